@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/ids.h"
+
+namespace suns {
+
+enum class ChatChannel { globalchat = 1, privatechat, guildchat };
+
+/// One message of a chat list. Its stamp and its sender together name it.
+struct ChatRecord {
+    std::string str;                 ///< The message.
+    PlayerId destid = noplayer;      ///< The player or guild that it was sent to.
+    double dated = 0;                ///< Date stamp of sending, days times 100000.
+    PlayerId envoyeurid = noplayer;  ///< The sender.
+    std::string destname;
+    std::string envoyeurname;
+
+    bool operator==(const ChatRecord&) const = default;
+};
+
+/// The messages of an answer to `get_chat`. Every number is fit and every text readable.
+std::vector<ChatRecord> read_chat_records(std::string_view answer);
+
+}  // namespace suns

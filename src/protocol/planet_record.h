@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/ids.h"
+
+namespace suns {
+
+/// The part of a planet that all the players of a sector share. The names `recup1` to `recup24` stand for the fields
+/// of the record that the sweep received last.
+struct PlanetRecord {
+    Row id = 0;                         ///< `recup1`
+    double alarmatk = 0;                ///< `recup2`: passes until the attack arrives.
+    std::array<double, 7> flotteatk{};  ///< `recup3`: the attacker's ships of types I to VII,
+    double scienceatk = 0;              ///< and his research level.
+    PlayerId idatk = noplayer;          ///< `recup4`: the attacker.
+    double date = 0;                    ///< `recup5`: date stamp of the write, days times 100000.
+    double ress = 0;                    ///< `recup6`: raw material.
+    std::array<double, 7> ships{};      ///< `recup7` to `recup13`: the owner's ships, `typea` to `typeg`.
+    double science = 0;                 ///< `recup14`: research level.
+    double def = 0;                     ///< `recup15`: defence level.
+    PlayerId idnow = noplayer;          ///< `recup16`: the owner.
+    std::string idname = "0";           ///< `recup17`: the owner's name, "0" for none.
+    std::array<double, 4> gauges{};     ///< `recup18` to `recup21`, in the order of `gauge_fields`.
+    std::string idguildname = "0";      ///< `recup23`: the name of the owner's guild, "0" for none.
+    PlayerId idguild = noplayer;        ///< `recup24`: the owner's guild.
+
+    bool operator==(const PlanetRecord&) const = default;
+};
+
+/// The wire's names for `PlanetRecord::ships` and `PlanetRecord::gauges`.
+inline constexpr std::array<std::string_view, 7> ship_fields{"typea", "typeb", "typec", "typed",
+                                                             "typee", "typef", "typeg"};
+inline constexpr std::array<std::string_view, 4> gauge_fields{"varress", "varship", "varscience", "vardef"};
+
+/// The planet in an answer to `get_planet`; nothing when it holds no record, or one without a row. The row may be any
+/// number above 0, so compare it with the one asked for. Every number is fit and every text readable.
+std::optional<PlanetRecord> read_planet_record(std::string_view answer);
+
+}  // namespace suns

@@ -1,0 +1,99 @@
+#include "protocol/requests.h"
+
+#include "platform/text.h"
+#include "protocol/form_body.h"
+#include "protocol/wire.h"
+
+namespace suns {
+namespace {
+
+std::string fleet_string(const PlanetRecord& planet) {
+    std::string text;
+    for (const double count : planet.flotteatk) text += exact_number_text(fit_number(count)) + "$";
+    return text + exact_number_text(fit_number(planet.scienceatk));
+}
+
+}  // namespace
+
+Requests::Requests(Http& http, std::string base, std::string token)
+    : http_(http), base_(std::move(base)), token_(std::move(token)) {
+    if (base_.ends_with('/')) base_.pop_back();
+}
+
+void Requests::send_message(std::string_view strd, PlayerId destid, double dated, PlayerId envoyeurid,
+                            std::string_view destname, std::string_view envoyeurname, ChatChannel channel) {
+    FormBody body;
+    body.whole("id", dated).text("strd", strd).player("destid", destid).whole("dated", dated);
+    body.player("envoyeurid", envoyeurid).text("destname", destname).text("envoyeurname", envoyeurname);
+    post_if_switched_on("addmessage.php", body.number("type", static_cast<int>(channel)));
+}
+
+RequestId Requests::get_chat(PlayerId id, ChatChannel channel) {
+    return post("displaychat.php", FormBody().player("id", id).number("type", static_cast<int>(channel)));
+}
+
+void Requests::destroy_message(double dated, PlayerId envoyeurid) {
+    post_if_switched_on("destroymessage.php", FormBody().number("dated", dated).player("envoyeurid", envoyeurid));
+}
+
+void Requests::send_score(std::string_view name, double score, PlayerId id) {
+    post_if_switched_on("addscore.php", FormBody().base64("name", name).number("score", score).player("id", id));
+}
+
+void Requests::update_score(const ScoreReport& report) {
+    FormBody body;
+    body.number("score", report.score).base64("name", report.name).player("id", report.id);
+    body.number("ress", report.ress).number("ship", report.ship);
+    body.number("science", report.science).number("def", report.def);
+    body.raw("guildname", fit_guild_name(report.guildname)).player("guildid", report.guildid);
+    post_if_switched_on("update.php", body.number("grade", report.grade));
+}
+
+RequestId Requests::get_scores(ScoreSort sort, PlayerId id, int lines) {
+    constexpr std::array files{"display.php", "displayress.php", "displayship.php", "displayscience.php",
+                               "displaydef.php"};
+    return post(files.at(static_cast<int>(sort) - 1), FormBody().player("id", id).number("no_lines", lines));
+}
+
+RequestId Requests::get_listguild(PlayerId guild) { return post("displayguild.php", FormBody().player("id", guild)); }
+
+void Requests::send_invitguild(std::string_view guildname, PlayerId guild, PlayerId invited) {
+    const std::string invitation = fit_guild_name(guildname) + "$" + exact_number_text(to_number(guild));
+    post_if_switched_on("guildinvit.php", FormBody().raw("guildinvit", invitation).player("id", invited));
+}
+
+void Requests::send_banishguild(PlayerId banished) {
+    FormBody body;
+    body.raw("guildname", "0").player("guildid", banished).raw("guildinvit", "0$0").player("id", banished);
+    post_if_switched_on("guildkick.php", body);
+}
+
+RequestId Requests::get_planet(Row row) { return post_if_switched_on("getplanet.php", FormBody().number("id", row)); }
+
+void Requests::send_ship(const std::array<double, 7>& ships, Row row) {
+    FormBody body;
+    for (std::size_t type = 0; type < ships.size(); ++type) body.number(ship_fields[type], ships[type]);
+    post_if_switched_on("sendship.php", body.number("id", row));
+}
+
+void Requests::scr_ecritureplanet(const PlanetRecord& planet) {
+    FormBody body;
+    body.number("id", planet.id).whole("alarmatk", planet.alarmatk).raw("flotteatk", fleet_string(planet));
+    body.player("idatk", planet.idatk).whole("date", planet.date).whole("ress", planet.ress);
+    for (std::size_t type = 0; type < ship_fields.size(); ++type) body.whole(ship_fields[type], planet.ships[type]);
+    body.whole("science", planet.science).whole("def", planet.def);
+    body.player("idnow", planet.idnow).text("idname", planet.idname);
+    for (std::size_t at = 0; at < gauge_fields.size(); ++at) body.whole(gauge_fields[at], planet.gauges[at]);
+    body.raw("idguildname", fit_guild_name(planet.idguildname)).player("idguild", planet.idguild);
+    post_if_switched_on("updateplanet.php", body);
+}
+
+RequestId Requests::post(std::string_view file, const FormBody& body) {
+    return http_.post(std::string(base_).append(endpoint_folder).append(file), body.signed_with(token_));
+}
+
+RequestId Requests::post_if_switched_on(std::string_view file, const FormBody& body) {
+    return server ? post(file, body) : RequestId::none;
+}
+
+}  // namespace suns

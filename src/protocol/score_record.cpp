@@ -1,0 +1,36 @@
+#include "protocol/score_record.h"
+
+#include "platform/text.h"
+#include "protocol/record_list.h"
+#include "protocol/wire.h"
+
+namespace suns {
+
+std::optional<Invitation> read_invitation(std::string_view value) {
+    Fields fields(string_split("$", value, EmptyPieces::drop));
+    const Invitation invitation{.guildname = fields.text(), .guildid = fields.player()};
+    if (invitation.guildid == noplayer) return std::nullopt;
+    return invitation;
+}
+
+std::vector<ScoreRecord> read_score_records(std::string_view answer) {
+    std::vector<ScoreRecord> lines;
+    for (Fields& fields : read_records(answer)) {
+        lines.push_back({
+            .place = fields.text(),
+            .name = readable_text(base64_decode(fields.raw())),
+            .score = fields.number(),
+            .ress = fields.number(),
+            .ship = fields.number(),
+            .science = fields.number(),
+            .def = fields.number(),
+            .guildname = fields.text(),
+            .guildid = fields.player(),
+            .guildinvit = read_invitation(fields.raw()),
+            .grade = fields.number(),
+        });
+    }
+    return lines;
+}
+
+}  // namespace suns

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What can travel between a game and its sector. Answers separate records by "|" and fields by "-", and have no
+// escape for either, so no text may hold one and no number may be negative.
+
+namespace suns {
+
+/// The path, below the server's base, of every endpoint's file.
+inline constexpr std::string_view endpoint_folder = "/OnlineHighscores/";
+
+inline constexpr std::size_t longest_text = 200;  ///< In characters.
+inline constexpr double largest_number = 1e15;
+
+/// The number held to the range 0 to `largest_number`; 0 when it is not finite.
+double fit_number(double value);
+
+/// Any bytes as one line of sound UTF-8, `longest_text` characters at most.
+std::string readable_text(std::string_view bytes);
+
+/// A typed text as it travels: readable, and with look-alikes for "-" and "|". A fit text stays as it is.
+std::string fit_text(std::string_view typed);
+
+/// `fit_text`, also with a look-alike for the "$" that ends the name in an invitation.
+std::string fit_guild_name(std::string_view typed);
+
+}  // namespace suns
