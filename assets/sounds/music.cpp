@@ -54,7 +54,9 @@ auto pad(double pitch, double breath, double level) {
 constexpr double bell_length = 6;
 auto bell(double pitch, double level) {
     return [=](double t) {
-        const auto partial = [&](double ratio, double ring) { return std::sin(tau * ratio * pitch * t) * decay(t, ring); };
+        const auto partial = [&](double ratio, double ring) {
+            return std::sin(tau * ratio * pitch * t) * decay(t, ring);
+        };
         return level * rise(t, 0.006) * (partial(1, bell_length) + 0.22 * partial(2, 2.5) + 0.07 * partial(4.01, 0.9));
     };
 }

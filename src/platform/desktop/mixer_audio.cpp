@@ -1,4 +1,4 @@
-#include "mixer_audio.h"
+#include "platform/desktop/mixer_audio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,9 @@ namespace {
 
 constexpr int sample_rate = 44100;
 constexpr int buffer_frames = 1024;
+
+/// Milliseconds. A seamless loop has no quiet beginning of its own.
+constexpr int music_fade_in = 2000;
 
 /// More voices of one sound add only loudness, and would crowd the other sounds out.
 constexpr int most_voices_per_sound = 8;
@@ -83,7 +86,7 @@ void MixerAudio::play(const Sound& sound, int priority, Looping looping) {
     const Clip& clip = clips_.at(&sound);
     music_ = &sound;
     Mix_VolumeMusic(clip.music_volume);
-    Mix_PlayMusic(clip.music.get(), loops);
+    Mix_FadeInMusic(clip.music.get(), loops, music_fade_in);
 }
 
 void MixerAudio::set_gain(const Sound& sound, double gain) {
