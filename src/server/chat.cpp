@@ -1,0 +1,71 @@
+#include "server/chat.h"
+
+#include <fmt/core.h>
+
+#include "protocol/chat_record.h"
+#include "server/listing.h"
+
+namespace suns::endpoint {
+namespace {
+
+constexpr int listed_messages = 30;
+
+constexpr std::string_view insert_message = R"(
+    INSERT INTO messages (id, str, destid, dated, envoyeurid, destname, envoyeurname, type)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?))";
+
+constexpr std::string_view delete_message = "DELETE FROM messages WHERE type = ?1 AND envoyeurid = ?2 AND dated = ?3";
+
+std::int64_t type_of(const Form& form) {
+    return form.within("type", static_cast<int>(ChatChannel::globalchat), static_cast<int>(ChatChannel::guildchat));
+}
+
+/// A player whom the sector does not know is in his own guild.
+std::int64_t guild_of(Database& database, std::int64_t player) {
+    return database.number("SELECT coalesce((SELECT guildid FROM players WHERE id = ?1), ?1)", {player});
+}
+
+Reply newest(Database& database, std::string_view condition, const Database::Values& values) {
+    constexpr std::string_view select_messages = R"(
+        SELECT id, str, destid, dated, envoyeurid, destname, envoyeurname, type FROM messages
+        WHERE {} ORDER BY arrival DESC LIMIT {})";
+    return Listing(database.rows(fmt::format(select_messages, condition, listed_messages), values)).reply();
+}
+
+}  // namespace
+
+Reply addmessage(Database& database, const Form& form) {
+    const std::int64_t type = type_of(form);
+    const std::int64_t sender = form.id("envoyeurid");
+    const std::int64_t destination = form.id("destid");
+    const Database::Values message{
+        form.whole("id"),      form.text("strd"),         destination, form.whole("dated"), sender,
+        form.text("destname"), form.text("envoyeurname"), type};
+    if (static_cast<ChatChannel>(type) == ChatChannel::guildchat && guild_of(database, sender) != destination) {
+        return {HttpStatus::forbidden, "not a member of this guild"};
+    }
+    database.write(insert_message, message);
+    return {};
+}
+
+Reply displaychat(Database& database, const Form& form) {
+    // As a plain OR, this would be answered by reading through everybody's private messages.
+    constexpr std::string_view to_or_by = R"(
+        arrival IN (SELECT arrival FROM messages WHERE type = ?1 AND destid = ?2 UNION ALL
+                    SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?2))";
+
+    const std::int64_t player = form.id("id");
+    const std::int64_t type = type_of(form);
+    const auto channel = static_cast<ChatChannel>(type);
+    if (channel == ChatChannel::globalchat) return newest(database, "type = ?1", {type});
+    if (channel == ChatChannel::privatechat) return newest(database, to_or_by, {type, player});
+    return newest(database, "type = ?1 AND destid = ?2", {type, guild_of(database, player)});
+}
+
+Reply destroymessage(Database& database, const Form& form) {
+    const auto type = static_cast<std::int64_t>(ChatChannel::privatechat);
+    database.write(delete_message, {type, form.id("envoyeurid"), form.whole("dated")});
+    return {};
+}
+
+}  // namespace suns::endpoint

@@ -1,0 +1,102 @@
+#include "server/database.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace suns {
+namespace {
+
+constexpr int application_id = 0x35'30'53'55;  // "50SU", in the file's header.
+constexpr int longest_lock_wait_ms = 100;
+
+constexpr const char* schema = R"(
+    CREATE TABLE IF NOT EXISTS planets (
+        id INTEGER PRIMARY KEY, alarmatk INT, flotteatk TEXT, idatk INT, date INT, ress INT,
+        typea INT, typeb INT, typec INT, typed INT, typee INT, typef INT, typeg INT, science INT, def INT,
+        idnow INT, idname TEXT, varress INT, varship INT, varscience INT, vardef INT, idguildname TEXT, idguild INT
+    ) STRICT;
+
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY, name TEXT, score INT,
+        ress INT DEFAULT 0, ship INT DEFAULT 0, science INT DEFAULT 0, def INT DEFAULT 0, grade INT DEFAULT 0,
+        guildname TEXT DEFAULT '0', guildid INT,
+        guildinvit TEXT DEFAULT '0', invited_to INT  -- The invitation as it was sent, and the guild that it names.
+    ) STRICT;
+    CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC);
+    CREATE INDEX IF NOT EXISTS players_by_ress ON players (ress DESC);
+    CREATE INDEX IF NOT EXISTS players_by_ship ON players (ship DESC);
+    CREATE INDEX IF NOT EXISTS players_by_science ON players (science DESC);
+    CREATE INDEX IF NOT EXISTS players_by_def ON players (def DESC);
+    CREATE INDEX IF NOT EXISTS players_by_guild ON players (guildid, score DESC);
+
+    CREATE TABLE IF NOT EXISTS messages (
+        arrival INTEGER PRIMARY KEY,  -- Orders the chat, since the senders' clocks may disagree.
+        id INT, str TEXT, destid INT, dated INT, envoyeurid INT, destname TEXT, envoyeurname TEXT, type INT
+    ) STRICT;
+    CREATE INDEX IF NOT EXISTS messages_by_channel ON messages (type);
+    CREATE INDEX IF NOT EXISTS messages_by_destination ON messages (type, destid);
+    CREATE INDEX IF NOT EXISTS messages_by_sender ON messages (type, envoyeurid);
+)";
+
+void check_usable(SQLite::Database& file) {
+    const bool is_new = file.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
+    const bool is_ours = file.execAndGet("PRAGMA application_id").getInt() == application_id;
+    if (!is_new && !is_ours) throw std::runtime_error("it belongs to another program");
+    if (file.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+}
+
+/// One use of a kept statement. A statement left unfinished would hold its transaction open.
+class Execution {
+public:
+    Execution(SQLite::Statement& statement, const Database::Values& values) : statement_(statement) {
+        int parameter = 0;
+        for (const auto& value : values)
+            std::visit([&](const auto& held) { statement.bind(++parameter, held); }, value);
+    }
+    ~Execution() { statement_.tryReset(); }
+    Execution(const Execution&) = delete;
+    Execution& operator=(const Execution&) = delete;
+
+    SQLite::Statement* operator->() const { return &statement_; }
+
+private:
+    SQLite::Statement& statement_;
+};
+
+}  // namespace
+
+Database::Database(const std::string& file)
+    : file_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, longest_lock_wait_ms) {
+    check_usable(file_);
+    // A commit reaches the operating system at once and the disk at the next checkpoint: a crash loses nothing, a
+    // power cut the last moments, and neither damages the file.
+    file_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768");
+    file_.exec(fmt::format("BEGIN IMMEDIATE; PRAGMA application_id = {}; {} COMMIT", application_id, schema));
+}
+
+void Database::write(std::string_view sql, const Values& values) { Execution(prepared(sql), values)->exec(); }
+
+std::vector<std::string> Database::rows(std::string_view sql, const Values& values) {
+    std::vector<std::string> rows;
+    for (const Execution query(prepared(sql), values); query->executeStep();) {
+        std::string& row = rows.emplace_back(query->getColumn(0).getString());
+        for (int column = 1; column < query->getColumnCount(); ++column) {
+            row.append("-").append(query->getColumn(column).getString());
+        }
+    }
+    return rows;
+}
+
+std::int64_t Database::number(std::string_view sql, const Values& values) {
+    const Execution query(prepared(sql), values);
+    return query->executeStep() ? query->getColumn(0).getInt64() : 0;
+}
+
+SQLite::Statement& Database::prepared(std::string_view sql) {
+    if (const auto kept = statements_.find(sql); kept != statements_.end()) return kept->second;
+    const std::string text(sql);
+    return statements_.try_emplace(text, file_, text).first->second;
+}
+
+}  // namespace suns

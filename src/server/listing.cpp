@@ -1,0 +1,16 @@
+#include "server/listing.h"
+
+namespace suns {
+
+Listing::Listing(const std::vector<std::string>& rows) {
+    std::int64_t number = 0;
+    for (const std::string& row : rows) add(++number, row);
+}
+
+void Listing::add(std::int64_t number, std::string_view fields) {
+    records_.append(std::to_string(number)).append(".-").append(fields).append("|");
+}
+
+Reply Listing::reply() const { return {.text = records_.empty() ? "none" : records_}; }
+
+}  // namespace suns

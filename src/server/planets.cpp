@@ -1,0 +1,58 @@
+#include "server/planets.h"
+
+#include "protocol/planet_record.h"
+#include "server/listing.h"
+
+namespace suns::endpoint {
+namespace {
+
+constexpr int last_row = 499;
+constexpr std::size_t fleet_pieces = 8;  // Seven ship counts and a research level.
+
+constexpr std::string_view select_planet = R"(
+    SELECT alarmatk, flotteatk, idatk, date, ress, typea, typeb, typec, typed, typee, typef, typeg, science, def,
+           idnow, idname, varress, varship, varscience, vardef, idguildname, idguild
+    FROM planets WHERE id = ?1)";
+
+constexpr std::string_view replace_planet =
+    "REPLACE INTO planets VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+constexpr std::string_view add_ships = R"(
+    UPDATE planets
+    SET typea = min(typea + ?3, ?2), typeb = min(typeb + ?4, ?2), typec = min(typec + ?5, ?2),
+        typed = min(typed + ?6, ?2), typee = min(typee + ?7, ?2), typef = min(typef + ?8, ?2),
+        typeg = min(typeg + ?9, ?2)
+    WHERE id = ?1)";
+
+}  // namespace
+
+Reply getplanet(Database& database, const Form& form) {
+    const std::int64_t row = form.within("id", 0, last_row);
+    Listing listing;
+    for (const std::string& planet : database.rows(select_planet, {row})) listing.add(row, planet);
+    return listing.reply();
+}
+
+Reply updateplanet(Database& database, const Form& form) {
+    Database::Values planet{form.within("id", 1, last_row),
+                            form.whole("alarmatk"),
+                            form.numbers("flotteatk", fleet_pieces),
+                            form.id("idatk"),
+                            form.whole("date"),
+                            form.whole("ress")};
+    for (const std::string_view field : ship_fields) planet.emplace_back(form.whole(field));
+    planet.insert(planet.end(), {form.whole("science"), form.whole("def"), form.id("idnow"), form.text("idname")});
+    for (const std::string_view field : gauge_fields) planet.emplace_back(form.whole(field));
+    planet.insert(planet.end(), {form.text("idguildname"), form.id("idguild")});
+    database.write(replace_planet, planet);
+    return {};
+}
+
+Reply sendship(Database& database, const Form& form) {
+    Database::Values values{form.within("id", 1, last_row), static_cast<std::int64_t>(largest_number)};
+    for (const std::string_view field : ship_fields) values.emplace_back(form.whole(field));
+    database.write(add_ships, values);
+    return {};
+}
+
+}  // namespace suns::endpoint

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/score_record.h"
+#include "server/database.h"
+#include "server/form.h"
+#include "server/reply.h"
+
+namespace suns::endpoint {
+
+/// Enters an unknown player, in a guild of his own. A known one keeps his scores, since every start of a game sends 0.
+Reply addscore(Database& database, const Form& form);
+
+/// Stores a player's scores. It moves him only into his own guild or the one that he is invited to.
+Reply update(Database& database, const Form& form);
+
+/// The best players, then the asking one if he is not among them: his own line is how an invitation reaches him.
+/// Of two with equal scores, the lower id comes first.
+Reply display(Database& database, const Form& form, ScoreSort sort);
+
+/// A guild's best members.
+Reply displayguild(Database& database, const Form& form);
+
+/// Gives a player an invitation, which stays until the next one or a banishment.
+Reply guildinvit(Database& database, const Form& form);
+
+/// Banishes a player, by setting his guild and his invitation.
+Reply guildkick(Database& database, const Form& form);
+
+}  // namespace suns::endpoint

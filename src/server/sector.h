@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/reply.h"
+
+namespace suns {
+
+class Database;
+
+inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
+
+/// The planets, scores, guilds and chat that players share, and the sixteen endpoints through which they do.
+class Sector {
+public:
+    /// `database` is a file or ":memory:". Throws `std::runtime_error`, with one line that says why, if it cannot be
+    /// used. `log` hears of storage failures, and never of a token or a message.
+    Sector(const std::string& database, std::string token, std::ostream& log);
+    ~Sector();
+
+    /// Answers one request. Unless the status is `ok`, nothing has changed.
+    Reply handle(std::string_view method, std::string_view path, std::string_view body);
+
+private:
+    Reply report_failure(std::string_view reason);
+
+    std::unique_ptr<Database> database_;
+    std::string token_;
+    std::ostream& log_;
+    std::string last_failure_;
+};
+
+}  // namespace suns
