@@ -1,0 +1,32 @@
+#include <benchmark/benchmark.h>
+
+#include "galaxy/generator.h"
+#include "galaxy/saves.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+void generate_a_galaxy(benchmark::State& state) {
+    Random random(1);
+    Grid grid;
+    for (auto _ : state) generate_galaxy(grid, random, PlayerId{1234}, 0);
+}
+BENCHMARK(generate_a_galaxy)->Unit(benchmark::kMillisecond);
+
+void save_a_galaxy(benchmark::State& state) {
+    TestGame game;
+    for (auto _ : state) benchmark::DoNotOptimize(write_saves(game.world(), game.save_folder.path(), game.log));
+}
+BENCHMARK(save_a_galaxy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void load_a_galaxy(benchmark::State& state) {
+    TestGame game;
+    game.close_for(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_saves(game.save_folder.path(), game.random, game.clock, game.log));
+}
+BENCHMARK(load_a_galaxy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace suns

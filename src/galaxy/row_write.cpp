@@ -1,0 +1,69 @@
+#include "galaxy/row_write.h"
+
+#include "galaxy/date_stamp.h"
+
+namespace suns {
+namespace {
+
+template <std::size_t N>
+std::array<double, N> copy_of(std::span<double, N> cells) {
+    std::array<double, N> copy{};
+    std::copy(cells.begin(), cells.end(), copy.begin());
+    return copy;
+}
+
+PlanetRecord record_of(Planet planet) {
+    return {.id = planet.row(),
+            .alarmatk = planet.alarmatk(),
+            .flotteatk = copy_of(planet.flotteatk()),
+            .scienceatk = planet.scienceatk(),
+            .idatk = planet.idatk(),
+            .date = planet.date(),
+            .ress = planet.ress(),
+            .ships = copy_of(planet.ships()),
+            .science = planet.science(),
+            .def = planet.def(),
+            .idnow = planet.idnow(),
+            .idname = planet.idname(),
+            .gauges = copy_of(planet.gauges()),
+            .idguildname = planet.idguildname(),
+            .idguild = planet.idguild()};
+}
+
+bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+
+}  // namespace
+
+void send_row(World& world, Planet planet, Stamp stamp) {
+    if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
+    if (planet.idnow() == world.player.idfixe) planet.idname() = world.player.name;
+    world.requests.scr_ecritureplanet(record_of(planet));
+
+    // The counts just sent are those after the losses, which a merge must not take off a second time.
+    fill(planet.loss_counters(), 0);
+    if (planet.row() == world.sector.buildaffect2) world.sector.sweep_row_written = true;
+}
+
+void write_row(World& world, Planet planet, Stamp stamp) {
+    if (world.sector.phpload && !planet.is_home()) send_row(world, planet, stamp);
+}
+
+void note_changed_ships(World& world, Planet planet) {
+    Sector& sector = world.sector;
+    if (!sector.phpload || !planet.is_owned_or_attacked_by(world.player.idfixe)) return;
+    if (!is_among(sector.changed_rows, planet.row())) sector.changed_rows.push_back(planet.row());
+}
+
+void write_changed_rows(World& world) {
+    for (const Row row : world.sector.changed_rows) write_row(world, world.planetary[row], Stamp::keep);
+    world.sector.changed_rows.clear();
+}
+
+bool sweep_answer_is_outdated(const Sector& sector) {
+    const Row row = sector.buildaffect2;
+    const auto is_bound_here = [row](const GuildTransfer& transfer) { return transfer.sendplanetparent == row; };
+    return sector.sweep_row_written || is_among(sector.changed_rows, row) || is_among(sector.firstsendship, row) ||
+           std::any_of(sector.arrived_ships.begin(), sector.arrived_ships.end(), is_bound_here);
+}
+
+}  // namespace suns

@@ -1,0 +1,172 @@
+#include "galaxy/saves.h"
+
+#include <functional>
+#include <ostream>
+#include <system_error>
+
+#include "galaxy/grid_text.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "protocol/wire.h"
+
+namespace suns {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the game save file holds.
+struct GameSave {
+    Identity player;
+    Settings settings;
+    ServerSettings server;
+    double optiportabletaille = 1;
+};
+
+/// Calls `key(name, field)` for each key of section "game". Reading and writing share this one list.
+void for_each_game_key(auto& save, auto key) {
+    key("GameSaves1", save.optiportabletaille);
+    key("GameSaves2", save.settings.moderatio);
+    key("GameSaves3", save.settings.savedate);
+    key("GameSaves4", save.player.idfixe);
+    key("GameSaves5", save.player.name);
+    key("GameSaves6", save.player.idguild);
+    key("GameSaves7", save.player.idguildname);
+    key("GameSaves8", save.player.idguildinvit);
+    key("GameSaves9", save.player.idguildinvitname);
+    key("GameSaves10", save.player.grade);
+    key("rcolor", save.settings.color[0]);
+    key("gcolor", save.settings.color[1]);
+    key("bcolor", save.settings.color[2]);
+    key("rcolor2", save.settings.color2[0]);
+    key("gcolor2", save.settings.color2[1]);
+    key("bcolor2", save.settings.color2[2]);
+}
+
+void for_each_server_key(auto& server, auto key) {
+    key("base", server.base);
+    key("token", server.token);
+    key("ca", server.ca);
+    key("swept", server.swept);
+}
+
+// Reading
+
+/// Reads the keys of one section into fields; a missing key leaves its field alone.
+struct KeyReader {
+    const Ini& ini;
+    const char* section;
+    bool& is_sound;
+
+    void operator()(const char* key, std::string& field) const { field = ini.text(section, key).value_or(field); }
+    void operator()(const char* key, double& field) const { field = number(key, field); }
+    void operator()(const char* key, int& field) const { field = whole_within(number(key, field), -1000, 1000); }
+    void operator()(const char* key, PlayerId& field) const { field = to_player_id(number(key, to_number(field))); }
+
+    double number(const char* key, double fallback) const {
+        const std::optional<std::string> text = ini.text(section, key);
+        const std::optional<double> value = text ? parse_number(*text) : fallback;
+        if (!value) is_sound = false;
+        return value.value_or(fallback);
+    }
+};
+
+bool read_game_save(std::string_view text, GameSave& save) {
+    const std::optional<Ini> ini = Ini::parse(text);
+    if (!ini) return false;
+    // The game writes the server's section last, so a file that breaks off in mid-line before it was cut short.
+    bool is_sound = ini->has_section("server") || (ini->has_section("game") && text.ends_with('\n'));
+    GameSave read = save;
+    for_each_game_key(read, KeyReader{*ini, "game", is_sound});
+    for_each_server_key(read.server, KeyReader{*ini, "server", is_sound});
+    if (is_sound) save = read;
+    return is_sound;
+}
+
+bool read_galaxy_save(std::string_view text, Grid& grid) {
+    const std::optional<Ini> ini = Ini::parse(text);
+    const std::optional<std::string> line = ini ? ini->text("planetary", "grid") : std::nullopt;
+    std::optional<Grid> read = line ? parse_grid(*line) : std::nullopt;
+    if (read) grid = std::move(*read);
+    return read.has_value();
+}
+
+/// Hands a file's content, if there is such a file, to `read`, and sets the file aside if that refuses it.
+void load_file(const fs::path& file, const std::optional<std::string>& content, std::ostream& log,
+               const std::function<bool(std::string_view)>& read) {
+    if (!content || read(*content)) return;
+    const fs::path kept = set_aside(file, ".unreadable");
+    log << "Cannot read " << file.string() << " back; it is kept as " << kept.filename().string() << '\n';
+}
+
+/// Without an id of his own the player is whoever owns the saved home planet, or else `idnumbervar`, the id just drawn.
+void complete_identity(Identity& player, PlayerId home_owner, PlayerId idnumbervar) {
+    if (!is_human(player.idfixe)) player.idfixe = is_human(home_owner) ? home_owner : idnumbervar;
+    if (player.idguild == noplayer) player.idguild = player.idfixe;
+    player.name = fit_text(player.name);
+    player.idguildname = fit_guild_name(player.idguildname);
+}
+
+// Writing
+
+struct KeyWriter {
+    Ini& ini;
+    const char* section;
+
+    void operator()(const char* key, const std::string& field) const { ini.set_text(section, key, field); }
+    void operator()(const char* key, double field) const { ini.set_number(section, key, field); }
+    void operator()(const char* key, PlayerId field) const { ini.set_number(section, key, to_number(field)); }
+};
+
+bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, const fs::path& folder,
+                 std::ostream& log) {
+    Ini galaxy_save;
+    galaxy_save.set_text("planetary", "grid", grid_text(grid));
+    for_each_server_key(server, KeyWriter{game_save, "server"});
+    try {
+        replace_files(folder, {{galaxy_save_name, galaxy_save.file_text()}, {game_save_name, game_save.file_text()}});
+        return true;
+    } catch (const std::system_error& error) {
+        log << "The game was not saved: " << error.what() << '\n';
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Controller> load_saves(const fs::path& folder, Random& random, const Clock& clock, std::ostream& log) {
+    const PlayerId idnumbervar = to_player_id(random.uniform(6, 10'000'000));
+    Controller controller;
+    GameSave save{.player = {.name = "Guest:" + number_text(to_number(idnumbervar))},
+                  .settings = {.savedate = clock.now() * 1000}};
+    try {
+        const std::optional<std::string> game_file = read_file(folder / game_save_name);
+        const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);
+        load_file(folder / game_save_name, game_file, log, [&](auto text) { return read_game_save(text, save); });
+        load_file(folder / galaxy_save_name, galaxy_file, log,
+                  [&](auto text) { return read_galaxy_save(text, controller.planetary); });
+    } catch (const std::system_error& error) {
+        log << "The saves cannot be used: " << error.what() << '\n';
+        return std::nullopt;
+    }
+    complete_identity(save.player, controller.planetary.home().idnow(), idnumbervar);
+    controller.player = save.player;
+    controller.settings = save.settings;
+    controller.server = save.server;
+    controller.view.optiportabletaille = std::clamp(save.optiportabletaille, 0.15, 1.0);
+    return controller;
+}
+
+bool write_saves(const Controller& controller, const fs::path& folder, std::ostream& log) {
+    const GameSave save{controller.player, controller.settings, controller.server, controller.view.optiportabletaille};
+    Ini game_save;
+    for_each_game_key(save, KeyWriter{game_save, "game"});
+    return write_files(controller.planetary, std::move(game_save), save.server, folder, log);
+}
+
+bool write_new_game(const ServerSettings& server, const fs::path& folder, std::ostream& log) {
+    return write_files(Grid{}, Ini{}, server, folder, log);
+}
+
+}  // namespace suns

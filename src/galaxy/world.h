@@ -1,0 +1,34 @@
+#pragma once
+
+#include "galaxy/controller.h"
+#include "platform/platform.h"
+#include "platform/text_dialog.h"
+#include "protocol/requests.h"
+
+namespace suns {
+
+/// The controller's state within reach of the services that its handlers use.
+struct World : Controller {
+    World(Controller state, const Platform& services);
+
+    Platform platform;
+    Random& random;
+    Requests requests;
+
+    Input input;  ///< This frame's, without what the text dialog took.
+    TypedText typed;
+    TextDialog dialog;
+
+    Planet viewed_planet() { return planetary[view.planetnowid]; }
+
+    /// The factor of every size, speed and most distances in the planet view.
+    double scale() const { return view.optiportabletaille; }
+
+    /// Where every planet stands.
+    Vec2 centre() const { return camera.room_centre(); }
+
+    /// This frame's presses and releases, at the place where the pointer was last held.
+    Touch touch() const { return {pointer.xxmouse, input.pointer.pressed, input.pointer.held, input.pointer.released}; }
+};
+
+}  // namespace suns

@@ -1,0 +1,121 @@
+#include "game/game.h"
+
+#include "galaxy/date_stamp.h"
+#include "galaxy/generator.h"
+#include "galaxy/images.h"
+#include "galaxy/row_write.h"
+#include "galaxy/saves.h"
+#include "game/start_up.h"
+
+namespace suns {
+
+Game::Game(Controller saved, const Platform& platform) : world(std::move(saved), platform) { start_up(world); }
+
+void Game::frame() {
+    take_input_and_answers();
+    run_timers();
+    handle_keys_and_wheel();
+    step();
+    // TODO(combat): collisions
+    update_particles();
+    draw();
+    write_changed_rows(world);
+    units.sweep();
+}
+
+bool Game::shut_down() {
+    const bool saved = world.ending.nosave || write_saves(world, world.platform.save_folder, world.platform.log);
+    world.platform.http.finish();
+    return saved;
+}
+
+void Game::take_input_and_answers() {
+    world.input = input_reader_.next_frame(world.platform.window, world.camera);
+    if (world.input.quit) world.ending.requested = true;
+    world.dialog.update(world.input, world.camera);
+    world.typed.type(world.input.typed);
+    // TODO(online): the dialog's answer, HTTP answers, the games service
+    while (world.platform.http.poll()) {
+    }
+}
+
+void Game::run_timers() {
+    Timers& timers = world.timers;
+    if (timers.generator.tick()) {
+        world.settings.savedate = stamp_now(world.platform.clock);
+        generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
+    }
+    // TODO(fleets): asteroid, transfer_report
+
+    if (timers.loading_icon.tick()) world.view.rotaload += 30;
+    timers.double_tap.tick();
+    timers.input_guard.tick();
+    timers.labels.tick();
+    // TODO(online): the carrier's timer
+
+    world.obj_info.tick();
+    // TODO(combat): unit timers
+}
+
+void Game::handle_keys_and_wheel() {
+    // TODO(fleets): pan, wheel, Backspace, developer keys
+
+    // TODO(online): Enter
+}
+
+void Game::step() {
+    // TODO(economy): scr_stepcomplete
+
+    // TODO(online): keep a carrier
+
+    // TODO(views): hold the camera in the room, silence the maps
+
+    // TODO(online): live text entry
+
+    // TODO(combat): unit steps
+}
+
+void Game::update_particles() {
+    Effects& effects = world.effects;
+    for (ParticleSystem* system : {&effects.Sname, &effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec,
+                                   &effects.Snameqt, &effects.Sname3}) {
+        system->update();
+    }
+}
+
+void Game::draw() {
+    canvas.clear();
+    draw_view_and_battle();
+    // TODO(views): banner
+
+    // TODO(menus): scr_menuplanet
+
+    // TODO(online): the carrier's sweep and lists
+
+    world.dialog.draw(canvas, world.platform.typeface, world.camera);
+    draw_pointer();
+}
+
+void Game::draw_view_and_battle() {
+    const Effects& effects = world.effects;
+    canvas.particles(effects.Sname);
+    // TODO(views): the view frame
+
+    // TODO(combat): move the units
+
+    for (const ParticleSystem* system :
+         {&effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec, &effects.Snameqt}) {
+        canvas.particles(*system);
+    }
+    // TODO(combat): draw the units
+
+    canvas.particles(effects.Sname3);
+}
+
+void Game::draw_pointer() {
+    const Viewport viewport(world.camera, world.platform.window.size());
+    const double unzoomed = world.camera.size.x / world.camera.room.x;
+    canvas.image(spr_pointer, 0, viewport.to_room(input_reader_.pointer_in_window()), {.scale = unzoomed});
+}
+
+}  // namespace suns

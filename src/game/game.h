@@ -1,0 +1,39 @@
+#pragma once
+
+#include "combat/units.h"
+#include "galaxy/world.h"
+
+namespace suns {
+
+/// One whole game, from its start-up to its saving. It touches the outside only through its platform.
+class Game {
+public:
+    /// Starts up from what `load_saves` gave.
+    Game(Controller saved, const Platform& platform);
+
+    /// Runs one frame and fills the canvas with its picture.
+    void frame();
+
+    bool is_over() const { return world.ending.requested; }
+
+    /// The game's end: saves, and lets waiting requests leave. False when the save failed.
+    [[nodiscard]] bool shut_down();
+
+    World world;
+    Units units;
+    Canvas canvas;
+
+private:
+    void take_input_and_answers();
+    void run_timers();
+    void handle_keys_and_wheel();
+    void step();
+    void update_particles();
+    void draw();
+    void draw_view_and_battle();
+    void draw_pointer();
+
+    InputReader input_reader_;
+};
+
+}  // namespace suns

@@ -1,0 +1,32 @@
+#include "game/start_up.h"
+
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+/// Date stamps mean something only within one sector. Kept, they would pass for newer than the new sector's planets,
+/// and this galaxy would be written over the shared one.
+void forget_stamps_of_another_sector(Grid& grid, ServerSettings& server) {
+    if (server.swept == server.base) return;
+    for (Row row = home_row + 1; row < row_count; ++row) grid[row].date() = 0;
+    server.swept = server.base;
+}
+
+}  // namespace
+
+void start_up(World& world) {
+    world.platform.audio.play(snd_spaceloop, usual_priority, Looping::forever);
+    world.requests.send_score(world.player.name, 0, world.player.idfixe);
+
+    if (!world.planetary.holds_galaxy()) world.timers.generator.set(2);
+    world.planetary.clear_run_columns();
+    forget_stamps_of_another_sector(world.planetary, world.server);
+    world.timers.asteroid.set(world.random.uniform(500, 10000));
+
+    world.view.optiportabletaillelerp = world.view.optiportabletaillevar = world.view.optiportabletaille;
+    for (double& angle : world.orbits.randomangleorbit) angle = world.random.angle();
+    // TODO(views): the default ring and the first backdrop
+}
+
+}  // namespace suns
