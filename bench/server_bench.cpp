@@ -1,0 +1,67 @@
+#include <iostream>
+#include <random>
+#include <stdexcept>
+
+#include <benchmark/benchmark.h>
+
+#include "protocol/requests.h"
+#include "server/embedded_sector.h"
+#include "support/temporary_folder.h"
+
+namespace suns {
+namespace {
+
+constexpr int players = 100'000;
+
+struct Game {
+    explicit Game(const std::string& database) : sector(database, "5050", std::cerr) {}
+
+    void take_answers() {
+        while (const auto answer = sector.poll()) {
+            if (answer->result == io_exception) throw std::runtime_error("the sector refused a request");
+        }
+    }
+
+    EmbeddedSector sector;
+    Requests requests{sector, "", "5050"};
+};
+
+/// Half of the players have never scored. The one with the highest id is among them, and so the very last.
+void enter_players(Game& game) {
+    std::minstd_rand random;
+    for (int id = 1; id <= players; ++id) {
+        const double score = id % 2 == 0 ? 0 : static_cast<double>(random() % 1'000'000);
+        game.requests.send_score("Guest:" + std::to_string(id), score, PlayerId{id});
+        game.take_answers();
+    }
+}
+
+/// The worst case, in which every other player is counted to find the asking one's place. Target: under 5 ms.
+void highscores_for_the_last_of_100000(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Game game(folder.path() / "sector.db");
+    enter_players(game);
+    for (auto _ : state) {
+        game.requests.get_scores(ScoreSort::sortscore, PlayerId{players}, 10);
+        game.take_answers();
+    }
+}
+BENCHMARK(highscores_for_the_last_of_100000)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// What the embedded sector costs a frame in which the sweep writes one row and reads the next.
+void sweep_step_on_the_embedded_sector(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Game game(folder.path() / "sector.db");
+    PlanetRecord planet{.id = 1, .date = 2e9, .ress = 123'456, .ships = {500, 50, 5}};
+    for (auto _ : state) {
+        planet.date += 1;
+        game.requests.scr_ecritureplanet(planet);
+        planet.id = planet.id % 499 + 1;
+        game.requests.get_planet(planet.id);
+        game.take_answers();
+    }
+}
+BENCHMARK(sweep_step_on_the_embedded_sector)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace suns

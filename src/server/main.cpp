@@ -1,0 +1,75 @@
+#include <csignal>
+#include <functional>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "server/sector.h"
+#include "server/web/web_server.h"
+
+namespace suns {
+namespace {
+
+struct Options {
+    WebSettings web;
+    std::string db = "sector.db";
+    std::string token = "5050";
+};
+
+/// CLI11 takes the empty text for "no complaint".
+std::string complaint_about_token(const std::string& token) {
+    const bool is_sound = token.size() == 4 && token.find_first_not_of("0123456789") == std::string::npos;
+    return is_sound ? "" : "must be four digits";
+}
+
+/// SQLite would take the empty name for a database that vanishes with the server.
+std::string complaint_about_file(const std::string& file) { return file.empty() ? "must name a file" : ""; }
+
+void describe(CLI::App& app, Options& options) {
+    const auto add = [&](const char* flag, const char* kind, std::string& value, const char* meaning) {
+        return app.add_option(flag, value, meaning)->type_name(kind)->capture_default_str();
+    };
+    add("--listen", "HOST:PORT", options.web.listen, "Where to listen");
+    add("--db", "FILE", options.db, "The sector's database, created if missing")->check(complaint_about_file);
+    add("--token", "NNNN", options.token, "The number that the players share")->check(complaint_about_token);
+    CLI::Option* cert = add("--cert", "FILE", options.web.cert, "Serve HTTPS with this PEM certificate");
+    CLI::Option* key = add("--key", "FILE", options.web.key, "The certificate's private key");
+    cert->check(complaint_about_file)->needs(key);
+    key->needs(cert);
+}
+
+void serve_until_stopped(const Options& options) {
+    // Blocked before the web server's thread starts, so that only the wait below receives them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGTERM);
+    sigaddset(&stop_signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Sector sector(options.db, options.token, std::cerr);
+    const WebServer server(options.web, std::bind_front(&Sector::handle, &sector));
+    std::cout << "Fifty Suns sector listening on " << server.base() << std::endl;
+
+    int received = 0;
+    sigwait(&stop_signals, &received);
+}
+
+}  // namespace
+}  // namespace suns
+
+int main(int argc, char** argv) {
+    CLI::App app("A sector of Fifty Suns for several players to share.", "fiftysuns-server");
+    suns::Options options;
+    try {
+        suns::describe(app, options);
+        app.parse(argc, argv);
+        suns::serve_until_stopped(options);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+    } catch (const std::exception& error) {
+        std::cerr << "fiftysuns-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "server/reply.h"
+#include "server/web/listener.h"
+
+struct MHD_Daemon;
+
+namespace suns {
+
+struct WebSettings {
+    std::string listen = "127.0.0.1:8050";
+    std::string cert;  ///< A PEM file. With one the server speaks HTTPS, without one plain HTTP.
+    std::string key;   ///< The PEM file of the certificate's private key.
+    unsigned idle_seconds = 30;
+};
+
+/// Serves HTTP for as long as it lives, on one thread of its own, so the handler sees one request at a time.
+class WebServer {
+public:
+    /// A body above `longest_body` reaches it cut short, but still too long.
+    using Handler = std::function<Reply(std::string_view method, std::string_view path, std::string_view body)>;
+
+    /// Throws `std::runtime_error`, with one line that says why, if it cannot start.
+    WebServer(const WebSettings& settings, Handler handler);
+    ~WebServer();
+
+    /// Scheme, host and port.
+    std::string base() const;
+
+private:
+    Handler handler_;
+    Listener listener_;
+    bool is_secure_;
+    MHD_Daemon* daemon_ = nullptr;
+};
+
+}  // namespace suns
