@@ -1,14 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <variant>
+#include "combat/ship.h"
 
-#include "galaxy/planet.h"
-#include "platform/collision.h"
-#include "platform/pool.h"
-#include "platform/timer.h"
-
-// The battles of all planets share one space, centred on the room. Every unit has:
+// The battles of all planets share one space, centred on the room. Units have these in common:
 //   planetparent  the row of the planet whose battle it belongs to
 //   enemy         its side: the id of whoever it fights for
 //   body          what collisions see of it; its angle is the unit's heading
@@ -16,64 +10,37 @@
 
 namespace suns {
 
-struct Ship;
-struct Defence;
-struct MoonTurret;
-struct Asteroid;
+/// A trade ship or a refugee ship. It flies a straight line out from its planet, and belongs to no side.
+struct TradeShip {
+    static constexpr PlayerId enemy = noplayer;
 
-/// Tells a handle of the piloted ship's pool from one of the combat ships'.
-struct PilotedHandle {
-    Handle<Ship> ship;
-};
-
-/// Any unit that can be aimed at, or none.
-using Target =
-    std::variant<std::monostate, Handle<Ship>, PilotedHandle, Handle<Defence>, Handle<MoonTurret>, Handle<Asteroid>>;
-
-enum class TravelOrder { noorder, ordercolonize, orderattack, ordertransfer, ordermoonrepair, orderguildtransfer };
-
-/// `vargetdsgrid`: what a ship knows of its planet. It lags a few frames behind on a planet that is not on view.
-struct PlanetCache {
-    double alarmatk = 0;
-    PlayerId idatk = noplayer;
-    double radius = 0;  ///< On screen.
-    PlayerId idnow = noplayer;
-};
-
-/// A combat ship. Its creator gives the first group; its set-up works out the rest one frame later.
-struct Ship {
     Row planetparent = home_row;
-    PlayerId enemy = noplayer;
-    ShipType type = ShipType::horus;  ///< As asked for; the set-up may cap it.
-    PlayerId colorship = noplayer;    ///< Whose colour it wears.
-    bool colonisateur = false;        ///< The colonist ship.
-    bool attakguy = false;            ///< Attacks, whoever the planet's attacker is.
-    bool eventenemy = false;          ///< An encounter's raider: fights at any time, and no tally counts its loss.
-    bool createtp = false;            ///< Still flying in from the room's edge.
-    bool stationaire = false;         ///< Keeps station over its launch point.
-    double rotaaleatdecol = 0;        ///< The direction of that point from the planet's centre.
-    PlanetCache vargetdsgrid;
+    bool fuyard = false;        ///< A refugee, who never turns back and is not counted in flight.
+    PlayerId owner = noplayer;  ///< Of its planet, at launch.
+    double vardist = 0;         ///< Its planet's resource gauge at launch, which sets its income.
+    double rotaaleatdecol = 0;  ///< The direction of its line.
 
-    Vec2 xx;
-    Vec2 xx2;
+    std::optional<ShipType> type;  ///< None before its set-up, and for the lifeboats of a planet without owner.
+    int frame = 0;                 ///< Of `spr_ship`.
+    Color colorshiprgb;            ///< Its tint.
+    double hp = 30;
+    double vitesseship = 0;  ///< Its speed,
+    double propulsion = 1;   ///< and its planet's factor of that.
+    bool left_under_attack = false;
+
     Body body;
-    double dir = 0;  ///< The heading that it wants.
-
-    bool suislepatron = false;     ///< Selected by the player.
-    std::optional<Vec2> xxcursor;  ///< Where he has sent it.
-    TravelOrder partir = TravelOrder::noorder;
-    Row destinationship = home_row;  ///< Of a transfer.
-    double soute = 0;                ///< Cargo: the summed size of the wreck pieces picked up.
+    double plusdecol = 0;         ///< How far it has come from the rim.
+    double toutcequeturate = 1;   ///< The frames that its next step stands for.
+    bool view = false;            ///< It is moved in every frame, and not by its tick alone.
+    bool is_turned_home = false;  ///< As its last tick saw it.
+    Warp warp;
+    bool firstqt = false;  ///< Its warp sound has had its chance.
+    double soute = 0;      ///< Cargo.
 
     Timer set_up{1};
-    Timer patrol;  ///< When it has run out, an owner's ship lands.
-    Timer travel;  ///< When it runs out, the ship arrives.
-};
-
-/// A trade ship or a refugee ship.
-struct TradeShip {
-    Row planetparent = home_row;
-    bool fuyard = false;  ///< A refugee, who never turns back.
+    Timer tick{30};
+    Timer outbound;  ///< It flies home once this has run out.
+    Timer run;       ///< It pays when this runs out.
 };
 
 /// An orbital platform or a ground turret.
@@ -81,35 +48,87 @@ struct Defence {
     Row planetparent = home_row;
     PlayerId enemy = noplayer;
     int zone = 1;
+    double technow = 0;  ///< Its planet's research level when it was made.
+
+    Armour armour{100, 1000};
+    double dgt = 2;  ///< The damage of its shots.
+
+    Vec2 xx;
+    Body body;                          ///< The angle is a ground turret's barrel.
+    double dir = 0;                     ///< What the barrel is turning toward.
+    double rotaleat = 0;                ///< How a platform is turned.
+    std::array<Target, 5> objprocheid;  ///< What it fires at, in turn. The last slot stays empty.
+    int i2 = 1;                         ///< The turn, counted from 1.
+
+    Timer set_up{1};
+    Timer weapons;
+
+    /// On the ground.
+    bool ausol() const { return zone > orbital_zone_count; }
 };
 
+/// One of the four turrets on the moon of whichever planet is on view. Its hit points are in the planet's row.
 struct MoonTurret {
+    int slot = 0;  ///< 0 to 3, a quarter turn apart.
     Row planetparent = home_row;
-    PlayerId enemy = noplayer;
+    PlayerId enemy = noplayer;  ///< Nobody while its slot is empty.
+
+    Vec2 xx;
+    Body body;
+    Vec2 varxshoot;  ///< Where it last aimed.
+    Timer weapons{10};
 };
 
 struct Laser {
     Row planetparent = home_row;
     PlayerId enemy = noplayer;
+    double dgt = 1;       ///< Its damage.
+    double vitesse = 12;  ///< Its speed.
+    double fat = 1;       ///< Its size.
+    Body body;
+    Timer life;
 };
 
 struct Rocket {
     Row planetparent = home_row;
     PlayerId enemy = noplayer;
+    double dgt = 1;  ///< Half its damage.
+    Body body;
+    double dir = 0;  ///< The heading that it wants.
+    Timer life;
+    Timer arming{1};
 };
 
 struct Asteroid {
+    static constexpr PlayerId enemy = asteroidside;
+
     Row planetparent = home_row;
+    double hp = 0;       ///< The bolts that it takes to break it.
+    double scale = 0;    ///< Its size.
+    double vitesse = 0;  ///< Its speed, the same at every scale of the view.
+    int frame = 0;       ///< Of `spr_asteorid`.
+    double rota = 0;     ///< How far it has tumbled.
+    Body body;
+    Vec2 xx;  ///< Where to aim at it: ahead of its body.
+    Timer life;
 };
 
-/// A piece of a wreck.
+/// A piece of a wreck. It turns with its planet until a ship picks it up.
 struct Debris {
     Row planetparent = home_row;
+    Body body;
+    double size = 1;        ///< Also its worth as cargo.
+    double dist = 0;        ///< From the planet's centre, at scale 1.
+    double rotaplanet = 0;  ///< Its direction from there, less the planet's spin.
+    double vitangle = 1;    ///< What its own angle gains in each frame.
+    int sub = 0;            ///< Its frame of `spr_debris`.
+    bool is_dark = false;   ///< It wears the planet's second colour.
 };
 
 struct Units {
     Pool<Ship> obj_ship;
     Pool<Ship> obj_shipcommand;  ///< The piloted ship of the developer mode; one at most.
+    Cockpit cockpit;
     Pool<TradeShip> obj_shipcommerce;
     Pool<Defence> obj_defence;
     Pool<MoonTurret> obj_turretmoon;
@@ -117,6 +136,8 @@ struct Units {
     Pool<Rocket> obj_rocket;
     Pool<Asteroid> obj_asteorid;
     Pool<Debris> obj_debris;
+
+    Pool<Ship>& pool_of(const Ship& ship) { return ship.is_piloted ? obj_shipcommand : obj_ship; }
 
     /// Ends the frame for every pool.
     void sweep();

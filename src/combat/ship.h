@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+
+#include "combat/armour.h"
+#include "combat/target.h"
+#include "galaxy/planet.h"
+#include "platform/collision.h"
+#include "platform/timer.h"
+
+namespace suns {
+
+enum class TravelOrder { noorder, ordercolonize, orderattack, ordertransfer, ordermoonrepair, orderguildtransfer };
+
+/// What a ship knows of its planet. It lags a few frames behind on a planet that is not on view.
+struct PlanetCache {
+    double alarmatk = 0;
+    PlayerId idatk = noplayer;
+    double radius = 0;  ///< On screen.
+    PlayerId idnow = noplayer;
+};
+
+inline PlanetCache cache_of(Planet planet, double scale) {
+    return {planet.alarmatk(), planet.idatk(), planet.radius() * scale, planet.idnow()};
+}
+
+/// A factor of a ship's speed, which swells as it goes to warp.
+struct Warp {
+    double trace = 1;
+    double tracelerp = 1;  ///< What it is easing toward.
+};
+
+/// Where a ship is counted as out in space.
+struct Berth {
+    Row row = home_row;
+    PlayerId owner = noplayer;  ///< Of that planet, when the ship was counted.
+};
+
+/// A combat ship, or the piloted ship.
+struct Ship {
+    // Given by its creator.
+    Row planetparent = home_row;
+    PlayerId enemy = noplayer;
+    ShipType type = ShipType::horus;  ///< As asked for; the set-up may cap it.
+    PlayerId colorship = noplayer;    ///< Whose colour it wears.
+    bool is_piloted = false;
+    bool colonisateur = false;  ///< The colonist ship.
+    bool attakguy = false;      ///< Attacks, whoever the planet's attacker is.
+    bool eventenemy = false;    ///< An encounter's raider: fights at any time, and no tally counts its loss.
+    bool createtp = false;      ///< Still flying in from the room's edge.
+    bool stationaire = false;   ///< Keeps station over its launch point.
+    double rotaaleatdecol = 0;  ///< The direction of that point from the planet's centre.
+    PlanetCache vargetdsgrid;
+
+    // Worked out by its set-up, one frame later.
+    int frame = 0;  ///< Of `spr_ship`.
+    Armour armour{350, 500};
+    double dgt = 1;                ///< The damage of its shots.
+    int tourelleauto = 0;          ///< Turrets. Without any it has a forward gun.
+    double vitesseship = 0;        ///< Cruising speed.
+    double accellerationship = 0;  ///< Per frame, on each axis.
+    double propulsion = 1;         ///< Its planet's factor of both.
+    std::optional<Berth> berth;
+
+    // Flight.
+    Vec2 xx;
+    Vec2 xx2;
+    Body body;       ///< Lies where the ship was before its last move.
+    double dir = 0;  ///< The heading that it wants.
+    Warp warp;
+    double plusdecol = 0;          ///< The colonist ship's height above the rim.
+    std::optional<Vec2> drawn_at;  ///< None in a frame in which it is not to be seen.
+    double soute = 0;              ///< Cargo: the summed size of the wreck pieces picked up.
+
+    // Weapons.
+    Target cible;                        ///< What it steers for. Kept until another is found, even when it is gone.
+    bool has_business = true;            ///< A defender has found a target, or keeps station.
+    std::array<Target, 11> objprocheid;  ///< What its turrets fire at, in turn.
+    int i2 = 0;                          ///< The turn: a slot of `objprocheid`, counted from 1.
+
+    // The player's orders.
+    bool suislepatron = false;     ///< Selected by the player.
+    std::optional<Vec2> xxcursor;  ///< Where he has sent it.
+    TravelOrder partir = TravelOrder::noorder;
+    Row destinationship = home_row;  ///< Of a transfer.
+
+    Timer set_up{1};
+    Timer weapons{3};
+    Timer rocket_cooldown;
+    Timer retarget;
+    Timer cache_refresh;
+    Timer battle_clock;  ///< An attacker warps out when it runs low.
+    Timer patrol;        ///< When it has run out, an owner's ship lands.
+    Timer travel;        ///< When it runs out, the ship arrives.
+};
+
+/// What the piloted ship has beyond a combat ship.
+struct Cockpit {
+    double moteur = 1;  ///< Engine power, up to 10. There is no thrust at 1 or below.
+    Vec2 xxlerp;        ///< The point that the velocity moves, and that the ship eases toward.
+    Timer gun_cooldown;
+};
+
+}  // namespace suns

@@ -1,0 +1,122 @@
+#include "combat/spawn.h"
+
+#include "combat/weighted.h"
+
+namespace suns {
+namespace {
+
+Vec2 point_on_room_edge(Random& random, Vec2 room) {
+    const Vec2 inside{random.uniform(0, room.x), random.uniform(0, room.y)};
+    return random.one_of<Vec2>({{inside.x, 0}, {inside.x, room.y}, {0, inside.y}, {room.x, inside.y}});
+}
+
+Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
+    Random& random = world.random;
+    Ship ship{.planetparent = planet.row(),
+              .enemy = side,
+              .type = type,
+              .colorship = side,
+              .rotaaleatdecol = random.angle(),
+              .vargetdsgrid = cache_of(planet, world.scale())};
+    random.reseed();
+    ship.xx = ship.body.at = point_on_room_edge(random, world.camera.room);
+    ship.battle_clock.set(random.uniform(1300, 1700));
+    ship.patrol.set(random.uniform(700, 1200));
+    ship.cache_refresh.set(random.uniform(1, 10));
+    return ship;
+}
+
+TradeShip& add_freighter(World& world, Units& units, Planet planet) {
+    return units.obj_shipcommerce.add({.planetparent = planet.row(),
+                                       .owner = planet.idnow(),
+                                       .vardist = planet.varress(),
+                                       .rotaaleatdecol = world.random.angle(),
+                                       .vitesseship = world.random.uniform(0.5, 1)});
+}
+
+double base_run_frames(Planet planet) { return 3000 / (1 + planet.science3() / 100); }
+
+}  // namespace
+
+Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type) {
+    return units.obj_ship.add(new_ship(world, planet, side, type));
+}
+
+void put_on_rim(Ship& ship, Vec2 centre) {
+    ship.xx = ship.body.at = centre + polar(ship.vargetdsgrid.radius, ship.rotaaleatdecol);
+    ship.body.angle = ship.rotaaleatdecol;
+}
+
+Ship& add_piloted_ship(World& world, Units& units) {
+    const Planet planet = world.viewed_planet();
+    Ship& ship = units.obj_shipcommand.add(new_ship(world, planet, planet.idnow(), ShipType::terhen));
+    ship.is_piloted = true;
+    ship.stationaire = true;
+    put_on_rim(ship, world.centre());
+    ship.dir = ship.body.angle;
+    units.cockpit = {.xxlerp = ship.xx};
+    return ship;
+}
+
+TradeShip& add_trade_ship(World& world, Units& units, Planet planet) {
+    TradeShip& ship = add_freighter(world, units, planet);
+    const double frames = base_run_frames(planet) * (1 + planet.varress() / 50);
+    ship.run.set(frames);
+    ship.outbound.set(frames / 2);
+    ++planet.totalflight();
+    return ship;
+}
+
+TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
+    TradeShip& ship = add_freighter(world, units, planet);
+    const double frames = base_run_frames(planet) * 1.4;
+    ship.fuyard = true;
+    ship.run.set(frames);
+    ship.outbound.set(frames + 100);
+    return ship;
+}
+
+Defence& add_defence(World& world, Units& units, Planet planet, int zone) {
+    return units.obj_defence.add({.planetparent = planet.row(),
+                                  .enemy = planet.idnow(),
+                                  .zone = zone,
+                                  .technow = planet.science(),
+                                  .rotaleat = world.random.angle(),
+                                  .weapons = Timer(world.random.uniform(10, 15))});
+}
+
+void add_moon_turrets(Units& units) {
+    if (!units.obj_turretmoon.empty()) return;
+    for (int slot = 0; slot < 4; ++slot) units.obj_turretmoon.add({.slot = slot});
+}
+
+Asteroid& add_asteroid(World& world, Units& units, Row planetparent, Vec2 at, double heading) {
+    Random& random = world.random;
+    const int size_class = 1 + draw_weighted(random, {36, 22, 2, 1});
+    const double speed = random.uniform(0.5, 5);
+    return units.obj_asteorid.add({.planetparent = planetparent,
+                                   .hp = 5.0 * size_class,
+                                   .scale = random.uniform(0.01, size_class / 4.0),
+                                   .vitesse = speed,
+                                   .frame = random.index(3),
+                                   .body = {.at = at, .angle = heading},
+                                   .xx = at,
+                                   .life = Timer(4000 / speed)});
+}
+
+Debris& add_debris(World& world, Units& units, Row planetparent, Vec2 source, const Scatter& scatter) {
+    Random& random = world.random;
+    const auto up_to = [&](double limit) { return random.uniform(-limit, limit); };
+    const Vec2 at = source + Vec2{up_to(scatter.sideways), up_to(scatter.sideways)};
+    return units.obj_debris.add(
+        {.planetparent = planetparent,
+         .body = {.at = at, .angle = random.angle(), .scale = 1},
+         .size = random.uniform(0.3, 0.5) * scatter.size,
+         .dist = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
+         .rotaplanet = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.rotaplanet,
+         .vitangle = random.uniform(0.5, 1.5),
+         .sub = random.index(6),
+         .is_dark = random.one_of({false, true})});
+}
+
+}  // namespace suns
