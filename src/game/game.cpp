@@ -5,7 +5,9 @@
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
+#include "game/keys_and_wheel.h"
 #include "game/start_up.h"
+#include "game/transfer_report.h"
 
 namespace suns {
 
@@ -24,6 +26,7 @@ void Game::frame() {
 }
 
 bool Game::shut_down() {
+    finish_transfer_report(world);
     const bool saved = world.ending.nosave || write_saves(world, world.platform.save_folder, world.platform.log);
     world.platform.http.finish();
     return saved;
@@ -45,7 +48,8 @@ void Game::run_timers() {
         world.settings.savedate = stamp_now(world.platform.clock);
         generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
     }
-    // TODO(fleets): asteroid, transfer_report
+    // TODO(fleets): asteroid
+    if (timers.transfer_report.tick()) report_guild_transfers(world);
 
     if (timers.loading_icon.tick()) world.view.rotaload += 30;
     timers.double_tap.tick();
@@ -58,7 +62,10 @@ void Game::run_timers() {
 }
 
 void Game::handle_keys_and_wheel() {
-    // TODO(fleets): pan, wheel, Backspace, developer keys
+    pan_with_arrows(world.zoom, world.input.held, world.camera.room);
+    turn_wheel(world);
+    if (world.input.pressed.has(Key::backspace)) press_backspace(world);
+    // TODO(fleets): developer keys
 
     // TODO(online): Enter
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "combat/units.h"
+#include "galaxy/world.h"
+
+namespace suns {
+
+/// `xxevent`, `yyevent`: where the viewed planet's space encounter waits to be found. Only the player's planets have
+/// one, and only in its last 70 passes.
+std::optional<Vec2> waiting_encounter(World& world);
+
+/// Once one of the player's ships comes near that point, releases the raiders, wreckage or derelicts that it holds.
+void run_encounter(World& world, Units& units);
+
+}  // namespace suns

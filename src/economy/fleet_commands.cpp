@@ -1,0 +1,125 @@
+#include "economy/fleet_commands.h"
+
+#include <utility>
+
+#include "economy/launches.h"
+#include "economy/travel_orders.h"
+
+namespace suns {
+namespace {
+
+constexpr double tap_reach = 30;  ///< A pointer that has moved this far is dragging.
+constexpr int double_tap_frames = 20;
+constexpr int patrol_frames = 3000;
+constexpr std::size_t most_fleets_noted = 4;
+
+bool is_in_space(const World& world) {
+    return world.view.echelle == ViewLevel::planetview && !world.menus.has_overlay();
+}
+
+/// A star shares its row with a planet of some other system, which a tap on the star must not reach.
+bool can_tap_planet(const World& world) { return is_in_space(world) && !world.view.modesun; }
+
+bool points_at_planet(World& world) {
+    return within(world.pointer.xxmouse, world.centre(), world.viewed_planet().radius() * world.scale());
+}
+
+bool points_at_moon(World& world) {
+    return within(world.pointer.xxmouse, world.view.xxlune1, world.viewed_planet().moon_radius() * world.scale());
+}
+
+bool has_selection(const Units& units) {
+    for (const Ship& ship : units.obj_ship) {
+        if (ship.suislepatron) return true;
+    }
+    return false;
+}
+
+/// One ship of each hull that has any beyond its reserve, and a type I ship in place of each hull that has none.
+void launch_patrol(World& world, Units& units, Planet planet) {
+    if (planet.idnow() != world.player.idfixe || planet.totalships() <= planet.totalflight()) return;
+    const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
+    for (const ShipType hull : ship_types) {
+        const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > ship_reserve[hull];
+        const ShipType type = can_spare ? hull : ShipType::horus;
+        if (!is_in_hangar(type)) continue;
+        Ship& ship = launch_defender(world, units, planet, type);
+        ship.stationaire = true;
+        ship.patrol.set(patrol_frames);
+    }
+}
+
+/// The room's outer tenth holds the buttons, so a tap there moves nothing.
+void move_selection(World& world, Units& units, Vec2 to) {
+    const Vec2 room = world.camera.room;
+    if (!is_in_space(world) || !Rect::between(room * 0.1, room * 0.9).contains(to)) return;
+    for (Ship& ship : units.obj_ship) {
+        if (ship.suislepatron && ship.planetparent == world.view.planetnowid) ship.xxcursor = to;
+    }
+}
+
+void select_ships_in(const Rect& area, const World& world, Units& units) {
+    for (Ship& ship : units.obj_ship) {
+        const bool takes_orders = ship.enemy == world.player.idfixe && ship.partir == TravelOrder::noorder;
+        if (takes_orders && ship.planetparent == world.view.planetnowid && area.contains(ship.xx)) {
+            ship.suislepatron = true;
+        }
+    }
+}
+
+void count_release(World& world) {
+    if (world.timers.double_tap.is_running()) {
+        world.pointer.doubletap = true;
+    } else {
+        world.timers.double_tap.set(double_tap_frames);
+    }
+}
+
+/// A double tap on a map or in a menu waits for the player to come back to his ships.
+void deselect_after_double_tap(World& world, Units& units) {
+    if (!world.pointer.doubletap || !is_in_space(world)) return;
+    for (Ship& ship : units.obj_ship) ship.suislepatron = false;
+    world.pointer.doubletap = false;
+}
+
+void end_gesture(World& world, Units& units) {
+    Pointer& pointer = world.pointer;
+    const Vec2 start = std::exchange(pointer.xxmousebase, {});
+    const Vec2 end = world.input.pointer.at;
+    const bool is_tap = within(start, end, tap_reach);
+    if (is_tap || is_in_space(world)) pointer.xxmouse = end;
+
+    if (is_tap && can_tap_planet(world) && points_at_planet(world) && !has_selection(units)) {
+        launch_patrol(world, units, world.viewed_planet());
+    }
+    count_release(world);
+    if (is_tap) move_selection(world, units, end);
+    deselect_after_double_tap(world, units);
+    if (!is_tap) select_ships_in(Rect::between(start, end), world, units);
+
+    if (!can_tap_planet(world)) return;
+    if (points_at_moon(world)) send_ship_to_moon(world, units);
+    if (points_at_planet(world)) send_selection_to_planet(world, units);
+}
+
+}  // namespace
+
+void collect_selected_fleets(Pointer& pointer, const Units& units) {
+    std::vector<Row>& rows = pointer.idplanet;
+    rows.clear();
+    for (const Ship& ship : units.obj_ship) {
+        if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
+        if (std::find(rows.begin(), rows.end(), ship.planetparent) == rows.end()) rows.push_back(ship.planetparent);
+    }
+}
+
+void command_fleets(World& world, Units& units) {
+    if (world.timers.input_guard.is_running() || world.developer.modesolo) return;
+    const Touch& touch = world.input.pointer;
+    world.pointer.xxmousefin = {};
+    if (touch.pressed) world.pointer.xxmousebase = touch.at;
+    if (touch.released) end_gesture(world, units);
+    deselect_after_double_tap(world, units);
+}
+
+}  // namespace suns

@@ -1,0 +1,47 @@
+#include "economy/older_actions.h"
+
+namespace suns {
+namespace {
+
+bool is_button_released(const World& world, double slide) {
+    const Vec2 room = world.camera.room;
+    return world.touch().released_near({room.x - room.x / 20 + slide, room.y / 6}, 50);
+}
+
+void order_attack(World& world, Planet planet) {
+    planet.alarmatk() = planet.remoteness();
+    planet.set_idatk(world.player.idfixe);
+    planet.totalflotteatk() = world.planetary.home().totalships();
+}
+
+void call_off_attack(Planet planet, Random& random) {
+    planet.alarmatk() = planet.totalflotteatk() = random.whole(100, 500);
+    planet.set_idatk(random.one_of({dominion, xahor}));
+}
+
+}  // namespace
+
+void scr_colonize(World& world, bool is_under_way) {
+    if (!is_button_released(world, world.menus.xxmenulerp)) return;
+    const Planet planet = world.viewed_planet();
+    const double price = planet.remoteness() * 1000;
+    double& funds = world.planetary.home().ress();
+    if (is_under_way) {
+        funds += price;
+        planet.alarmcolo() = 0;
+    } else if (funds > price) {
+        funds -= price;
+        planet.alarmcolo() = planet.remoteness();
+    }
+}
+
+Color scr_attaque(World& world) {
+    const Planet planet = world.viewed_planet();
+    const bool is_under_way = planet.idatk() == world.player.idfixe;
+    if (is_button_released(world, 0)) {
+        is_under_way ? call_off_attack(planet, world.random) : order_attack(world, planet);
+    }
+    return is_under_way ? colors::red : world.view.planetarycolor2;
+}
+
+}  // namespace suns

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "galaxy/world.h"
+
+// Two plain buttons for the viewed planet. The planet menu has its own, so nothing in play runs these.
+
+namespace suns {
+
+/// On a release over its button, starts the colonisation against raw material, or calls off one that is under way
+/// and gives the price back.
+void scr_colonize(World& world, bool is_under_way);
+
+/// On a release over its button, orders the player's attack or calls it off. Gives the colour that the button had.
+Color scr_attaque(World& world);
+
+}  // namespace suns

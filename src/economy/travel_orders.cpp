@@ -1,0 +1,106 @@
+#include "economy/travel_orders.h"
+
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+constexpr double smallest_home_guard = 5;  ///< With no more ships than this at home, the player cannot attack.
+
+bool is_selected_elsewhere(const Ship& ship, Planet target) {
+    return ship.suislepatron && ship.planetparent != target.row();
+}
+
+/// The player's attackers belong to the planet that they attack, whose ships are not his to move or spend.
+bool is_at_own_planet(World& world, const Ship& ship) {
+    return world.planetary[ship.planetparent].idnow() == world.player.idfixe;
+}
+
+void give_order(Ship& ship, TravelOrder order) {
+    ship.partir = order;
+    ship.suislepatron = false;
+}
+
+/// Gives the travel time in frames.
+double send_off(World& world, Ship& ship, TravelOrder order, Planet target) {
+    const double frames = target.remoteness() / (1 + world.planetary[ship.planetparent].remoteness() / 10);
+    give_order(ship, order);
+    ship.destinationship = target.row();
+    ship.travel.set(frames);
+    return frames;
+}
+
+/// The ship will not come back, so its planet loses it at once.
+void write_off(World& world, const Ship& ship) {
+    const Planet planet = world.planetary[ship.planetparent];
+    take(planet.ships(ship.type));
+    take(planet.flight(ship.type));
+    take(planet.totalflight());
+    note_changed_ships(world, planet);
+}
+
+void transfer(World& world, Units& units, Planet target, TravelOrder order) {
+    for (Ship& ship : units.obj_ship) {
+        if (is_selected_elsewhere(ship, target) && is_at_own_planet(world, ship)) send_off(world, ship, order, target);
+    }
+}
+
+void colonise(World& world, Units& units, Planet target) {
+    for (Ship& ship : units.obj_ship) {
+        if (ship.type != ShipType::emperor || !is_selected_elsewhere(ship, target)) continue;
+        if (!is_at_own_planet(world, ship)) continue;
+        write_off(world, ship);
+        target.alarmcolo() = send_off(world, ship, TravelOrder::ordercolonize, target);
+        return;
+    }
+}
+
+void register_attack(World& world, Planet target, const Fleet& fleet, double countdown) {
+    target.alarmatk() = countdown;
+    target.set_idatk(world.player.idfixe);
+    target.totalflotteatk() = sum_of(fleet.values);
+    std::ranges::copy(fleet.values, target.flotteatk().begin());
+    target.scienceatk() = std::floor(target.science());
+    write_row(world, target);
+}
+
+void attack(World& world, Units& units, Planet target) {
+    if (world.planetary.home().totalships() <= smallest_home_guard) return;
+    Fleet fleet;
+    double last_travel_time = 0;
+    for (Ship& ship : units.obj_ship) {
+        if (!is_selected_elsewhere(ship, target)) continue;
+        last_travel_time = send_off(world, ship, TravelOrder::orderattack, target);
+        ++fleet[ship.type];
+    }
+    if (fleet != Fleet{} && !is_human(target.idatk())) register_attack(world, target, fleet, last_travel_time);
+}
+
+}  // namespace
+
+void send_ship_to_moon(World& world, Units& units) {
+    for (Ship& ship : units.obj_ship) {
+        if (ship.type != ShipType::emperor || !ship.suislepatron) continue;
+        if (ship.planetparent != world.view.planetnowid || !is_at_own_planet(world, ship)) continue;
+        write_off(world, ship);
+        give_order(ship, TravelOrder::ordermoonrepair);
+        ship.patrol.cancel();
+        return;
+    }
+}
+
+void send_selection_to_planet(World& world, Units& units) {
+    if (!world.sector.phpload) return;
+    const Planet target = world.viewed_planet();
+    if (target.belongs_to_guild(world.player.idguild)) {
+        transfer(world, units, target, TravelOrder::orderguildtransfer);
+    } else if (target.idnow() == world.player.idfixe) {
+        transfer(world, units, target, TravelOrder::ordertransfer);
+    } else if (target.idnow() != noplayer) {
+        attack(world, units, target);
+    } else if (target.is_intact()) {
+        colonise(world, units, target);
+    }
+}
+
+}  // namespace suns

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "combat/units.h"
+#include "galaxy/world.h"
+
+namespace suns {
+
+/// Turns one battle pass into ships: defenders out of the planet's hangar, then attackers out of the attacking fleet.
+/// Only a planet of the star system on view has waves.
+///
+/// `ttalshipdef` multiplies the defenders, and counts from 1 to 2.
+void launch_wave(World& world, Units& units, Planet planet, double ttalshipdef);
+
+}  // namespace suns

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/row_write.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+void hold_key(TestGame& game, Key key, int frames) {
+    game.window.events.push_back({.kind = InputEvent::Kind::key_pressed, .key = key});
+    game.run(frames);
+    game.window.events.push_back({.kind = InputEvent::Kind::key_released, .key = key});
+    game.run();
+}
+
+TEST(Keys, ArrowsPanAsFarAsTheRoomsEdges) {
+    TestGame game;
+    Zoom& zoom = game.world().zoom;
+    hold_key(game, Key::right, 5);
+    EXPECT_EQ(zoom.viewlerp, (Vec2{0, 0})) << "unzoomed, the whole room is on view";
+
+    zoom.zoomlerp = 2;
+    hold_key(game, Key::right, 120);
+    hold_key(game, Key::down, 120);
+    EXPECT_EQ(zoom.viewlerp, (Vec2{960, 540}));
+    hold_key(game, Key::left, 120);
+    hold_key(game, Key::up, 4);
+    EXPECT_EQ(zoom.viewlerp, (Vec2{0, 500}));
+}
+
+TEST(Keys, TheWheelScalesTheViewWithinItsRange) {
+    const struct {
+        double from;
+        int notches_up;
+        double to;
+    } cases[] = {{1, -3, 0.7}, {1, -12, 0.2}, {0.25, -1, 0.15}, {0.2, 12, 1}, {0.95, 1, 1}};
+    TestGame game;
+    for (const auto& [from, notches_up, to] : cases) {
+        game.world().view.optiportabletaillelerp = from;
+        game.turn_wheel(notches_up);
+        EXPECT_NEAR(game.world().view.optiportabletaillelerp, to, 1e-9) << from << " by " << notches_up;
+    }
+    EXPECT_TRUE(game.world().timers.labels.is_running());
+}
+
+TEST(Keys, TheWheelScrollsAnOpenMenuInstead) {
+    TestGame game;
+    Menus& menus = game.world().menus;
+    const double scale = game.world().view.optiportabletaillelerp;
+    menus.menuplanet = Overlay::playersmenu;
+    game.turn_wheel(-40);
+    EXPECT_EQ(menus.roll, 600);
+    game.turn_wheel(3);
+    EXPECT_EQ(menus.roll, 570);
+    EXPECT_EQ(game.world().view.optiportabletaillelerp, scale);
+}
+
+TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
+    TestGame game;
+    const View& view = game.world().view;
+    Overlay& overlay = game.world().menus.menuplanet;
+    game.look_at(25);
+    game.world().view.modesun = true;
+
+    game.tap_key(Key::backspace);
+    EXPECT_EQ(overlay, Overlay::settingsscreen);
+    EXPECT_TRUE(view.shows(home_row));
+    EXPECT_FALSE(view.modesun);
+    EXPECT_EQ(view.systemstellairenow, 1);
+
+    game.tap_key(Key::backspace);
+    EXPECT_EQ(overlay, Overlay::nooverlay);
+
+    overlay = Overlay::playersmenu;
+    game.tap_key(Key::backspace);
+    EXPECT_EQ(overlay, Overlay::playersmenu);
+}
+
+class TransferReport : public testing::Test {
+protected:
+    void arrive(Row destination, double eagles) {
+        game.planet(destination).ships(ShipType::eagle) += eagles;
+        game.world().sector.arrived_ships.push_back({destination, {{0, eagles}}});
+        game.world().timers.transfer_report.set(3);
+    }
+
+    /// The reports so far, each as "kind row:eagles".
+    std::vector<std::string> reports() const {
+        std::vector<std::string> lines;
+        for (const PostedRequest& request : game.network.posted) {
+            const std::string ships = request.field("id") + ":" + request.field("typeb");
+            if (request.url.ends_with("sendship.php")) lines.push_back("add " + ships);
+            if (request.url.ends_with("updateplanet.php")) lines.push_back("write " + ships);
+        }
+        return lines;
+    }
+
+    void SetUp() override {
+        for (const Row row : {20, 30}) {
+            game.planet(row).set_idnow(PlayerId{77});
+            game.planet(row).ships(ShipType::eagle) = 10;
+        }
+    }
+
+    TestGame game;
+};
+
+TEST_F(TransferReport, TellsEachArrivalOnceUnderItsOwnDestinationThenWritesTheRows) {
+    game.world().sector.buildaffect2 = 30;
+    arrive(20, 2);
+    arrive(30, 1);
+    game.run(4);
+    arrive(20, 5);
+    game.run(3);
+    EXPECT_TRUE(sweep_answer_is_outdated(game.world().sector));
+    game.run(10);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"add 20:2", "add 30:1", "add 20:5", "write 20:17", "write 30:11"}));
+}
+
+TEST_F(TransferReport, LeavesWhenTheGameEnds) {
+    arrive(20, 2);
+    game.close_for(1);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"add 20:2", "write 20:12"}));
+}
+
+}  // namespace
+}  // namespace suns
