@@ -5,11 +5,6 @@
 namespace suns {
 namespace {
 
-Vec2 point_on_room_edge(Random& random, Vec2 room) {
-    const Vec2 inside{random.uniform(0, room.x), random.uniform(0, room.y)};
-    return random.one_of<Vec2>({{inside.x, 0}, {inside.x, room.y}, {0, inside.y}, {room.x, inside.y}});
-}
-
 Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
     Random& random = world.random;
     Ship ship{.planetparent = planet.row(),
@@ -19,7 +14,7 @@ Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
               .rotaaleatdecol = random.angle(),
               .vargetdsgrid = cache_of(planet, world.scale())};
     random.reseed();
-    ship.xx = ship.body.at = point_on_room_edge(random, world.camera.room);
+    ship.xx = ship.body.at = point_on_edge(random, Rect::between({}, world.camera.room));
     ship.battle_clock.set(random.uniform(1300, 1700));
     ship.patrol.set(random.uniform(700, 1200));
     ship.cache_refresh.set(random.uniform(1, 10));
@@ -37,6 +32,11 @@ TradeShip& add_freighter(World& world, Units& units, Planet planet) {
 double base_run_frames(Planet planet) { return 3000 / (1 + planet.science3() / 100); }
 
 }  // namespace
+
+Vec2 point_on_edge(Random& random, const Rect& area) {
+    const auto [x, y] = Vec2{random.uniform(area.left, area.right), random.uniform(area.top, area.bottom)};
+    return random.one_of<Vec2>({{x, area.top}, {x, area.bottom}, {area.left, y}, {area.right, y}});
+}
 
 Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type) {
     return units.obj_ship.add(new_ship(world, planet, side, type));

@@ -8,6 +8,9 @@
 
 namespace suns {
 
+/// A random point of one of the four edges, each as likely as the others.
+Vec2 point_on_edge(Random& random, const Rect& area);
+
 /// A combat ship in the colours of its side, at a random point of the room's edge. `rotaaleatdecol` is drawn.
 Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type);
 

@@ -5,6 +5,8 @@
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
+#include "game/asteroid_spawner.h"
+#include "game/developer_keys.h"
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
 #include "game/transfer_report.h"
@@ -48,7 +50,7 @@ void Game::run_timers() {
         world.settings.savedate = stamp_now(world.platform.clock);
         generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
     }
-    // TODO(fleets): asteroid
+    if (timers.asteroid.tick()) send_asteroid(world, units);
     if (timers.transfer_report.tick()) report_guild_transfers(world);
 
     if (timers.loading_icon.tick()) world.view.rotaload += 30;
@@ -65,7 +67,7 @@ void Game::handle_keys_and_wheel() {
     pan_with_arrows(world.zoom, world.input.held, world.camera.room);
     turn_wheel(world);
     if (world.input.pressed.has(Key::backspace)) press_backspace(world);
-    // TODO(fleets): developer keys
+    handle_developer_keys(world, units);
 
     // TODO(online): Enter
 }

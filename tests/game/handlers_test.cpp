@@ -76,6 +76,41 @@ TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     EXPECT_EQ(overlay, Overlay::playersmenu);
 }
 
+TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
+    TestGame game;
+    const auto press_them_all = [&] {
+        game.window.events.push_back({.kind = InputEvent::Kind::right_button_pressed});
+        for (const Key key : {Key::down, Key::right, Key::left}) game.tap_key(key);
+    };
+    press_them_all();
+    EXPECT_TRUE(game.units().obj_shipcommand.empty());
+    EXPECT_TRUE(game.units().obj_asteorid.empty());
+    EXPECT_LT(game.home().stocks()[0], 1e9);
+
+    game.world().developer.maitredeslieu = true;
+    press_them_all();
+    press_them_all();
+    EXPECT_EQ(game.units().obj_shipcommand.size(), 1u);
+    EXPECT_EQ(game.units().obj_asteorid.size(), 2u);
+    EXPECT_GE(game.home().stocks()[8], 2e9);
+    EXPECT_NE(game.home().encounterkind(), EncounterKind::none);
+}
+
+TEST(Asteroids, KeepComingFromOutsideTheRoomTowardTheViewedPlanet) {
+    TestGame game;
+    game.look_at(3);
+    game.planet(3).asteoriddelay() = 12;
+    game.world().timers.asteroid.set(1);
+    game.run(1 + 5 * 11);
+
+    ASSERT_EQ(game.units().obj_asteorid.size(), 6u) << "one at once, then one every 10 or 11 frames";
+    for (const Asteroid& asteroid : game.units().obj_asteorid) {
+        EXPECT_EQ(asteroid.planetparent, 3);
+        EXPECT_FALSE((Rect{0, 0, 1920, 1080}).contains(asteroid.body.at));
+        EXPECT_LT(angle_between(asteroid.body.angle, direction(asteroid.body.at, {960, 540})), 110);
+    }
+}
+
 class TransferReport : public testing::Test {
 protected:
     void arrive(Row destination, double eagles) {

@@ -1,0 +1,23 @@
+#include "economy/defence_units.h"
+
+#include <bitset>
+
+#include "combat/spawn.h"
+
+namespace suns {
+
+void keep_defence_units(World& world, Units& units) {
+    const Planet planet = world.viewed_planet();
+    if (!planet.is_intact()) return;
+
+    const PlayerId owner = planet.idnow();
+    std::bitset<zone_count + 1> okzone;  // By zone: it has its unit.
+    for (const Defence& defence : units.obj_defence) {
+        if (defence.planetparent == planet.row() && defence.enemy == owner) okzone.set(defence.zone);
+    }
+    for (int zone = 1; zone <= zone_count; ++zone) {
+        if (planet.defzone(zone) == 1 && !okzone[zone]) add_defence(world, units, planet, zone);
+    }
+}
+
+}  // namespace suns

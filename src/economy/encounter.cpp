@@ -1,0 +1,82 @@
+#include "economy/encounter.h"
+
+#include "combat/spawn.h"
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+constexpr double shown_passes = 70;
+constexpr double finding_reach = 300;
+constexpr double spread = 220;  ///< What is released lies up to this far from the point on each axis.
+constexpr int most_released = 75;
+
+bool is_found_by(const Pool<Ship>& ships, const World& world, Vec2 point) {
+    for (const Ship& ship : ships) {
+        const bool is_own = ship.planetparent == world.view.planetnowid && ship.enemy == world.player.idfixe;
+        if (is_own && within(ship.xx, point, finding_reach * world.scale())) return true;
+    }
+    return false;
+}
+
+Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
+    Random& random = world.random;
+    const ShipType type{1 + random.index(number_of(ShipType::emperor))};
+    Ship& ship = add_ship(world, units, world.viewed_planet(), side, type);
+    ship.xx = point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
+    return ship;
+}
+
+void release_one(World& world, Units& units, Planet planet, Vec2 point) {
+    switch (planet.encounterkind()) {
+        case EncounterKind::encounterambush: {
+            Ship& raider = release_ship(world, units, planet.idatk(), point);
+            raider.eventenemy = raider.attakguy = true;
+            break;
+        }
+        case EncounterKind::encounterdebris:
+            add_debris(world, units, planet.row(), point,
+                       {.size = 1.2, .sideways = spread * world.scale(), .radial = 70, .degrees = 5});
+            break;
+        case EncounterKind::encounterderelicts:
+            ++planet.ships(release_ship(world, units, planet.idnow(), point).type);
+            note_changed_ships(world, planet);
+            break;
+        case EncounterKind::none: break;
+    }
+}
+
+}  // namespace
+
+void draw_encounter(Planet planet, Random& random, Range passes, Range distance) {
+    using enum EncounterKind;
+    planet.encountertimer() = random.uniform(passes);
+    planet.encounterdist() = random.uniform(distance);
+    planet.encounterangle() = random.angle();
+    planet.set_encounterkind(random.one_of({encounterambush, encounterdebris, encounterderelicts}));
+    planet.encountercount() = random.uniform(5, most_released);
+    planet.set_encounterstate(EncounterState::encounterwaiting);
+}
+
+std::optional<Vec2> waiting_encounter(World& world) {
+    const Planet planet = world.viewed_planet();
+    if (planet.idnow() != world.player.idfixe || planet.encountertimer() >= shown_passes) return std::nullopt;
+    // A planet has no kind until its first pass under the player has drawn one.
+    if (planet.encounterkind() == EncounterKind::none) return std::nullopt;
+    if (planet.encounterstate() == EncounterState::encounterreleased) return std::nullopt;
+    return world.centre() + polar((planet.radius() + planet.encounterdist()) * world.scale(), planet.encounterangle());
+}
+
+void run_encounter(World& world, Units& units) {
+    const std::optional<Vec2> point = waiting_encounter(world);
+    if (!point) return;
+    if (!is_found_by(units.obj_ship, world, *point) && !is_found_by(units.obj_shipcommand, world, *point)) return;
+
+    const Planet planet = world.viewed_planet();
+    planet.set_encounterstate(EncounterState::encounterreleased);
+    for (int left = whole_within(std::round(planet.encountercount()), 0, most_released); left > 0; --left) {
+        release_one(world, units, planet, *point);
+    }
+}
+
+}  // namespace suns

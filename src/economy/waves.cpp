@@ -1,0 +1,68 @@
+#include "economy/waves.h"
+
+#include <optional>
+
+#include "combat/spawn.h"
+#include "economy/launches.h"
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+constexpr Fleet kept_at_home{{1, 1, 0, 0, 0, 0, 0}};
+
+/// The largest hull, from `largest` down, that passes the test.
+template <class Test>
+std::optional<ShipType> largest_hull(ShipType largest, Test passes) {
+    for (int number = number_of(largest); number > 0; --number) {
+        if (passes(ShipType{number})) return ShipType{number};
+    }
+    return std::nullopt;
+}
+
+void launch_defenders(World& world, Units& units, Planet planet, double tries) {
+    if (planet.totalships() <= planet.totalflight()) return;
+
+    Fleet typelaunch;  // Launched in this wave: a ship counts itself in flight only a frame later.
+    const auto can_spare = [&](ShipType type) {
+        return planet.flight(type) + typelaunch[type] < planet.ships(type) - kept_at_home[type];
+    };
+    for (; tries > tolerance; --tries) {
+        const std::optional<ShipType> type = largest_hull(ShipType::imperator, can_spare);
+        if (!type) return;
+        ++typelaunch[*type];
+        ++planet.warshiplaunched();
+        launch_defender(world, units, planet, *type);
+    }
+}
+
+void sound_arrival(World& world, Planet planet) {
+    Audio& audio = world.platform.audio;
+    if (world.view.shows(planet.row()) && !audio.is_playing(snd_quantum))
+        play_effect(audio, snd_quantum, world.scale());
+}
+
+void launch_attackers(World& world, Units& units, Planet planet, double tries) {
+    const ShipType largest_flown = is_human(planet.idatk()) ? ShipType::imperator : ShipType::emperor;
+    const ShipType drawn{1 + world.random.index(number_of(largest_flown))};
+    const auto is_in_fleet = [planet](ShipType type) { return planet.flotteatk(type) > 0; };
+    for (; tries >= 1; --tries) {
+        const std::optional<ShipType> type = largest_hull(drawn, is_in_fleet);
+        if (!type) return;
+        take(planet.flotteatk(*type));
+        sound_arrival(world, planet);
+        Ship& ship = add_ship(world, units, planet, planet.idatk(), *type);
+        ship.attakguy = ship.createtp = true;
+    }
+}
+
+}  // namespace
+
+void launch_wave(World& world, Units& units, Planet planet, double ttalshipdef) {
+    if (planet.systemstellaire() != world.view.systemstellairenow) return;
+    const double repeatnbr = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.totalflotteatk());
+    launch_defenders(world, units, planet, repeatnbr * std::clamp(ttalshipdef, 1.0, 2.0));
+    launch_attackers(world, units, planet, repeatnbr * 1.5);
+}
+
+}  // namespace suns

@@ -1,0 +1,33 @@
+#include "game/developer_keys.h"
+
+#include "combat/spawn.h"
+#include "economy/encounter.h"
+#include "game/asteroid_spawner.h"
+
+namespace suns {
+namespace {
+
+void board_piloted_ship(World& world, Units& units) {
+    if (!units.obj_shipcommand.empty()) return;
+    world.view.optiportabletaille = world.view.optiportabletaillevar = 0.3;
+    add_piloted_ship(world, units);
+}
+
+void enrich(Planet planet) {
+    for (double& stock : planet.stocks()) stock += 1e9;
+    planet.antimatter() += 100;
+}
+
+}  // namespace
+
+void handle_developer_keys(World& world, Units& units) {
+    if (!world.developer.maitredeslieu) return;
+    const KeySet& pressed = world.input.pressed;
+    if (world.input.right_button_pressed) board_piloted_ship(world, units);
+    if (pressed.has(Key::down)) draw_encounter(world.planetary.home(), world.random, {55, 69}, {600, 2100});
+    if (pressed.has(Key::right)) enrich(world.planetary.home());
+    if (pressed.has(Key::up)) world.viewed_planet().alarmatk() = 1;
+    if (pressed.has(Key::left)) send_asteroid(world, units);
+}
+
+}  // namespace suns

@@ -1,0 +1,213 @@
+#include "economy/launches.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "combat/spawn.h"
+#include "economy/defence_units.h"
+#include "economy/encounter.h"
+#include "economy/waves.h"
+#include "galaxy/images.h"
+#include "galaxy/sounds.h"
+#include "support/test_game.h"
+#include "views/encounter_beacon.h"
+
+namespace suns {
+namespace {
+
+class Launches : public testing::Test {
+protected:
+    void clear_space() {
+        for (Ship& ship : units.obj_ship) units.obj_ship.remove(ship);
+        for (TradeShip& ship : units.obj_shipcommerce) units.obj_shipcommerce.remove(ship);
+    }
+
+    Fleet ships_of(PlayerId side) {
+        Fleet fleet;
+        for (const Ship& ship : units.obj_ship) fleet[ship.type] += ship.enemy == side;
+        return fleet;
+    }
+
+    struct Wave {
+        Fleet defenders;
+        Fleet attackers;
+    };
+
+    /// A wave on the home planet with these ships on its two sides.
+    Wave wave(const Fleet& hangar, const Fleet& attacking, double ttalshipdef = 1) {
+        clear_space();
+        std::ranges::copy(hangar.values, home.ships().begin());
+        std::ranges::copy(attacking.values, home.flotteatk().begin());
+        home.totalships() = sum_of(hangar.values);
+        home.totalflotteatk() = sum_of(attacking.values);
+        home.warshiplaunched() = 0;
+        launch_wave(world, units, home, ttalshipdef);
+        return {ships_of(home.idnow()), ships_of(home.idatk())};
+    }
+
+    TestGame game;
+    World& world = game.world();
+    Units& units = game.units();
+    Planet home = game.home();
+};
+
+TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
+    std::set<std::pair<double, double>> sizes;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto [defenders, attackers] = wave({{100}}, {{100}}, 1.5);
+        sizes.emplace(sum_of(defenders.values), sum_of(attackers.values));
+        EXPECT_EQ(home.warshiplaunched(), defenders[ShipType::horus]);
+        EXPECT_EQ(home.flotteatk(ShipType::horus), 100 - attackers[ShipType::horus]);
+    }
+    EXPECT_EQ(sizes, (decltype(sizes){{2, 1}, {3, 3}, {5, 4}, {6, 6}, {8, 7}, {11, 10}, {12, 12}}));
+    EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
+}
+
+TEST_F(Launches, TheLargestDefendersRiseFirstAndOneOfEachSmallHullStaysHome) {
+    Fleet most;
+    home.flight(ShipType::horus) = 1;
+    for (int draw = 0; draw < 50; ++draw) {
+        const Fleet defenders = wave({{5, 1, 0, 0, 0, 0, 2}}, {{100}}, 2).defenders;
+        EXPECT_EQ(defenders[ShipType::imperator], 2);
+        most.values = std::max(most.values, defenders.values);
+    }
+    EXPECT_EQ(most, (Fleet{{3, 0, 0, 0, 0, 0, 2}}));
+}
+
+TEST_F(Launches, OnlyAPlayersWavesFlyTheTwoLargestHulls) {
+    for (const PlayerId attacker : {xahor, PlayerId{77}}) {
+        home.set_idatk(attacker);
+        double flown = 0;
+        for (int draw = 0; draw < 50; ++draw) flown += sum_of(wave({}, {{0, 0, 0, 0, 0, 9, 9}}).attackers.values);
+        EXPECT_EQ(flown > 0, attacker != xahor);
+    }
+}
+
+TEST_F(Launches, NoWaveOrTradeLeavesOutsideTheSystemOnView) {
+    world.view.systemstellairenow = 2;
+    home.varress() = 10;
+    wave({{100}}, {{100}});
+    launch_trade_ships(world, units, home);
+    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_TRUE(units.obj_shipcommerce.empty());
+    EXPECT_EQ(home.varress(), 10);
+}
+
+TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
+    const struct {
+        Row row;
+        double gauge, ships, flying;
+        double gauge_after;
+        bool launches;
+    } cases[] = {{2, 2, 90, 0, 0, false},
+                 {2, 10, 90, 49, 20, true},
+                 {2, 10, 9, 9, 20, false},
+                 {2, 10, 90, 50, 10, false},
+                 {0, 60, 90, 50, 60, true}};
+    for (const auto& [row, gauge, ships, flying, gauge_after, launches] : cases) {
+        clear_space();
+        const Planet planet = game.planet(row);
+        planet.set_idnow(xahor);
+        planet.varress() = gauge;
+        planet.totalships() = ships;
+        planet.totalflight() = flying;
+        launch_trade_ships(world, units, planet);
+        EXPECT_EQ(planet.varress(), gauge_after);
+        EXPECT_EQ(!units.obj_shipcommerce.empty(), launches) << gauge << ' ' << ships << ' ' << flying;
+        EXPECT_EQ(planet.totalflight(), flying + static_cast<double>(units.obj_shipcommerce.size()));
+    }
+}
+
+TEST_F(Launches, EachShipBecomesARefugeeUpTo102) {
+    for (const auto& [ships, refugees] : {std::pair{0, 0u}, {101, 101u}, {500, 102u}}) {
+        clear_space();
+        home.totalships() = ships;
+        launch_refugees(world, units, home);
+        EXPECT_EQ(units.obj_shipcommerce.size(), refugees);
+    }
+}
+
+TEST_F(Launches, EachColonisedPlanetGetsOneColonistShip) {
+    EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(2)));
+    EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(3)));
+    EXPECT_FALSE(launch_colonist_ship(world, units, game.planet(2)));
+    EXPECT_EQ(units.obj_ship.size(), 2u);
+}
+
+TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
+    for (Defence& defence : units.obj_defence) units.obj_defence.remove(defence);
+    for (int zone = 1; zone <= zone_count; ++zone) home.defzone(zone) = zone == 1 || zone == 20;
+    home.defzone(5) = 2;
+    for (const PlayerId owner : {game.player(), game.player(), xahor}) {
+        home.set_idnow(owner);
+        keep_defence_units(world, units);
+    }
+    std::vector<std::pair<int, PlayerId>> made;
+    for (const Defence& defence : units.obj_defence) made.emplace_back(defence.zone, defence.enemy);
+    EXPECT_EQ(made, (decltype(made){{1, game.player()}, {20, game.player()}, {1, xahor}, {20, xahor}}));
+}
+
+class Encounters : public Launches {
+protected:
+    /// On a colony of radius 200 at half scale, the point lies 600 to the right of the centre.
+    void await(EncounterKind kind, double passes_left = 69) {
+        world.view.planetnowid = colony.row();
+        world.view.optiportabletaille = 0.5;
+        world.sector.phpload = true;
+        colony.set_idnow(game.player());
+        colony.set_idatk(xahor);
+        colony.planetsize() = 5000;
+        colony.encounterdist() = 1000;
+        colony.encounterangle() = 0;
+        colony.encountercount() = 12.4;
+        colony.encountertimer() = passes_left;
+        colony.set_encounterkind(kind);
+        colony.set_encounterstate(EncounterState::encounterwaiting);
+    }
+
+    /// Gives the number of beacons that show afterwards.
+    std::size_t fly_by(PlayerId side, double distance) {
+        Ship& scout = add_ship(world, units, colony, side, ShipType::horus);
+        scout.xx = point + Vec2{0, distance};
+        run_encounter(world, units);
+        units.obj_ship.remove(scout);
+        game.game().canvas.clear();
+        draw_encounter_beacon(world, game.game().canvas);
+        return game.pictures_of(spr_event).size();
+    }
+
+    Planet colony = game.planet(2);
+    Vec2 point{1560, 540};
+};
+
+TEST_F(Encounters, AreFoundOnceByAnOwnShipThatComesCloseWhileTheBeaconShows) {
+    await(EncounterKind::encounterdebris, 70);
+    EXPECT_EQ(fly_by(game.player(), 0), 0u);
+    await(EncounterKind::encounterdebris);
+    EXPECT_EQ(fly_by(xahor, 0), 1u);
+    EXPECT_EQ(fly_by(game.player(), 151), 1u);
+    EXPECT_TRUE(units.obj_debris.empty());
+
+    EXPECT_EQ(fly_by(game.player(), 149), 0u);
+    fly_by(game.player(), 0);
+    EXPECT_EQ(units.obj_debris.size(), 12u);
+}
+
+TEST_F(Encounters, DerelictsJoinThePlanetAndRaidersDoNot) {
+    const double ships_before = sum_of(colony.ships());
+    for (const EncounterKind kind : {EncounterKind::encounterambush, EncounterKind::encounterderelicts}) {
+        await(kind);
+        fly_by(game.player(), 0);
+    }
+    EXPECT_EQ(sum_of(colony.ships()), ships_before + 12);
+    EXPECT_EQ(world.sector.changed_rows, std::vector<Row>{colony.row()});
+    EXPECT_EQ(sum_of(ships_of(xahor).values), 12);
+    for (const Ship& ship : units.obj_ship) {
+        EXPECT_EQ(ship.eventenemy, ship.enemy == xahor);
+        EXPECT_TRUE(Rect::between(point, point).grown(110).contains(ship.xx));
+    }
+}
+
+}  // namespace
+}  // namespace suns
