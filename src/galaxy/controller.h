@@ -198,7 +198,7 @@ struct GuildTransfer {
 };
 
 /// How the grid stands to the sector's copy of it.
-struct Sector {
+struct SectorLink {
     Row buildaffect2 = home_row;  ///< The row that the sweep is asking for.
     bool phpload = false;         ///< The sweep has been round once, which opens the actions between planets.
     double nbrdejourdecar = 0;    ///< Age in days of the last record merged.
@@ -255,7 +255,7 @@ struct Controller {
 
     Economy economy;
     Scores scores;
-    Sector sector;
+    SectorLink sector;
     Timers timers;
     DeveloperMode developer;
     Ending ending;

@@ -49,7 +49,7 @@ void write_row(World& world, Planet planet, Stamp stamp) {
 }
 
 void note_changed_ships(World& world, Planet planet) {
-    Sector& sector = world.sector;
+    SectorLink& sector = world.sector;
     if (!sector.phpload || !planet.is_owned_or_attacked_by(world.player.idfixe)) return;
     if (!is_among(sector.changed_rows, planet.row())) sector.changed_rows.push_back(planet.row());
 }
@@ -59,7 +59,7 @@ void write_changed_rows(World& world) {
     world.sector.changed_rows.clear();
 }
 
-bool sweep_answer_is_outdated(const Sector& sector) {
+bool sweep_answer_is_outdated(const SectorLink& sector) {
     const Row row = sector.buildaffect2;
     const auto is_bound_here = [row](const GuildTransfer& transfer) { return transfer.sendplanetparent == row; };
     return sector.sweep_row_written || is_among(sector.changed_rows, row) || is_among(sector.firstsendship, row) ||

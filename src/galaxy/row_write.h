@@ -23,6 +23,6 @@ void note_changed_ships(World& world, Planet planet);
 void write_changed_rows(World& world);
 
 /// Whether the sector's answer for the sweep's row lacks something that this game knows, and so must not be merged.
-bool sweep_answer_is_outdated(const Sector& sector);
+bool sweep_answer_is_outdated(const SectorLink& sector);
 
 }  // namespace suns

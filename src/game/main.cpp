@@ -1,0 +1,74 @@
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "galaxy/images.h"
+#include "galaxy/saves.h"
+#include "galaxy/sounds.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/frame_pacer.h"
+#include "platform/games_service.h"
+#include "server/embedded_sector.h"
+
+namespace suns {
+namespace {
+
+std::unique_ptr<Http> connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
+    if (!server.base.empty()) return std::make_unique<CurlHttp>(server.ca);
+    return std::make_unique<EmbeddedSector>(save_folder / "sector.db", server.token, std::cerr);
+}
+
+void run_to_the_end(Game& game, Window& window) {
+    FramePacer pacer(std::chrono::steady_clock::now());
+    while (!game.is_over()) {
+        std::this_thread::sleep_until(pacer.next_frame());
+        for (int due = pacer.take_due_frames(std::chrono::steady_clock::now()); due > 0 && !game.is_over(); --due) {
+            game.frame();
+        }
+        window.present(game.canvas, game.world.camera);
+    }
+}
+
+/// False when something went wrong; it has been said on stderr.
+bool play() {
+    const std::filesystem::path assets = program_folder() / "assets";
+    const TtfTypeface typeface;
+    SdlWindow window("Fifty Suns", typeface, assets / "images", game_images);
+    MixerAudio audio(assets / "sounds", game_sounds);
+    NoGamesService games_service;
+    const SystemClock clock;
+    Random random = Random::from_entropy();
+
+    const std::filesystem::path save_folder = user_data_folder() / "fiftysuns";
+    std::filesystem::create_directories(save_folder);
+    std::optional<Controller> saved = load_saves(save_folder, random, clock, std::cerr);
+    if (!saved) return false;
+    const std::unique_ptr<Http> http = connect_to_sector(saved->server, save_folder);
+
+    Game game(std::move(*saved),
+              {window, typeface, audio, *http, games_service, clock, random, save_folder, std::cerr});
+    try {
+        run_to_the_end(game, window);
+    } catch (...) {
+        std::ignore = game.shut_down();  // Whatever failed, the galaxy is worth keeping.
+        throw;
+    }
+    return game.shut_down();
+}
+
+}  // namespace
+}  // namespace suns
+
+int main() {
+    try {
+        return suns::play() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

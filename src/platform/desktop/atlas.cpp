@@ -1,0 +1,76 @@
+#include "platform/desktop/atlas.h"
+
+#include <fmt/core.h>
+
+#include "platform/desktop/svg.h"
+#include "platform/particles.h"
+
+namespace suns {
+namespace {
+
+constexpr int page_width = 2048;
+constexpr int most_levels = 7;
+constexpr int smallest_level = 4;  ///< Pixels across.
+
+/// A bitmap on its way into the texture, and where to note its place.
+struct Cutout {
+    Bitmap bitmap;
+    TextureArea* area;
+};
+
+void rasterise_levels(const Svg& svg, double wanted_detail, std::vector<Atlas::Level>& levels,
+                      std::vector<Cutout>& cutouts) {
+    const int width = static_cast<int>(std::ceil(svg.view_box().width() * wanted_detail));
+    Bitmap body = svg.rasterise(Svg::Layer::body, width);
+    Bitmap trim = svg.rasterise(Svg::Layer::trim, width);
+    const bool has_trim = !trim.is_blank();
+
+    levels.reserve(most_levels);  // The cutouts point into it.
+    for (double detail = width / svg.view_box().width();; detail /= 2) {
+        const Vec2 corner{svg.view_box().left, svg.view_box().top};
+        const Vec2 size = Vec2{1.0 * body.width(), 1.0 * body.height()} / detail;
+        Atlas::Level& level = levels.emplace_back();
+        level = {detail, Rect::between(corner, corner + size).grown(0.5 / detail)};
+        cutouts.push_back({body.padded(1), &level.body});
+        if (has_trim) cutouts.push_back({trim.padded(1), &level.trim.emplace()});
+
+        if (levels.size() == most_levels || std::max(body.width(), body.height()) <= smallest_level) return;
+        body = body.halved();
+        trim = trim.halved();
+    }
+}
+
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::span<const Image* const> images) {
+    std::vector<const Image*> all(images.begin(), images.end());
+    for (const Image& shape : particle_images) all.push_back(&shape);
+
+    std::vector<Cutout> cutouts;
+    for (const Image* image : all) {
+        for (int frame = 0; frame < 64; ++frame) {
+            if ((image->frames & frames(frame, frame)) == 0) continue;
+            const Svg svg(folder / fmt::format("{}_{}.svg", image->name, frame));
+            rasterise_levels(svg, image->detail, frames_[{image, frame}], cutouts);
+        }
+    }
+
+    std::sort(cutouts.begin(), cutouts.end(),
+              [](const Cutout& a, const Cutout& b) { return a.bitmap.height() > b.bitmap.height(); });
+    ShelfPacker trial(page_width);
+    for (const Cutout& cutout : cutouts) trial.place(cutout.bitmap.width(), cutout.bitmap.height());
+    page_.emplace(renderer, page_width, trial.height_used());
+    for (const Cutout& cutout : cutouts) *cutout.area = page_->add(cutout.bitmap).value();
+}
+
+const Atlas::Level* Atlas::find(const Image& image, int frame, double scale) const {
+    const auto found = frames_.find({&image, frame});
+    if (found == frames_.end()) return nullptr;
+    const Level* best = &found->second.front();
+    for (const Level& level : found->second) {
+        if (level.detail >= scale) best = &level;
+    }
+    return best;
+}
+
+}  // namespace suns
