@@ -46,6 +46,11 @@ void check_usable(SQLite::Database& file) {
     if (file.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
 }
 
+/// SQLite would write a number out too, but allocates for each.
+void append_value(std::string& row, const SQLite::Column& value) {
+    row += value.isInteger() ? std::to_string(value.getInt64()) : value.getString();
+}
+
 /// One use of a kept statement. A statement left unfinished would hold its transaction open.
 class Execution {
 public:
@@ -80,9 +85,10 @@ void Database::write(std::string_view sql, const Values& values) { Execution(pre
 std::vector<std::string> Database::rows(std::string_view sql, const Values& values) {
     std::vector<std::string> rows;
     for (const Execution query(prepared(sql), values); query->executeStep();) {
-        std::string& row = rows.emplace_back(query->getColumn(0).getString());
-        for (int column = 1; column < query->getColumnCount(); ++column) {
-            row.append("-").append(query->getColumn(column).getString());
+        std::string& row = rows.emplace_back();
+        for (int column = 0; column < query->getColumnCount(); ++column) {
+            if (column > 0) row += '-';
+            append_value(row, query->getColumn(column));
         }
     }
     return rows;

@@ -69,6 +69,9 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
     requests.send_message("é&=+%", noplayer, 5, PlayerId{7}, "", "Ann", ChatChannel::globalchat);
     EXPECT_EQ(await_answer(http, requests.get_chat(noplayer, ChatChannel::globalchat)), "1.-5-é&=+%-0-5-7--Ann-1|");
 
+    const std::string largest = std::string("id=1&hash=1234").append(8192 - 14, '&');
+    EXPECT_EQ(await_answer(http, http.post(base + "/OnlineHighscores/getplanet.php", largest)), "none");
+
     EXPECT_EQ(planet(base, file("other.pem"), "1234"), io_exception);
     EXPECT_EQ(planet(base, "", "1234"), io_exception);
     EXPECT_EQ(planet(replace_all(base, "127.0.0.1", "localhost"), file("own.pem"), "1234"), io_exception);

@@ -13,6 +13,9 @@
 namespace suns {
 namespace {
 
+// For the header; a body passes through in pieces. It is wiped after every request, so more is slower.
+constexpr std::size_t memory_per_connection = 4096;
+
 std::string read_pem(const std::string& file) {
     std::ostringstream content;
     if (!(content << std::ifstream(file).rdbuf())) throw std::runtime_error("cannot read " + file);
@@ -63,11 +66,12 @@ WebServer::WebServer(const WebSettings& settings, Handler handler)
         tls_options = {{MHD_OPTION_HTTPS_MEM_CERT, 0, cert.data()}, {MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()}};
     tls_options.push_back({MHD_OPTION_END});
 
-    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | (is_secure_ ? MHD_USE_TLS : 0);
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,     //
-                               MHD_OPTION_ARRAY, tls_options.data(),                  //
-                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),      //
-                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,  //
+    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TURBO | (is_secure_ ? MHD_USE_TLS : 0);
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,          //
+                               MHD_OPTION_ARRAY, tls_options.data(),                       //
+                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),           //
+                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,       //
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,  //
                                MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr, MHD_OPTION_END);
     if (daemon_) return;
     if (!is_secure_) throw std::runtime_error("cannot serve on " + listener_.address());
