@@ -1,0 +1,116 @@
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/sdl_window.h"
+#include "platform/input.h"
+#include "support/temporary_folder.h"
+#include "support/virtual_display.h"
+
+namespace suns {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Image tile{"tile"};
+constexpr std::array images{&tile};
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    *result_listener << "it is " << +arg.red << ", " << +arg.green << ", " << +arg.blue;
+    return std::abs(arg.red - red) <= 3 && std::abs(arg.green - green) <= 3 && std::abs(arg.blue - blue) <= 3;
+}
+
+/// The real window on a 640 x 360 screen, showing a square room between two bars of 140 pixels at half size.
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        for (const char* name : {"tile", "icon", "flare", "sphere", "explosion"}) {
+            art.write(std::string(name) + "_0.svg", R"(<svg width="80" height="80" viewBox="0 -40 80 80">
+                <g id="body"><rect x="0" y="-40" width="80" height="80" fill="#fff"/></g>
+                <g id="trim"><rect x="40" y="-40" width="40" height="80" fill="#0f0"/></g></svg>)");
+        }
+        window.emplace("Test", typeface, art.path(), images);
+    }
+
+    Rgba pixel_at(Vec2 room_point) {
+        return window->photograph(
+            canvas, camera)[static_cast<int>(room_point.y / 2) * 640 + 140 + static_cast<int>(room_point.x / 2)];
+    }
+
+    VirtualDisplay display{"640x360"};
+    TemporaryFolder art;
+    TtfTypeface typeface;
+    std::optional<SdlWindow> window;
+    Canvas canvas;
+    Camera camera{.room = {720, 720}, .size = {720, 720}};
+};
+
+TEST_F(RealWindow, TintsBlendsAndLetterboxes) {
+    canvas.box({-1000, 0, 2000, 720}, {{100, 100, 100}});
+    canvas.image(tile, 0, {100, 200}, {.angle = 90, .tint = {83, 41, 0}});
+    canvas.box({200, 0, 300, 100}, {{200, 40, 0}, 0.5, Blend::add});
+    canvas.disc({400, 50}, 40, {{255, 128, 0}, 1, Blend::subtract});
+    const auto surface = std::make_shared<Surface>(Surface{.size = camera.room});
+    surface->content.box({500, 0, 600, 100}, {{200, 0, 0}, 0.5});
+    canvas.surface(surface);
+
+    EXPECT_THAT(pixel_at({100, 180}), IsColor(83, 41, 0)) << "the body takes the tint";
+    EXPECT_THAT(pixel_at({100, 140}), IsColor(0, 255, 0)) << "the trim does not";
+    EXPECT_THAT(pixel_at({250, 50}), IsColor(200, 120, 100));
+    EXPECT_THAT(pixel_at({400, 50}), IsColor(0, 50, 100));
+    EXPECT_THAT(pixel_at({550, 50}), IsColor(150, 50, 50));
+    EXPECT_THAT(pixel_at({650, 600}), IsColor(100, 100, 100)) << "the surface is clear where nothing was painted";
+    EXPECT_THAT(pixel_at({-10, 300}), IsColor(0, 0, 0));
+    EXPECT_THAT(pixel_at({730, 300}), IsColor(0, 0, 0));
+}
+
+TEST_F(RealWindow, TextOfItsBackgroundsColourStillShowsByItsKeyline) {
+    for (const Color color : {Color{51, 26, 0}, Color{179, 230, 255}}) {
+        canvas.clear();
+        canvas.box({0, 0, 720, 720}, {color});
+        canvas.text({360, 360}, "Céhènyth −☄", {.font = {60}, .color = color, .align = Align::centre});
+        const std::vector<Rgba> pixels = window->photograph(canvas, camera);
+        const auto stands_out = [color](Rgba pixel) { return std::abs(pixel.green - color.green) > 100; };
+        int count = 0;
+        for (int y = 180; y < 220; ++y)
+            count += static_cast<int>(std::count_if(&pixels[y * 640 + 140], &pixels[y * 640 + 500], stands_out));
+        EXPECT_GT(count, 300);
+    }
+}
+
+TEST_F(RealWindow, APressLandsOnItsRoomPosition) {
+    window->present(canvas, camera);
+    camera = {.room = {720, 720}, .corner = {100, 200}, .size = {360, 360}};
+    ASSERT_EQ(ChildProcess({"xdotool", "mousemove", "150", "90", "mousedown", "1"}).wait(), 0);
+
+    InputReader reader;
+    Touch pointer;
+    for (int waits = 0; waits < 3000 && !pointer.pressed; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pointer = reader.next_frame(*window, camera).pointer;
+    }
+    ASSERT_TRUE(pointer.pressed);
+    EXPECT_EQ(pointer.at, (Vec2{110, 290}));
+}
+
+TEST_F(RealWindow, WhatIsMissingIsNamed) {
+    window.reset();
+    std::filesystem::remove(art.path() / "tile_0.svg");
+    EXPECT_THAT([&] { SdlWindow("Test", typeface, art.path(), images); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("tile_0.svg")));
+    EXPECT_THAT([&] { TtfTypeface{art.path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("Play-Bold.ttf")));
+}
+
+TEST(Program, WithoutADisplaySaysSoInOneLine) {
+    ChildProcess game(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", BUILD_FOLDER "/fiftysuns"});
+    EXPECT_THAT(game.read_all(), testing::MatchesRegex("No display[^\n]*\n"));
+    EXPECT_EQ(game.wait(), 1);
+}
+
+}  // namespace
+}  // namespace suns
