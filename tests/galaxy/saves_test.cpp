@@ -1,0 +1,152 @@
+#include "galaxy/saves.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/text.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A game that has been saved once.
+class Saves : public testing::Test {
+protected:
+    Saves() { game.close_for(0); }
+
+    bool save() { return write_saves(game.world(), folder.path(), game.log); }
+    std::optional<Controller> load() { return load_saves(folder.path(), game.random, game.clock, game.log); }
+
+    TestGame game;
+    TemporaryFolder& folder = game.save_folder;
+    World& world = game.world();
+};
+
+TEST_F(Saves, EveryCellAndSettingReadsBackExactly) {
+    world.player = {PlayerId{9999999}, " Zoë \"=;#\\n\" ", PlayerId{77}, "[a=b] ", PlayerId{88}, "two\nlines\\", 2.5};
+    world.settings = {7, 2.1e9 + 1.0 / 3, {0.1, 249.75, 3}, {4, 5, 255}};
+    world.server = {"https://example.org:8050", "0123", "/etc/my ca.pem", "https://example.org:8050"};
+    world.view.optiportabletaille = 0.1 + 0.2;
+    game.planet(40).idname() = "Céhè,/'%\" =;\n";
+    game.planet(40).idguildname() = "";
+    game.planet(499).cell(299) = -1e-9 / 3;
+    ASSERT_TRUE(save());
+
+    const Controller loaded = load().value();
+    EXPECT_TRUE(loaded.planetary == world.planetary);
+    EXPECT_EQ(loaded.player, world.player);
+    EXPECT_EQ(loaded.settings, world.settings);
+    EXPECT_EQ(loaded.server, world.server);
+    EXPECT_EQ(loaded.view.optiportabletaille, 0.1 + 0.2);
+    EXPECT_EQ(game.log.str(), "");
+}
+
+TEST_F(Saves, AHandWrittenFileGivesItsKeysAndDefaultsForTheRest) {
+    folder.write(game_save_name, "; mine\r\n[game]\nGameSaves4 = \"1234\"\nGameSaves1=9\n[server]\nbase = https://h:1");
+    const Controller loaded = load().value();
+    EXPECT_EQ(loaded.player.idguild, PlayerId{1234});
+    EXPECT_THAT(loaded.player.name, testing::MatchesRegex("Guest:[0-9]+"));
+    EXPECT_EQ(loaded.view.optiportabletaille, 1);
+    EXPECT_EQ(loaded.server, (ServerSettings{"https://h:1", "5050"}));
+}
+
+TEST_F(Saves, ADamagedGalaxyIsSetAsideAndNeverOverAnEarlierOne) {
+    const std::string whole = folder.read(galaxy_save_name);
+    const std::string damaged[] = {whole.substr(0, whole.size() / 2), "", std::string(4096, '\0'),
+                                   replace_all(whole, ",6371,", ",nan,"), replace_all(whole, ",6371,", ",")};
+    for (const std::string& content : damaged) {
+        folder.write(galaxy_save_name, content);
+        game.log.str("");
+        const Controller loaded = load().value();
+        EXPECT_FALSE(loaded.planetary.holds_galaxy());
+        EXPECT_EQ(loaded.player.idfixe, game.player());
+        EXPECT_THAT(game.log.str(), HasSubstr(".unreadable"));
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& file : fs::directory_iterator(folder.path())) {
+        if (file.extension() == ".unreadable") kept.push_back(folder.read(file.filename().string()));
+    }
+    EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), std::begin(damaged), std::end(damaged)));
+}
+
+TEST_F(Saves, WithoutASoundGameFileThePlayerIsTheHomePlanetsOwner) {
+    const std::string whole = folder.read(game_save_name);
+    for (const std::string& content : {whole.substr(0, whole.find("GameSaves4") + 13), std::string("garbage"),
+                                       replace_all(whole, "rcolor=83", "rcolor=inf")}) {
+        folder.write(game_save_name, content);
+        EXPECT_EQ(load().value().player.idfixe, game.player()) << content;
+        EXPECT_FALSE(fs::exists(folder.path() / game_save_name)) << content;
+    }
+    EXPECT_EQ(load().value().player.idguild, game.player());
+}
+
+TEST_F(Saves, AFileThatCannotBeOpenedStopsTheStart) {
+    fs::remove(folder.path() / galaxy_save_name);
+    fs::create_directory(folder.path() / galaxy_save_name);
+    EXPECT_FALSE(load());
+    EXPECT_THAT(game.log.str(), HasSubstr(std::string(galaxy_save_name)));
+}
+
+TEST_F(Saves, WhenEitherFileCannotBeWrittenBothStayAsTheyWere) {
+    const std::string galaxy_before = folder.read(galaxy_save_name);
+    const std::string game_before = folder.read(game_save_name);
+    fs::create_symlink("/dev/full", folder.path() / (std::string(game_save_name) + ".new"));
+    game.home().antimatter() = 99;
+
+    EXPECT_FALSE(game.game().shut_down());
+    EXPECT_THAT(game.log.str(), HasSubstr("not saved"));
+    EXPECT_TRUE(folder.read(galaxy_save_name) == galaxy_before);
+    EXPECT_EQ(folder.read(game_save_name), game_before);
+}
+
+TEST_F(Saves, AKillWhileSavingLeavesBothFilesWhole) {
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) {
+            ++game.home().antimatter();
+            if (!save()) _exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(3000 + 900 * attempt));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_TRUE(load().value().planetary.holds_galaxy());
+        ASSERT_EQ(game.log.str(), "");
+    }
+}
+
+TEST_F(Saves, ANewGameKeepsOnlyTheServer) {
+    world.server.base = "https://h";
+    ASSERT_TRUE(write_new_game(world.server, folder.path(), game.log));
+    const Controller loaded = load().value();
+    EXPECT_FALSE(loaded.planetary.holds_galaxy());
+    EXPECT_NE(loaded.player.idfixe, game.player());
+    EXPECT_EQ(loaded.server.base, "https://h");
+    EXPECT_EQ(game.log.str(), "");
+}
+
+TEST(StartUp, ClearsWhatLivesForOneRunAndTheStampsOfAnotherSector) {
+    TestGame game;
+    const Planet before = game.planet(400);
+    before.flight(ShipType::imperator) = before.warshiplaunched() = before.lossatk(ShipType::imperator) = 3;
+    before.date() = 5;
+    game.close_for(0);
+    for (const int column : {60, 239, 273}) EXPECT_EQ(game.planet(400).cell(column), 0) << column;
+    EXPECT_EQ(game.planet(400).date(), 5);
+
+    game.world().server.base = "https://elsewhere";
+    game.close_for(0);
+    EXPECT_EQ(game.planet(400).date(), 0);
+    EXPECT_GT(game.home().date(), 0);
+    EXPECT_EQ(game.world().server.swept, "https://elsewhere");
+}
+
+}  // namespace
+}  // namespace suns
