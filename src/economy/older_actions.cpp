@@ -1,5 +1,7 @@
 #include "economy/older_actions.h"
 
+#include "economy/attack.h"
+
 namespace suns {
 namespace {
 
@@ -12,11 +14,6 @@ void order_attack(World& world, Planet planet) {
     planet.alarmatk() = planet.remoteness();
     planet.set_idatk(world.player.idfixe);
     planet.totalflotteatk() = world.planetary.home().totalships();
-}
-
-void call_off_attack(Planet planet, Random& random) {
-    planet.alarmatk() = planet.totalflotteatk() = random.whole(100, 500);
-    planet.set_idatk(random.one_of({dominion, xahor}));
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ Color scr_attaque(World& world) {
     const Planet planet = world.viewed_planet();
     const bool is_under_way = planet.idatk() == world.player.idfixe;
     if (is_button_released(world, 0)) {
-        is_under_way ? call_off_attack(planet, world.random) : order_attack(world, planet);
+        is_under_way ? hand_over_attack(planet, world.random) : order_attack(world, planet);
     }
     return is_under_way ? colors::red : world.view.planetarycolor2;
 }

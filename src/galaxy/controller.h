@@ -185,10 +185,9 @@ struct Scores {
 };
 
 struct Economy {
-    Row buildaffect = home_row;       ///< The row whose pass it is.
-    Row lastbuildaffect = row_count;  ///< The row whose pass ran last.
-    int ibuild = 0;                   ///< The one surface tile that a pass may change in this frame.
-    bool enginematter = false;        ///< The anti-matter engine is on.
+    Row buildaffect = home_row;  ///< The row whose pass it is.
+    int ibuild = 0;              ///< The one surface tile that a pass may change in this frame.
+    bool enginematter = false;   ///< The anti-matter engine is on.
 };
 
 /// Ships that have reached a guild member's planet, until the server has been told.

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "economy/step.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/generator.h"
 #include "galaxy/images.h"
@@ -73,7 +74,7 @@ void Game::handle_keys_and_wheel() {
 }
 
 void Game::step() {
-    // TODO(economy): scr_stepcomplete
+    scr_stepcomplete(world, units);
 
     // TODO(online): keep a carrier
 

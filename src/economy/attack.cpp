@@ -1,0 +1,38 @@
+#include "economy/attack.h"
+
+namespace suns {
+namespace {
+
+constexpr Fleet passes_per_attacking_ship{{10, 20, 40, 100, 200, 400, 600}};
+
+}  // namespace
+
+PlayerId draw_attacker(Random& random) { return random.one_of({dominion, xahor}); }
+
+void announce_attack(Planet planet, Random& random, double prochaineguerre, double threat) {
+    planet.alarmatk() = prochaineguerre;
+    planet.totalflotteatk() = threat;
+    for (const ShipType type : ship_types) {
+        planet.flotteatk(type) = std::floor(prochaineguerre / passes_per_attacking_ship[type]);
+    }
+    planet.scienceatk() = random.whole(1, 80);
+}
+
+void close_battle(Planet planet) {
+    planet.warshiplost() = planet.warshiplaunched() = 0;
+    if (!is_human(planet.idnow())) planet.idname() = no_name;
+}
+
+void draw_next_attack(Planet planet, Random& random) {
+    const double prochaineguerre = random.whole(500, 20000);
+    announce_attack(planet, random, prochaineguerre, prochaineguerre / 3);
+    planet.set_idatk(draw_attacker(random));
+    close_battle(planet);
+}
+
+void hand_over_attack(Planet planet, Random& random) {
+    planet.alarmatk() = planet.totalflotteatk() = random.whole(100, 500);
+    planet.set_idatk(draw_attacker(random));
+}
+
+}  // namespace suns

@@ -1,0 +1,63 @@
+#include "economy/attrition.h"
+
+#include <cmath>
+
+namespace suns {
+namespace {
+
+constexpr Fleet units_per_ship{{1, 10, 20, 50, 100, 300, 400}};
+constexpr double least_threat = 2;
+
+double wear_down_defenders(Planet planet, double units) {
+    double shiploose = 0;
+    for (const ShipType type : ship_types) {
+        if (units <= 0) break;
+        double& count = planet.ships(type);
+        const double within_reach = std::floor(units / units_per_ship[type]);
+        const double spare = count - ship_reserve[type];
+        if (spare <= within_reach) {
+            shiploose += count;
+            units -= type == ShipType::horus ? spare : count * units_per_ship[type];
+            planet.totalflotteatk() -= count;
+            count = ship_reserve[type];
+        } else if (planet.totalflotteatk() > least_threat) {
+            shiploose += within_reach;
+            units = 0;
+            planet.totalflotteatk() -= within_reach;
+            count -= within_reach;
+        }
+    }
+    if (units > 0) take(planet.def(), units);
+    return shiploose;
+}
+
+void wear_down_attackers(Planet planet, double units) {
+    for (const ShipType type : ship_types) {
+        if (units <= 0) return;
+        double& count = planet.flotteatk(type);
+        const double within_reach = std::floor(units / units_per_ship[type]);
+        units = count > within_reach ? 0 : units - std::floor(count * units_per_ship[type]);
+        take(count, within_reach);
+    }
+}
+
+}  // namespace
+
+double fight_unseen(Planet planet, double units, double most_harm) {
+    const double shiploose = wear_down_defenders(planet, std::min(units, most_harm));
+    wear_down_attackers(planet, units);
+    planet.totalships() = sum_of(planet.ships());
+    return shiploose;
+}
+
+void pay_for_attack(Planet home, double units) {
+    for (const ShipType type : std::span(ship_types).first<5>()) {
+        const double paid = std::min(home.ships(type) - ship_reserve[type], units);
+        home.ships(type) -= paid;
+        units -= paid;
+    }
+}
+
+void keep_threat_alive(Planet planet) { planet.totalflotteatk() = std::max(planet.totalflotteatk(), least_threat); }
+
+}  // namespace suns

@@ -1,0 +1,98 @@
+#include "economy/colonisation.h"
+
+#include "economy/attack.h"
+#include "economy/launches.h"
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+/// Where a value has to get to, and how far it moves in a second. No step is wider than its band.
+struct Band {
+    double low;
+    double high;
+    double step;
+};
+
+struct ClimateGoal {
+    column::Number value;
+    Band band;
+};
+
+constexpr Band journey_end{0, 5, 0.1};
+
+constexpr std::array<ClimateGoal, 9> habitable{{
+    {column::surfacepressure, {1012, 1013, 1}},
+    {column::radiativepower, {123398, 123399, 1}},
+    {column::temperature, {11, 12, 0.1}},
+    {column::magneticfield, {0.24, 0.25, 0.01}},
+    {column::magnetosphere, {3.9, 4, 0.1}},
+    {column::airgas1, {77, 78, 0.1}},
+    {column::airoxygen, {20, 21, 0.1}},
+    {column::airgas2, {0.9, 1, 0.1}},
+    {column::aircarbondioxide, {0.039, 0.04, 0.001}},
+}};
+
+/// Takes a step for each started second, until the value is in its band. True when it was there already.
+bool approach(double& value, Band band, double seconds) {
+    const double gap = std::clamp(value, band.low, band.high) - value;
+    if (is_about(gap, 0)) return true;
+    const double steps_needed = std::ceil((std::abs(gap) - tolerance) / band.step);
+    value += std::copysign(std::min(steps_needed, std::ceil(seconds)) * band.step, gap);
+    return false;
+}
+
+/// True when there was nothing left to do.
+bool terraform(Planet planet, double seconds) {
+    bool okterraformation = true;
+    for (const auto& [value, band] : habitable) okterraformation &= approach(planet.cell(value), band, seconds);
+    return okterraformation;
+}
+
+void found_colony(World& world, Planet planet) {
+    world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infocolonized, planet.row());
+    const double countdown = world.random.whole(500, 4000);
+    announce_attack(planet, world.random, countdown, std::floor(countdown / 2));
+    planet.set_idatk(draw_attacker(world.random));
+
+    planet.alarmcolo() = 0;
+    planet.set_idnow(world.player.idfixe);
+    planet.ress() = 1000;
+    planet.totalships() = 3;
+    planet.ships(ShipType::horus) += 3;
+    planet.ships(ShipType::eagle) += 2;
+    planet.ships(ShipType::terhen) += 2;
+    planet.science() = 0;
+    fill(planet.science_tracks(), 0);
+    planet.def() = 1;
+    write_row(world, planet);
+}
+
+void advance_colonisation(World& world, Units& units, Planet planet, double seconds) {
+    double& alarmcolo = planet.alarmcolo();
+    if (planet.idnow() != noplayer) {
+        alarmcolo = 0;
+        return;
+    }
+    approach(alarmcolo, journey_end, seconds);
+    if (!is_below(alarmcolo, 6)) return;
+
+    if (launch_colonist_ship(world, units, planet)) {
+        world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoterraforming, planet.row());
+    }
+    if (terraform(planet, seconds)) alarmcolo = std::max(alarmcolo - 1, 1.0);
+
+    // Until the sector has loaded, the planet may have an owner whom this game has not heard of.
+    if (is_below(alarmcolo, 2) && world.sector.phpload) found_colony(world, planet);
+}
+
+}  // namespace
+
+void advance_colonisations(World& world, Units& units, double seconds) {
+    for (Row row = home_row; row <= last_row; ++row) {
+        const Planet planet = world.planetary[row];
+        if (planet.alarmcolo() > 0 && planet.is_intact()) advance_colonisation(world, units, planet, seconds);
+    }
+}
+
+}  // namespace suns

@@ -1,0 +1,93 @@
+#include "economy/home_planet.h"
+
+#include "economy/attrition.h"
+#include "economy/colonisation.h"
+#include "economy/work.h"
+#include "galaxy/date_stamp.h"
+
+namespace suns {
+namespace {
+
+constexpr double longest_catch_up = 7 * seconds_per_day;  ///< A longer absence counts as one day.
+constexpr double shortest_absence = 500;                  ///< Seconds beyond which the banner tells what happened.
+constexpr double seconds_per_ship = 10;
+constexpr double seconds_per_battle_unit = 60;
+constexpr double seconds_per_countdown_pass = 100;
+
+/// On a home planet that is not the player's, as when the two save files come from different games.
+void share_out_all_work(World& world, Planet home) {
+    Random& random = world.random;
+    if (world.view.planetnowid == home_row) world.menus.totalstats = 0;
+    home.varress() = random.one_of({0.0, random.whole(20, 82)});
+    home.varship() = random.whole(0, 100 - home.varress());
+    home.varscience() = random.one_of({0.0, random.whole(0, 100 - home.varress() - home.varship())});
+    home.vardef() = 100 - sum_of(home.gauges().first<3>());
+}
+
+/// Gives the seconds of work: twice those elapsed for as long as the engine has anti-matter for each of them.
+double run_engine(bool& enginematter, Planet home, double rattrapage) {
+    if (home.antimatter() < rattrapage) enginematter = false;
+    if (!enginematter) return rattrapage;
+    home.antimatter() -= rattrapage;
+    return 2 * rattrapage;
+}
+
+/// Gives the number built.
+int build_ships(World& world, Planet home, double seconds) {
+    int nbrshipbuild = 0;
+    for (; nbrshipbuild < seconds / seconds_per_ship; ++nbrshipbuild) {
+        const Work work = build_ship(home);
+        flash_gauge(world, home, StatKind::statship, work);
+        if (work != Work::paid) break;
+    }
+    return nbrshipbuild;
+}
+
+/// Gives the ships lost.
+double suffer_attack(World& world, Planet home, double rattrapage) {
+    if (home.totalflotteatk() <= harmless_fleet || home.totalships() <= harmless_fleet) return 0;
+    const double units = std::floor(rattrapage / seconds_per_battle_unit);
+    take(home.alarmatk(), std::floor(rattrapage / seconds_per_countdown_pass));
+    const double shiploose = home.alarmatk() <= 0 ? fight_unseen(home, units, home.totalflotteatk()) : 0;
+    home.totalships() = sum_of(home.ships());
+    if (home.idatk() == world.player.idfixe) pay_for_attack(home, units);
+    return shiploose;
+}
+
+/// `rattrapage` is the time to make up for, in seconds.
+void catch_up_home(World& world, Units& units, Planet home, double rattrapage) {
+    world.settings.savedate = world.platform.clock.now();
+    advance_colonisations(world, units, rattrapage);
+    if (home.idnow() != world.player.idfixe) share_out_all_work(world, home);
+
+    const double seconds_of_work = run_engine(world.economy.enginematter, home, rattrapage);
+    const double gathered = produce(home, seconds_of_work);
+    const int built = build_ships(world, home, seconds_of_work);
+    const double lost = suffer_attack(world, home, rattrapage);
+    keep_threat_alive(home);
+
+    Notifications& banner = world.obj_info;
+    if (seconds_of_work > shortest_absence && gathered > 0)
+        banner.scr_addinfo(gathered, InfoKind::infogathered, home_row);
+    if (rattrapage <= shortest_absence) return;
+    banner.scr_addinfo(built, InfoKind::infobuilt, home_row);
+    if (lost > 0) banner.scr_addinfo(lost, InfoKind::infolost, home_row);
+}
+
+}  // namespace
+
+void run_home_planet(World& world, Units& units) {
+    const Planet home = world.planetary.home();
+    ++home.antimatter();
+    if (!home.is_intact()) return;
+
+    const double now = world.platform.clock.now();
+    const double elapsed = seconds_since(home.date(), now);
+    if (elapsed > 1) catch_up_home(world, units, home, elapsed > longest_catch_up ? seconds_per_day : elapsed);
+    home.date() = now * stamps_per_day;
+
+    flash_gauge(world, home, StatKind::statscience, research(home));
+    flash_gauge(world, home, StatKind::statdef, build_defences(home));
+}
+
+}  // namespace suns

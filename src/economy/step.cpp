@@ -1,0 +1,85 @@
+#include "economy/step.h"
+
+#include <utility>
+
+#include "economy/defence_units.h"
+#include "economy/encounter.h"
+#include "economy/fleet_commands.h"
+#include "economy/garrison.h"
+#include "economy/home_planet.h"
+#include "economy/launches.h"
+#include "economy/row_pass.h"
+#include "economy/war_cycle.h"
+
+namespace suns {
+namespace {
+
+void fade_shot_crowding(double& shootaudio) {
+    if (shootaudio > 0) shootaudio -= 1 + shootaudio / 20;
+}
+
+void turn_orbits(Orbits& orbits) {
+    for (double& angle : orbits.randomangleorbit) angle += 0.1;
+}
+
+/// The home planet closes each cycle of the cursor, and publishes its sums.
+void add_to_scores(Scores& scores, Planet planet) {
+    scores.running.ress += planet.ress();
+    scores.running.ships += planet.totalships();
+    scores.running.science += planet.science();
+    scores.running.def += planet.def();
+    if (!planet.is_home()) return;
+
+    const Holdings& valid = scores.valid = std::exchange(scores.running, {});
+    scores.scoretotal = std::floor(1 + valid.ress / 1'000'000) + std::floor(valid.ships) + std::floor(valid.science) +
+                        std::floor(valid.def);
+}
+
+void run_encounter_clock(Planet planet, Random& random) {
+    if (planet.encountertimer() <= 0) return draw_encounter(planet, random, {55, 100}, {700, 2100});
+    --planet.encountertimer();
+}
+
+void clear_destroyed_planet(Planet planet) {
+    planet.set_idnow(noplayer);
+    fill(planet.ships().first<3>(), 0);
+    fill(planet.gauges(), 0);
+    planet.ress() = planet.totalships() = planet.science() = planet.def() = 0;
+}
+
+void pass_row(World& world, Units& units, Planet planet) {
+    const bool is_players = planet.idnow() == world.player.idfixe;
+    if (planet.is_intact()) {
+        recount_totals(planet);
+        reroll_gauges(planet, world.random);
+        roll_tile(planet, world.random, world.economy.ibuild);
+    }
+    if (planet.is_home()) run_home_planet(world, units);
+    if (!is_players) charge_moon_turret(planet);
+    if (!planet.is_intact()) return clear_destroyed_planet(planet);
+
+    if (is_players || planet.is_home()) add_to_scores(world.scores, planet);
+    if (is_players) run_encounter_clock(planet, world.random);
+    launch_trade_ships(world, units, planet);
+    run_war_cycle(world, units, planet);
+}
+
+}  // namespace
+
+void scr_stepcomplete(World& world, Units& units) {
+    Economy& economy = world.economy;
+    fade_shot_crowding(world.effects.shootaudio);
+    keep_defence_units(world, units);
+    keep_garrison_floor(world.planetary[economy.buildaffect]);
+    world.scenery.surfok = world.scenery.surf != nullptr;
+    collect_selected_fleets(world.pointer, units);
+    turn_orbits(world.orbits);
+
+    economy.ibuild = world.random.index(tile_count);
+    economy.buildaffect = next_row(economy.buildaffect);
+    pass_row(world, units, world.planetary[economy.buildaffect]);
+
+    command_fleets(world, units);
+}
+
+}  // namespace suns

@@ -1,0 +1,123 @@
+#include "economy/war_cycle.h"
+
+#include "economy/attack.h"
+#include "economy/garrison.h"
+#include "economy/launches.h"
+#include "economy/waves.h"
+#include "galaxy/generator.h"
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+constexpr double written_passes = 10;  ///< The other players hear of each of a countdown's last passes.
+
+/// Which faction it is gets settled on arrival. One that would attack its own planet waits for another draw.
+void bring_faction_in(Planet planet, Random& random) {
+    planet.set_idatk(draw_attacker(random));
+    const bool is_the_owner = planet.idatk() == planet.idnow();
+    if (is_the_owner) planet.set_idatk(draw_attacker(random));
+    planet.alarmatk() = is_the_owner ? 1 : 0;
+}
+
+void count_down(World& world, Planet planet) {
+    if (planet.alarmatk() < 2 && !is_human(planet.idatk())) {
+        bring_faction_in(planet, world.random);
+    } else {
+        take(planet.alarmatk());
+    }
+    if (planet.alarmatk() <= 0) world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoattacked, planet.row());
+    planet.warshiplost() = planet.warshiplaunched() = 0;
+    if (planet.alarmatk() < written_passes) write_row(world, planet);
+}
+
+void spend_one_attacker(Planet planet) {
+    const auto fleet = planet.flotteatk();
+    const auto smallest = std::ranges::find_if(fleet, [](double ships) { return ships > 0; });
+    take(smallest != fleet.end() ? *smallest : planet.totalflotteatk());
+}
+
+void end_war(World& world, Planet planet) {
+    draw_next_attack(planet, world.random);
+    write_row(world, planet);
+}
+
+bool owner_flees(Planet planet) {
+    return !is_human(planet.idnow()) && planet.warshiplost() > std::floor(planet.warshiplaunched() / 1.5) &&
+           planet.warshiplaunched() > planet.totalships();
+}
+
+void abandon(World& world, Units& units, Planet planet) {
+    launch_refugees(world, units, planet);
+    planet.set_idnow(noplayer);
+}
+
+/// The attacker moves into an empty planet, with a garrison so small that the fall is settled in the same pass.
+void conquer(World& world, Planet planet) {
+    const double prochaineguerre = world.random.whole(500, 20000);
+    planet.set_idnow(planet.idatk());
+    announce_attack(planet, world.random, prochaineguerre, prochaineguerre / 3);
+    reset_garrison(planet);
+    close_battle(planet);
+    write_row(world, planet);
+}
+
+bool is_defenceless(Planet planet) { return planet.def() < 10 && planet.totalships() <= 6; }
+
+/// Half of the falls are followed by a peace twice as long.
+void start_over(Planet planet, Random& random, double shortest_peace) {
+    const double varhelpdie = random.one_of({1, 2});
+    const double prochaineguerre = std::floor(random.uniform(shortest_peace, 20000) * varhelpdie);
+    announce_attack(planet, random, prochaineguerre, std::floor(prochaineguerre / 3 / varhelpdie));
+    planet.set_idatk(draw_attacker(random));
+    reset_garrison(planet);
+    close_battle(planet);
+}
+
+/// The home planet cannot be lost: it is robbed of half its raw material instead.
+void plunder(Planet home, Random& random) {
+    const double share = std::floor(home.ress() / 2 / 9);
+    for (double& stock : home.stocks()) take(stock, share);
+    start_over(home, random, 1000);
+}
+
+void fall(World& world, Units& units, Planet planet) {
+    if (planet.is_home()) return plunder(planet, world.random);
+    launch_refugees(world, units, planet);
+    world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoconquered, planet.row());
+    planet.set_idnow(planet.idatk());
+    planet.science() = 0;
+    fill(planet.science_tracks(), 0);
+    draw_owner_gauges(planet, world.random);
+    start_over(planet, world.random, 500);
+    write_row(world, planet);
+}
+
+void fight_on(World& world, Units& units, Planet planet) {
+    const double ttalshipdef = 1 + 2 * std::max(planet.warshiplost(), 1.0) / std::max(planet.warshiplaunched(), 1.0);
+    launch_wave(world, units, planet, ttalshipdef);
+
+    // The next merge takes this fleet from the sector, and would put the spent ships back.
+    if (planet.is_owned_or_attacked_by(world.player.idfixe)) write_row(world, planet, Stamp::keep);
+}
+
+/// One battle pass: the attacker spends a ship, then the planet flees, falls or fights on.
+void fight(World& world, Units& units, Planet planet) {
+    if (planet.idatk() == planet.idnow() && !is_human(planet.idatk())) planet.set_idatk(draw_attacker(world.random));
+    spend_one_attacker(planet);
+    if (planet.totalflotteatk() <= 1) return end_war(world, planet);
+    if (owner_flees(planet)) abandon(world, units, planet);
+    if (planet.idnow() == noplayer) conquer(world, planet);
+    if (is_defenceless(planet)) return fall(world, units, planet);
+    fight_on(world, units, planet);
+}
+
+}  // namespace
+
+void run_war_cycle(World& world, Units& units, Planet planet) {
+    if (!world.sector.phpload && !planet.is_home()) return;
+    if (planet.alarmatk() > 0) return count_down(world, planet);
+    fight(world, units, planet);
+}
+
+}  // namespace suns

@@ -1,0 +1,84 @@
+#include "economy/work.h"
+
+namespace suns {
+namespace {
+
+constexpr double lowest_working_gauge = 10;
+constexpr double pricestation = 100'000;  ///< A zone costs a tenth of this from each stock.
+constexpr double gauge_per_zone = 20;
+
+/// So many ships of each of types I to V double a planet's yield.
+constexpr std::array<double, 5> ships_to_double_yield{10'000, 7'000, 5'000, 3'000, 1'000};
+
+/// A gauge at `off` or below is switched off, and any other stands at 10 at least. True when it is on.
+bool settle_gauge(double& gauge, double off) {
+    gauge = gauge <= off ? 0 : std::max(gauge, lowest_working_gauge);
+    return gauge > 0;
+}
+
+ShipType hull_to_build(double varship, double ress) {
+    using enum ShipType;
+    if (varship <= 80) return ShipType{static_cast<int>(std::ceil(varship / 20))};
+    if (ress >= ship_price[imperator]) return imperator;
+    return ress >= ship_price[crusader] ? crusader : emperor;
+}
+
+void pay_from_each_stock(Planet planet, double cost) {
+    for (double& stock : planet.stocks()) take(stock, cost);
+}
+
+}  // namespace
+
+double produce(Planet planet, double seconds) {
+    if (planet.varress() <= 2) return 0;
+    double fleet_bonus = 1;
+    for (std::size_t type = 0; type < ships_to_double_yield.size(); ++type) {
+        fleet_bonus += planet.ships()[type] / ships_to_double_yield[type];
+    }
+    const double gain = std::floor(seconds * fleet_bonus * 100 * (1 + planet.science() / 200));
+    for (double& stock : planet.stocks()) stock += gain;
+    planet.ress() += 9 * gain;
+    return gain;
+}
+
+Work build_ship(Planet planet) {
+    if (!settle_gauge(planet.varship(), 5)) return Work::idle;
+    const ShipType type = hull_to_build(planet.varship(), planet.ress());
+    if (planet.ress() < ship_price[type]) return Work::too_dear;
+
+    ++planet.ships(type);
+    planet.ress() -= ship_price[type];
+    fill(planet.stocks(), std::floor(planet.ress() / 9));
+    return Work::paid;
+}
+
+Work research(Planet planet) {
+    if (!settle_gauge(planet.varscience(), 2) || !is_below(planet.science(), 100)) return Work::idle;
+    const double cost = std::floor(planet.science() * 1000 / 9 * planet.varscience());
+    if (planet.ress() <= cost) return Work::too_dear;
+
+    for (double& track : planet.science_tracks()) track += planet.varscience() / 1000;
+    pay_from_each_stock(planet, cost);
+    return Work::paid;
+}
+
+Work build_defences(Planet planet) {
+    if (planet.vardef() < lowest_working_gauge) return Work::idle;
+    if (planet.ress() < pricestation / 10 * planet.vardef()) return Work::too_dear;
+
+    double budget = planet.vardef();
+    for (int zone = 1; zone <= zone_count && budget >= gauge_per_zone; ++zone) {
+        if (planet.defzone(zone) != 0) continue;
+        planet.defzone(zone) = 1;
+        budget -= gauge_per_zone;
+        pay_from_each_stock(planet, pricestation / 10);
+    }
+    return Work::paid;
+}
+
+void flash_gauge(World& world, Planet planet, StatKind kind, Work work, int frames) {
+    if (work == Work::idle || planet.row() != world.view.planetnowid) return;
+    world.menus.flash(kind) = {work == Work::paid ? colors::green : colors::red, frames};
+}
+
+}  // namespace suns

@@ -1,0 +1,71 @@
+#include "online/catch_up.h"
+
+#include "economy/attrition.h"
+#include "economy/row_pass.h"
+#include "economy/work.h"
+#include "platform/clock.h"
+
+namespace suns {
+namespace {
+
+constexpr double seconds_per_cycle = 10;
+constexpr double seconds_per_battle_unit = 30;  ///< Also a pass of the countdown.
+
+/// One step of each kind of work. False when no ship was built, which makes it the last cycle.
+bool run_build_cycle(World& world, Planet planet) {
+    const Work ship = build_ship(planet);
+    flash_gauge(world, planet, StatKind::statship, ship);
+    flash_gauge(world, planet, StatKind::statscience, research(planet));
+    if (build_defences(planet) == Work::paid) {
+        flash_gauge(world, planet, StatKind::statdef, Work::paid, 10);
+    } else {
+        planet.vardef() = 0;
+    }
+    return ship == Work::paid;
+}
+
+void work(World& world, Planet planet, double seconds) {
+    // The player's colonies live on trade, and he arms their moons himself.
+    if (planet.idnow() != world.player.idfixe) {
+        produce(planet, seconds);
+        charge_moon_turret(planet);
+    }
+    int cycles = static_cast<int>(seconds / seconds_per_cycle);
+    while (cycles > 0 && run_build_cycle(world, planet)) --cycles;
+}
+
+void advance_attack(World& world, Planet planet, double seconds, double recorded_threat) {
+    const double units = std::floor(seconds / seconds_per_battle_unit);
+    const bool wears_down =
+        planet.idnow() != noplayer && planet.totalflotteatk() > harmless_fleet && planet.totalships() > 0;
+
+    // Each merge puts the sector's countdown back, so a player's attack would never arrive if it stood still here.
+    if (wears_down || is_human(planet.idatk())) take(planet.alarmatk(), units);
+    if (!wears_down) return;
+
+    if (planet.alarmatk() <= 0) fight_unseen(planet, units, recorded_threat);
+    keep_threat_alive(planet);
+    if (planet.idatk() == world.player.idfixe) pay_for_attack(world.planetary.home(), units);
+}
+
+}  // namespace
+
+bool answers_for(PlayerId player, Planet planet) {
+    return planet.is_owned_or_attacked_by(player) || !is_human(planet.idnow());
+}
+
+void catch_up(World& world, Planet planet, double age, double recorded_threat) {
+    if (age <= 0 || !planet.is_intact() || !answers_for(world.player.idfixe, planet)) return;
+    if (age > fresh_record_age) {
+        const double seconds = std::min(age, seconds_per_day);
+        world.settings.savedate = world.platform.clock.now();
+        if (planet.idnow() != noplayer) work(world, planet, seconds);
+        advance_attack(world, planet, seconds, recorded_threat);
+    }
+    recount_holdings(planet);
+    planet.science() = std::min(planet.science(), 100.0);
+    reroll_gauges(planet, world.random);
+    roll_tile(planet, world.random, world.economy.ibuild);
+}
+
+}  // namespace suns

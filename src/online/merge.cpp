@@ -1,0 +1,109 @@
+#include "online/merge.h"
+
+#include "economy/attack.h"
+#include "galaxy/date_stamp.h"
+#include "online/catch_up.h"
+#include "online/write_back.h"
+
+namespace suns {
+namespace {
+
+constexpr Fleet kept_after_losses{{3, 2, 2, 0, 0, 0, 0}};
+constexpr Fleet attackers_per_forfeited_ship{{1, 10, 20, 50, 100, 200, 300}};
+
+/// The player's attack has ended in another's game, and his home planet pays for the fleet.
+void forfeit_fleet(Planet home, double fleet) {
+    if (fleet <= 0) return;
+    for (const ShipType type : ship_types) {
+        const double forfeited = std::floor(fleet / attackers_per_forfeited_ship[type]);
+        home.ships(type) = std::max(home.ships(type) - forfeited, ship_reserve[type]);
+    }
+}
+
+PlayerId merged_owner(Planet planet, PlayerId recorded, PlayerId player) {
+    const PlayerId owner = planet.idnow();
+    // The player's own game decides a battle for his planet.
+    if (owner == player && planet.alarmatk() <= 1) return owner;
+    if (recorded != noplayer) return recorded;
+
+    // Another player has given it up. Were he kept, this game's next write would hand it back to him.
+    return is_human(owner) && owner != player ? noplayer : owner;
+}
+
+/// Takes off the ships that were shot down here and that the sector still counts.
+void reconcile_losses(Planet planet) {
+    double budget = planet.totalflotteatk();
+    for (const ShipType type : ship_types) {
+        if (budget <= 0) return;
+        if (planet.ships(type) > kept_after_losses[type]) {
+            take(planet.ships(type), planet.lossowner(type));
+            budget -= planet.lossowner(type);
+        } else {
+            planet.ships(type) = kept_after_losses[type];
+        }
+    }
+}
+
+void take_economy(Planet planet, const PlanetRecord& record) {
+    planet.ress() = record.ress;
+    fill(planet.stocks(), record.ress / 9);
+    planet.science() = record.science;
+    fill(planet.science_tracks(), record.science / 4);
+    planet.def() = record.def;
+    std::ranges::copy(record.gauges, planet.gauges().begin());
+}
+
+void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
+    const PlayerId player = world.player.idfixe;
+    if (planet.idatk() == player && record.idatk != player) {
+        forfeit_fleet(world.planetary.home(), planet.totalflotteatk());
+    }
+    planet.set_idatk(record.idatk);
+    planet.set_idnow(merged_owner(planet, record.idnow, player));
+    planet.date() = record.date;
+    take_economy(planet, record);
+    if (planet.is_owned_or_attacked_by(player)) reconcile_losses(planet);
+    fill(planet.loss_counters(), 0);
+}
+
+void take_guild(Planet planet, const PlanetRecord& record, const Identity& player) {
+    const bool is_players = planet.idnow() == player.idfixe;
+    planet.idguildname() = is_players ? player.idguildname : record.idguildname;
+    planet.set_idguild(is_players ? player.idguild : record.idguild);
+}
+
+/// Of a faction's attack on anyone else, each game keeps a fleet of its own.
+void take_attack(Planet planet, const PlanetRecord& record, PlayerId player) {
+    planet.alarmatk() = record.alarmatk;
+    if (planet.idnow() != player && !is_human(planet.idatk())) return;
+    std::ranges::copy(record.flotteatk, planet.flotteatk().begin());
+    planet.totalflotteatk() = sum_of(record.flotteatk);
+    planet.scienceatk() = std::floor(record.scienceatk);
+}
+
+void take_record(World& world, Planet planet, const PlanetRecord& record) {
+    std::ranges::copy(record.ships, planet.ships().begin());
+    planet.idname() = record.idname;
+    if (record.date > planet.date()) take_newer_copy(world, planet, record);
+    take_guild(planet, record, world.player);
+    take_attack(planet, record, world.player.idfixe);
+}
+
+}  // namespace
+
+void scr_datephp(World& world, const std::optional<PlanetRecord>& record) {
+    const Planet planet = world.planetary[world.sector.buildaffect2];
+    if (planet.is_home() || (record && record->id != planet.row())) return;
+
+    const double age = seconds_since(record ? record->date : 0, world.platform.clock.now());
+    if (record) {
+        take_record(world, planet, *record);
+        const double recorded_threat = planet.totalflotteatk();
+        world.sector.nbrdejourdecar = age / seconds_per_day;
+        if (is_neglected(world.sector)) draw_next_attack(planet, world.random);
+        catch_up(world, planet, age, recorded_threat);
+    }
+    write_back(world, planet, age);
+}
+
+}  // namespace suns

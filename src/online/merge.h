@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "galaxy/world.h"
+#include "protocol/planet_record.h"
+
+namespace suns {
+
+/// The planet merge: takes the sector's answer for the sweep's row `buildaffect2` into the grid, catches the planet up
+/// and writes it back. Without a record only the write-back runs, which is how a new sector fills. The home planet,
+/// and a record of another row, are left alone.
+void scr_datephp(World& world, const std::optional<PlanetRecord>& record);
+
+}  // namespace suns
