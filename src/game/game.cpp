@@ -11,6 +11,10 @@
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
 #include "game/transfer_report.h"
+#include "views/backdrop.h"
+#include "views/banner.h"
+#include "views/camera_controls.h"
+#include "views/view_frame.h"
 
 namespace suns {
 
@@ -50,6 +54,7 @@ void Game::run_timers() {
     if (timers.generator.tick()) {
         world.settings.savedate = stamp_now(world.platform.clock);
         generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
+        scr_surface(world);  // The first backdrop had no nebula to show yet.
     }
     if (timers.asteroid.tick()) send_asteroid(world, units);
     if (timers.transfer_report.tick()) report_guild_transfers(world);
@@ -78,7 +83,8 @@ void Game::step() {
 
     // TODO(online): keep a carrier
 
-    // TODO(views): hold the camera in the room, silence the maps
+    restrain_camera(world);
+    silence_maps(world);
 
     // TODO(online): live text entry
 
@@ -96,7 +102,8 @@ void Game::update_particles() {
 void Game::draw() {
     canvas.clear();
     draw_view_and_battle();
-    // TODO(views): banner
+    draw_view_controls(world, canvas);
+    run_banner(world, canvas);
 
     // TODO(menus): scr_menuplanet
 
@@ -109,7 +116,7 @@ void Game::draw() {
 void Game::draw_view_and_battle() {
     const Effects& effects = world.effects;
     canvas.particles(effects.Sname);
-    // TODO(views): the view frame
+    run_view_frame(world, units, canvas);
 
     // TODO(combat): move the units
 

@@ -1,5 +1,7 @@
 #include "game/keys_and_wheel.h"
 
+#include "views/navigation.h"
+
 namespace suns {
 namespace {
 
@@ -49,11 +51,7 @@ void press_backspace(World& world) {
         return;
     }
     overlay = Overlay::settingsscreen;
-    View& view = world.view;
-    view.echelle = ViewLevel::planetview;
-    view.modesun = false;
-    view.planetnowid = home_row;
-    view.systemstellairenow = 1;
+    if (!world.view.shows(home_row) || world.view.modesun) open_planet(world, home_row);
 }
 
 }  // namespace suns

@@ -1,6 +1,7 @@
 #include "game/start_up.h"
 
 #include "galaxy/sounds.h"
+#include "views/view_frame.h"
 
 namespace suns {
 namespace {
@@ -26,7 +27,7 @@ void start_up(World& world) {
 
     world.view.optiportabletaillelerp = world.view.optiportabletaillevar = world.view.optiportabletaille;
     for (double& angle : world.orbits.randomangleorbit) angle = world.random.angle();
-    // TODO(views): the default ring and the first backdrop
+    start_views(world);
 }
 
 }  // namespace suns

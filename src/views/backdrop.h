@@ -1,0 +1,10 @@
+#pragma once
+
+#include "galaxy/world.h"
+
+namespace suns {
+
+/// Paints a new backdrop that covers the room: a field of stars behind the nebula of the viewed row.
+void scr_surface(World& world);
+
+}  // namespace suns

@@ -1,0 +1,14 @@
+#include "views/map_label.h"
+
+#include "galaxy/fonts.h"
+
+namespace suns {
+
+void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color) {
+    constexpr double fade_frames = 100;
+    const Timer& labels = world.timers.labels;
+    if (!labels.is_running()) return;
+    canvas.text(at, name, {.font = fnt_poly, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
+}
+
+}  // namespace suns

@@ -1,0 +1,84 @@
+#include "views/system_view.h"
+
+#include "views/back_button.h"
+#include "views/body.h"
+#include "views/gestures.h"
+#include "views/map_label.h"
+#include "views/navigation.h"
+
+namespace suns {
+namespace {
+
+constexpr double km_per_pixel = 750'000;
+constexpr double pick_reach = 40;
+
+constexpr ParticleType orbit_trail{
+    .colors = {colors::white, colors::white, colors::white}, .size = {0.05, 0.05}, .size_change = -0.00001};
+
+/// A planet where the view shows it.
+struct Orbiter {
+    Planet planet;
+    Vec2 xxorbit;
+};
+
+/// A portrait room draws the orbits tighter by this factor, and the planets larger.
+double distanceadaptsyst(const View& view) { return view.portrait ? 1.5 : 1; }
+
+std::vector<Orbiter> place_planets(World& world) {
+    std::vector<Orbiter> orbiters;
+    for (const Row row : world.orbits.xxorbitdist) {
+        const Planet planet = world.planetary[row];
+        const double radius = planet.stardistance() / km_per_pixel / distanceadaptsyst(world.view);
+        orbiters.push_back({planet, world.centre() + polar(radius, world.orbits.randomangleorbit[orbiters.size()])});
+    }
+    return orbiters;
+}
+
+void draw_sky_and_star(World& world, Canvas& canvas) {
+    const Color color = world.planetary[world.view.systemstellairenow].planetcolor();
+    draw_glow(canvas, world.centre(), 45, {color, 0.1});
+    canvas.surface(world.scenery.surf);
+    canvas.disc(world.centre(), 15, {color});
+}
+
+void draw_planet(const World& world, Canvas& canvas, const Orbiter& orbiter) {
+    const auto& [planet, at] = orbiter;
+    if (world.touch().held && has_selected_ships(world.pointer, planet.row())) {
+        canvas.line(at, world.pointer.xxmouse, 1, {colors::red});
+    }
+    canvas.disc(at, planet.planetsize() / 1000 * distanceadaptsyst(world.view), {planet.planetcolor()});
+}
+
+std::string_view owner_name(Planet planet, const Identity& player) {
+    if (planet.idnow() == player.idfixe) return player.name;
+    if (is_human(planet.idnow())) return planet.idname();
+    return faction_name(planet.idnow());
+}
+
+/// Of several bodies within reach the last slot wins. The star ranks between the first two slots.
+void pick_body(World& world, std::span<const Orbiter> orbiters) {
+    const auto is_picked = [&](Vec2 at) { return world.touch().released_near(at, pick_reach); };
+    for (std::size_t slot = orbiters.size(); slot-- > 1;) {
+        if (is_picked(orbiters[slot].xxorbit)) return open_planet(world, orbiters[slot].planet.row());
+    }
+    if (is_picked(world.centre())) return open_star(world);
+    if (!orbiters.empty() && is_picked(orbiters[0].xxorbit)) open_planet(world, orbiters[0].planet.row());
+}
+
+}  // namespace
+
+void run_system_view(World& world, Canvas& canvas) {
+    const std::vector<Orbiter> orbiters = place_planets(world);
+    for (const Orbiter& orbiter : orbiters) world.effects.Sname.emit(world.random, orbit_trail, orbiter.xxorbit, 1);
+
+    draw_sky_and_star(world, canvas);
+    for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);
+    for (const auto& [planet, at] : orbiters) {
+        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.planetcolor2());
+    }
+
+    pick_body(world, orbiters);
+    if (back_button(world, canvas, back_to_galaxy)) open_galaxy_map(world);
+}
+
+}  // namespace suns
