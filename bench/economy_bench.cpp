@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "economy/home_planet.h"
+#include "galaxy/date_stamp.h"
+#include "online/merge.h"
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+/// Twenty minutes of play on a loaded sector, so that the ships launched stay as few as in a game.
+void economy_step(benchmark::State& state) {
+    TestGame game;
+    game.network.records = false;
+    game.world().sector.phpload = true;
+    for (auto _ : state) {
+        game.clock.advance(1.0 / frames_per_second);
+        scr_stepcomplete(game.world(), game.units());
+    }
+}
+BENCHMARK(economy_step)->Iterations(20 * 60 * frames_per_second)->Unit(benchmark::kMicrosecond);
+
+/// Seven days with the engine on, stocks for every ship, and ten planets terraforming.
+void worst_home_catch_up(benchmark::State& state) {
+    TestGame game;
+    const Planet home = bare_planet(game, home_row, game.player(), {{50}});
+    home.varress() = home.varship() = 20;
+    for (Row row = 10; row < 20; ++row) bare_planet(game, row, noplayer, {});
+    for (auto _ : state) {
+        home.ress() = home.antimatter() = 1e12;
+        game.world().economy.enginematter = true;
+        for (Row row = 10; row < 20; ++row) {
+            game.planet(row).alarmcolo() = 5000;
+            game.planet(row).radiativepower() = 1e6;
+        }
+        home.date() = stamp_now(game.clock);
+        game.clock.advance(7 * seconds_per_day);
+        run_home_planet(game.world(), game.units());
+    }
+}
+BENCHMARK(worst_home_catch_up)->Unit(benchmark::kMillisecond);
+
+/// Every one of the day's cycles builds a ship, researches and looks for an empty zone.
+void merge_with_a_days_catch_up(benchmark::State& state) {
+    constexpr Row row = 25;
+    TestGame game;
+    game.network.records = false;
+    game.world().sector.buildaffect2 = row;
+    const Planet planet = bare_planet(game, row, xahor, {{50}});
+    PlanetRecord record{.id = row, .flotteatk = {500}, .idatk = game.player(), .ress = 1e12, .idnow = xahor};
+    record.gauges = {20, 20, 20, 40};
+    record.date = stamp_now(game.clock);
+    game.clock.advance(seconds_per_day);
+    for (auto _ : state) {
+        planet.date() = 0;
+        scr_datephp(game.world(), record);
+    }
+}
+BENCHMARK(merge_with_a_days_catch_up)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace suns

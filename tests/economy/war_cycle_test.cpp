@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+constexpr Row far_row = 25;
+constexpr PlayerId rival{777};
+
+class RowPass : public testing::Test {
+protected:
+    RowPass() { world.sector.phpload = true; }
+
+    Planet fresh_planet(PlayerId owner, const Fleet& ships) {
+        game.network.posted.clear();
+        world.obj_info.queue.clear();
+        return bare_planet(game, far_row, owner, ships);
+    }
+
+    std::size_t writes() { return game.network.posted_to("updateplanet.php").size(); }
+
+    int refugees() {
+        int count = 0;
+        for (const TradeShip& ship : game.units().obj_shipcommerce) count += ship.planetparent == far_row;
+        return count;
+    }
+
+    TestGame game;
+    World& world = game.world();
+    Planet planet = fresh_planet(cehenyth, {{20}});
+};
+
+TEST_F(RowPass, TheNextFrameLeavesNoPlanetWithoutAGarrison) {
+    struct Case {
+        PlayerId owner;
+        double integrity;
+        Fleet before, after;
+    };
+    for (const Case& c :
+         {Case{rival, 100, {{1, 0, 0, 1, 0, 1}}, {{3, 2, 2, 0, 0, 1}}}, Case{rival, 100, {{4}}, {{4}}},
+          Case{noplayer, 100, {{9, 9, 9, 9, 9, 9}}, {{1, 1, 1, 0, 0, 9}}}, Case{rival, 0, {{9, 9, 9}}, {{1, 1, 1}}}}) {
+        fresh_planet(c.owner, c.before).integrity() = c.integrity;
+        pass(game, far_row);
+        pass(game, far_row + 1);
+        EXPECT_EQ(values_of(planet.ships()), c.after.values);
+    }
+}
+
+TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
+    struct Case {
+        double gauge, atmosphere;
+        int lowest, highest;
+    };
+    for (const Case& c : {Case{100, 0, 0, 9}, Case{5, 1, 29, 29}, Case{4, 1, 10, 28}, Case{0, 0, 20, 28}}) {
+        fresh_planet(rival, {{20}}).varship() = c.gauge;
+        planet.atmovalable() = c.atmosphere;
+        std::vector<int> tiles;
+        for (int passes = 0; passes < 500; ++passes) {
+            for (int tile = 0; tile < tile_count; ++tile) planet.set_surfacetile(tile, 29);
+            pass(game, far_row);
+            tiles.push_back(planet.surfacetile(world.economy.ibuild));
+        }
+        EXPECT_EQ(std::ranges::min(tiles), c.lowest);
+        EXPECT_EQ(std::ranges::max(tiles), c.highest);
+    }
+}
+
+TEST_F(RowPass, AForeignPlanetArmsOneMoonTurretWithEachTypeVInFlight) {
+    std::ranges::copy(std::array{7.0, -30.0, 0.0, 0.0}, planet.hpturretmoon().begin());
+    planet.flight(ShipType::emperor) = 2;
+    planet.set_idnow(game.player());
+    pass(game, far_row);
+    EXPECT_EQ(planet.hpturretmoon()[1], -30);
+
+    planet.set_idnow(xahor);
+    for (int passes = 0; passes < 3; ++passes) pass(game, far_row);
+    EXPECT_EQ(values_of(planet.hpturretmoon()), (std::array{7.0, 470.0, 500.0, 0.0}));
+}
+
+TEST_F(RowPass, ACountdownWaitsForTheSectorAndWritesItsLastTenPasses) {
+    set_attack(planet, rival, 12, {{50}});
+    world.sector.phpload = false;
+    pass(game, far_row);
+    EXPECT_EQ(planet.alarmatk(), 12);
+
+    world.sector.phpload = true;
+    for (int passes = 0; passes < 12; ++passes) pass(game, far_row);
+    EXPECT_EQ(planet.alarmatk(), 0);
+    EXPECT_EQ(writes(), 10);
+    EXPECT_EQ(world.obj_info.queue, (std::deque<Notification>{{planet.planetname(), InfoKind::infoattacked, far_row}}));
+}
+
+TEST_F(RowPass, AFactionNeverArrivesAtItsOwnPlanet) {
+    for (int attacks = 0; attacks < 20; ++attacks) {
+        set_attack(fresh_planet(dominion, {{20}}), dominion, 1, {{50}});
+        while (planet.alarmatk() > 0) pass(game, far_row);
+        EXPECT_EQ(planet.idatk(), xahor);
+    }
+}
+
+TEST_F(RowPass, ABattlePassHoldsEndsOrTakesThePlanet) {
+    struct Case {
+        const char* name;
+        PlayerId owner;
+        double ships, zones, attackers, lost, launched;
+        PlayerId owner_after;
+        bool is_over;
+        int refugees;
+        std::size_t writes;
+    };
+    const PlayerId me = game.player();
+    for (const Case& c : {Case{"seven ships hold", xahor, 7, 0, 50, 0, 0, xahor, false, 0, 0},
+                          Case{"two zones hold", xahor, 6, 2, 50, 0, 0, xahor, false, 0, 0},
+                          Case{"a player never flees", me, 7, 0, 50, 9, 9, me, false, 0, 1},
+                          Case{"two thirds lost", xahor, 7, 0, 50, 6, 9, xahor, false, 0, 0},
+                          Case{"flight", xahor, 7, 0, 50, 7, 9, rival, true, 12, 2},
+                          Case{"fall", me, 6, 1, 50, 0, 0, rival, true, 6, 1},
+                          Case{"nobody's", noplayer, 9, 9, 50, 0, 0, rival, true, 5, 2},
+                          Case{"fleet spent", xahor, 4, 0, 1, 0, 0, xahor, true, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        set_attack(fresh_planet(c.owner, {{c.ships}}), rival, 0, {{0, c.attackers}});
+        for (int zone = 1; zone <= c.zones; ++zone) planet.defzone(zone) = 1;
+        planet.warshiplost() = c.lost;
+        planet.warshiplaunched() = c.launched;
+        const int refugees_before = refugees();
+        pass(game, far_row);
+
+        EXPECT_EQ(planet.idnow(), c.owner_after);
+        EXPECT_EQ(refugees() - refugees_before, c.refugees);
+        EXPECT_EQ(writes(), c.writes);
+        EXPECT_EQ(planet.alarmatk() >= 500 && is_faction(planet.idatk()), c.is_over);
+        EXPECT_EQ(planet.flotteatk(ShipType::eagle), c.is_over ? std::floor(planet.alarmatk() / 20) : 49);
+        EXPECT_EQ(planet.totalships(), c.owner_after == rival ? 5 : c.ships);
+    }
+}
+
+TEST_F(RowPass, TheHomePlanetFallsButIsNeverLost) {
+    const Planet home = bare_planet(game, home_row, game.player(), {{3, 0, 0, 3}});
+    fill(home.stocks(), 1000);
+    home.stocks()[0] = 100;
+    fill(home.science_tracks(), 10);
+    set_attack(home, xahor, 0, {{50}});
+    pass(game, home_row);
+
+    EXPECT_EQ(home.idnow(), game.player());
+    EXPECT_EQ(home.stocks()[0], 0);
+    EXPECT_EQ(home.stocks()[1], 550);  // 8100 / 18 from each.
+    EXPECT_EQ(values_of(home.ships()), (Fleet{{2, 2, 1}}.values));
+    EXPECT_EQ(home.science3(), 5);
+    EXPECT_GE(home.alarmatk(), 1000);
+    EXPECT_EQ(writes(), 0);
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "economy/garrison.h"
+#include "galaxy/row_write.h"
+#include "online/merge.h"
+#include "server/embedded_sector.h"
+#include "support/passes.h"
+
+// The economy and the merge each rewrite the same rows every few seconds. These tests run both for hours, against the
+// real sector, to see that neither undoes the other.
+
+namespace suns {
+namespace {
+
+constexpr Row far_row = 25;
+
+void sweep(TestGame& game, Row row) {
+    World& world = game.world();
+    world.sector.buildaffect2 = row;
+    const RequestId asked = world.requests.get_planet(row);
+    while (const std::optional<HttpAnswer> answer = game.network.poll()) {
+        if (answer->id == asked) scr_datephp(world, read_planet_record(answer->result));
+    }
+}
+
+class LongPlay : public testing::Test {
+protected:
+    LongPlay() {
+        game.network.records = false;
+        game.world().sector.phpload = true;
+        bare_planet(game, home_row, game.player(), {{5000, 2, 1}});
+    }
+
+    Planet publish(PlayerId owner, const Fleet& ships) {
+        const Planet planet = bare_planet(game, far_row, owner, ships);
+        write_row(game.world(), planet);
+        return planet;
+    }
+
+    /// Plays until the condition holds. False when it still does not after these hours.
+    bool within_hours(double hours, const std::function<bool()>& condition) {
+        for (double left = hours * 3600; left > 0 && !condition(); left -= seconds_per_pass) {
+            game.clock.advance(seconds_per_pass);
+            pass(game, home_row);
+            pass(game, far_row);
+            sweep(game, far_row);
+        }
+        return condition();
+    }
+
+    std::ostringstream log;
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    EmbeddedSector door{sector};
+    TestGame game{{.sector = &door}};
+};
+
+TEST_F(LongPlay, AColonisationFinishesAndTheColonyStays) {
+    const Planet planet = publish(noplayer, {{1, 1, 1}});
+    planet.alarmcolo() = 365;                   // An hour's journey,
+    planet.radiativepower() = 123'399 + 7'200;  // and two of terraforming.
+    planet.aircarbondioxide() = 0.9876;
+    const auto is_mine = [&] { return planet.idnow() == game.player(); };
+
+    // A pass of 8.33 seconds takes nine steps, so the three hours are over after 2.78.
+    EXPECT_FALSE(within_hours(2.77, is_mine));
+    ASSERT_TRUE(within_hours(0.03, is_mine));
+    EXPECT_NEAR(planet.temperature(), 11.5, 0.5001);
+    EXPECT_EQ(planet.totalships(), 10);
+    EXPECT_EQ(game.world().obj_info.queue,
+              (std::deque<Notification>{{planet.planetname(), InfoKind::infoterraforming, far_row},
+                                        {planet.planetname(), InfoKind::infocolonized, far_row}}));
+    EXPECT_FALSE(within_hours(2, [&] { return !is_mine() || planet.alarmatk() > 4000; }));
+}
+
+TEST_F(LongPlay, AColonisationWaitsForTheSectorAndYieldsToAnOwner) {
+    const Planet planet = publish(noplayer, {{1, 1, 1}});
+    planet.alarmcolo() = 5;
+    game.world().sector.phpload = false;
+    EXPECT_FALSE(within_hours(10, [&] { return planet.idnow() != noplayer || planet.alarmcolo() <= 0; }));
+
+    planet.set_idnow(xahor);
+    game.world().sector.phpload = true;
+    EXPECT_TRUE(within_hours(0.01, [&] { return planet.alarmcolo() == 0; }));
+    EXPECT_EQ(planet.idnow(), xahor);
+}
+
+TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
+    struct Case {
+        const char* name;
+        PlayerId owner, attacker;
+        double defenders, attackers;
+        PlayerId winner;
+    };
+    const PlayerId me = game.player();
+    for (const Case& c :
+         {Case{"a colony holds", me, xahor, 500, 100, me}, Case{"a colony falls", me, xahor, 10, 300, xahor},
+          Case{"a small attack fails", cehenyth, me, 50, 4, cehenyth},
+          Case{"a large one conquers", PlayerId{777}, me, 20, 400, me},
+          Case{"between factions", cehenyth, PlayerId{2}, 500, 100, cehenyth}}) {
+        SCOPED_TRACE(c.name);
+        const Planet planet = publish(c.owner, {{c.defenders}});
+        set_attack(planet, c.attacker, 100, {{c.attackers}});
+        write_row(game.world(), planet);
+
+        ASSERT_TRUE(within_hours(1, [&] { return planet.alarmatk() <= 0; }));
+        const PlayerId arrived = planet.idatk();
+        ASSERT_TRUE(within_hours(1, [&] { return planet.alarmatk() > 0; }));
+        const PlayerId winner = c.winner == c.attacker ? arrived : c.winner;  // A faction is drawn anew on arrival.
+        EXPECT_FALSE(within_hours(2, [&] { return planet.alarmatk() <= 0 || planet.idnow() != winner; }));
+        EXPECT_TRUE(is_faction(planet.idatk()));
+    }
+}
+
+TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
+    EmbeddedSector other_door{sector};
+    TestGame other{{.seed = 2, .sector = &other_door, .clock = &game.clock}};
+    other.world().sector.phpload = true;
+    const Planet seen = bare_planet(other, far_row, noplayer, {});
+    const Planet planet = publish(game.player(), {{20}});
+    sweep(other, far_row);
+    ASSERT_EQ(seen.idnow(), game.player());
+
+    game.clock.advance(5);
+    planet.set_idnow(noplayer);
+    reset_garrison(planet);
+    write_row(game.world(), planet);
+    EXPECT_FALSE(within_hours(1, [&] {
+        sweep(other, far_row);
+        pass(other, far_row);
+        return planet.idnow() != noplayer || seen.idnow() != noplayer;
+    }));
+}
+
+testing::AssertionResult is_sound(Planet planet) {
+    const auto fault = [&](int cell) {
+        return testing::AssertionFailure()
+               << "row " << planet.row() << ", column " << cell << ": " << planet.cell(cell);
+    };
+    for (int cell = 0; cell < column::count; ++cell) {
+        const double value = planet.cell(cell);
+        if (!std::isfinite(value) || (value < 0 && cell != column::temperature && cell != column::encountertimer))
+            return fault(cell);
+        if (cell >= column::science && cell < column::typea && value > 100) return fault(cell);
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(LongPlay, AWeekWithClosingsKeepsEveryNumberSound) {
+    for (int evening = 0; evening < 7; ++evening) {
+        game.close_for(seconds_per_day - 40 * seconds_per_pass);
+        World& world = game.world();
+        world.economy.enginematter = true;
+        std::ranges::copy(std::array{25, 25 + 10 * evening, 20, 30 - 5 * evening}, game.home().gauges().begin());
+        for (Row row = 10 + evening; row < last_row; row += 40) game.planet(row).alarmcolo() = 200;
+
+        for (int frame = 0; frame < 40 * row_count; ++frame) {
+            game.clock.advance(1.0 / frames_per_second);
+            scr_stepcomplete(world, game.units());
+            const Row row = world.economy.buildaffect;
+            ASSERT_TRUE(is_sound(game.planet(row)));
+            sweep(game, row);
+            ASSERT_TRUE(is_sound(game.planet(row)));
+            if (row == last_row) world.sector.phpload = true;
+        }
+    }
+    EXPECT_EQ(game.home().idnow(), game.player());
+    EXPECT_GT(game.world().scores.valid.ships, game.home().totalships()) << "some colony was founded and kept";
+}
+
+}  // namespace
+}  // namespace suns

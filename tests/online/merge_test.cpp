@@ -1,0 +1,193 @@
+#include "online/merge.h"
+
+#include <gtest/gtest.h>
+
+#include "galaxy/date_stamp.h"
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+constexpr Row swept_row = 25;
+constexpr PlayerId rival{777};
+
+class Merge : public testing::Test {
+protected:
+    /// A bare planet, and a record of it that is newer and so many seconds old.
+    void start_over(PlayerId owner, double age = 0) {
+        game.network.posted.clear();
+        bare_planet(game, swept_row, owner, {{9}}).date() = 1;
+        set_attack(planet, dominion, 5000, {});
+        record = {.id = swept_row, .alarmatk = 5000, .idatk = dominion, .ships = {9}, .idnow = owner};
+        record.date = stamp_now(game.clock);
+        game.clock.advance(age);
+    }
+
+    void merge(const std::optional<PlanetRecord>& answer) {
+        world.sector.buildaffect2 = swept_row;
+        scr_datephp(world, answer);
+    }
+
+    bool was_written() { return !game.network.posted_to("updateplanet.php").empty(); }
+
+    TestGame game;
+    World& world = game.world();
+    const PlayerId me = game.player();
+    Planet planet = game.planet(swept_row);
+    PlanetRecord record;
+};
+
+TEST_F(Merge, OnlyANewerCopyBringsOwnerAttackerAndEconomy) {
+    start_over(xahor);
+    record = {swept_row, 40, {1, 2, 3}, 37,    PlayerId{888}, 1,      900,  {7, 6, 5},
+              40,        15, rival,     "Ada", {1, 2, 3, 4},  "Oaks", rival};
+    record.date = planet.date() = stamp_now(game.clock);
+    merge(record);
+    EXPECT_EQ(values_of(planet.ships()), record.ships);
+    EXPECT_EQ(planet.idname(), "Ada");
+    EXPECT_EQ(planet.idguildname(), "Oaks");
+    EXPECT_EQ(planet.alarmatk(), 40);
+    EXPECT_EQ(planet.idnow(), xahor);
+    EXPECT_EQ(planet.ress(), 0);
+    EXPECT_EQ(planet.totalflotteatk(), 0) << "each game has its own fleet for a faction's attack on a stranger";
+
+    ++record.date;
+    merge(record);
+    EXPECT_EQ(planet.idnow(), rival);
+    EXPECT_EQ(planet.stocks()[8], 100);
+    EXPECT_EQ(planet.science3(), 10);
+    EXPECT_EQ(planet.def(), 15);
+    EXPECT_EQ(values_of(planet.gauges()), record.gauges);
+    EXPECT_EQ(values_of(planet.flotteatk()), record.flotteatk) << "a player's fleet is the same for everyone";
+    EXPECT_EQ(planet.scienceatk(), 37);
+}
+
+TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
+    struct Case {
+        PlayerId owner;
+        double countdown;
+        PlayerId recorded, owner_after;
+    };
+    for (const Case& c :
+         {Case{me, 1, rival, me}, Case{me, 2, rival, rival}, Case{me, 50, noplayer, me},
+          Case{xahor, 50, noplayer, xahor}, Case{rival, 50, noplayer, noplayer}, Case{xahor, 0, me, me}}) {
+        start_over(c.owner);
+        planet.alarmatk() = c.countdown;
+        record.idnow = c.recorded;
+        record.idguild = rival;
+        merge(record);
+        EXPECT_EQ(planet.idnow(), c.owner_after);
+        EXPECT_EQ(planet.idguild(), c.owner_after == me ? world.player.idguild : rival);
+    }
+}
+
+TEST_F(Merge, ThePlayersLossesComeOffTheSectorsCountsOnce) {
+    for (const PlayerId owner : {me, rival}) {
+        start_over(owner);
+        planet.totalflotteatk() = 10;
+        std::ranges::copy(std::array{4, 8, 5}, planet.loss_counters().begin());
+        record.ships = {20, 20, 20};
+        merge(record);
+        EXPECT_EQ(values_of(planet.ships()), (owner == me ? Fleet{{16, 12, 20}} : Fleet{{20, 20, 20}}).values);
+        EXPECT_EQ(sum_of(planet.loss_counters()), 0);
+    }
+}
+
+TEST_F(Merge, AnAttackLostElsewhereCostsTheHomePlanetItsFleet) {
+    start_over(rival);
+    set_attack(planet, me, 0, {{250}});
+    set_fleet(game.home().ships(), {{300, 26, 20, 20, 20, 20, 20}});
+    merge(record);
+    EXPECT_EQ(values_of(game.home().ships()), (Fleet{{50, 2, 8, 15, 18, 19, 20}}.values));
+}
+
+TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
+    struct Case {
+        const char* name;
+        PlayerId owner, attacker;
+        double age, built, ress;
+        bool is_written;
+    };
+    // Nine ships yield 100.09 a second in each of nine stocks. Each ship bought rounds the stocks down.
+    for (const Case& c :
+         {Case{"fresh", me, dominion, 60, 0, 9e8, false}, Case{"from the future", me, dominion, -9e6, 0, 9e8, false},
+          Case{"colony", me, dominion, 61, 6, 9e8 - 300'000, true},
+          Case{"two days count as one", me, dominion, 172'800, 8640, 9e8 - 432e6, true},
+          Case{"faction", xahor, dominion, 75, 7, 9e8 + 9 * 7506 - 350'000, true},
+          Case{"attacked", rival, me, 75, 7, 9e8 + 9 * 7506 - 350'000, true},
+          Case{"free", noplayer, dominion, 75, 0, 9e8, true},
+          Case{"a rival's", rival, dominion, 600'000, 0, 9e8, false}}) {
+        SCOPED_TRACE(c.name);
+        start_over(c.owner, c.age);
+        record.idatk = c.attacker;
+        record.ress = 9e8;
+        record.gauges = {50, 7, 0, 9};
+        merge(record);
+        EXPECT_EQ(planet.ships(ShipType::horus), 9 + c.built);
+        EXPECT_NEAR(planet.ress(), c.ress, 8);
+        EXPECT_EQ(was_written(), c.is_written);
+        EXPECT_EQ(planet.date(), c.is_written ? stamp_now(game.clock) : record.date);
+    }
+}
+
+TEST_F(Merge, TheCycleThatBuildsNoShipIsTheLast) {
+    start_over(me, 3600);
+    record.ress = 11'700'000;
+    record.gauges = {0, 90, 10, 20};
+    merge(record);
+    EXPECT_EQ(values_of(planet.ships()), (Fleet{{9, 0, 0, 0, 0, 1}}.values));
+    EXPECT_DOUBLE_EQ(planet.science3(), 0.02);
+    EXPECT_EQ(planet.def(), 10);
+    EXPECT_EQ(planet.ress(), 900'000 - 2 * 90'000);
+}
+
+TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
+    struct Case {
+        PlayerId owner, attacker;
+        double countdown, fleet, countdown_after, defenders_after, fleet_after, home_after;
+    };
+    for (const Case& c : {Case{me, dominion, 25, 50, 5, 30, 50, 40}, Case{me, dominion, 15, 50, 0, 10, 30, 40},
+                          Case{me, dominion, 15, 5, 15, 30, 5, 40}, Case{xahor, me, 15, 5, 0, 30, 5, 40},
+                          Case{xahor, me, 25, 50, 5, 30, 50, 20}, Case{noplayer, me, 15, 50, 0, 30, 50, 40}}) {
+        start_over(c.owner, 600);
+        set_fleet(game.home().ships(), {{40, 2, 1}});
+        record.idatk = c.attacker;
+        record.alarmatk = c.countdown;
+        record.flotteatk = {c.fleet};
+        record.ships = {30};
+        merge(record);
+        EXPECT_EQ(planet.alarmatk(), c.countdown_after);
+        EXPECT_EQ(planet.ships(ShipType::horus), c.defenders_after);
+        EXPECT_EQ(planet.flotteatk(ShipType::horus), c.fleet_after);
+        EXPECT_EQ(game.home().ships(ShipType::horus), c.home_after);
+    }
+}
+
+TEST_F(Merge, ARecordOverAWeekOldGetsANewAttack) {
+    start_over(rival, 8 * seconds_per_day);
+    record.alarmatk = 0;
+    record.idatk = PlayerId{888};
+    merge(record);
+    EXPECT_GE(planet.alarmatk(), 500);
+    EXPECT_TRUE(is_faction(planet.idatk()));
+    EXPECT_TRUE(was_written());
+}
+
+TEST_F(Merge, NoRecordFillsTheSectorAndAWrongOneChangesNothing) {
+    start_over(xahor, 600);
+    const Grid before = world.planetary;
+    record.id = 4000;
+    merge(record);
+    EXPECT_TRUE(world.planetary == before);
+
+    planet.integrity() = 0;
+    merge(std::nullopt);
+    EXPECT_FALSE(was_written());
+
+    planet.integrity() = 100;
+    merge(std::nullopt);
+    EXPECT_TRUE(was_written());
+}
+
+}  // namespace
+}  // namespace suns
