@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "combat/battle.h"
 #include "economy/step.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/generator.h"
@@ -25,7 +26,7 @@ void Game::frame() {
     run_timers();
     handle_keys_and_wheel();
     step();
-    // TODO(combat): collisions
+    collide_units(world, units);
     update_particles();
     draw();
     write_changed_rows(world);
@@ -66,7 +67,7 @@ void Game::run_timers() {
     // TODO(online): the carrier's timer
 
     world.obj_info.tick();
-    // TODO(combat): unit timers
+    run_unit_timers(world, units);
 }
 
 void Game::handle_keys_and_wheel() {
@@ -88,7 +89,7 @@ void Game::step() {
 
     // TODO(online): live text entry
 
-    // TODO(combat): unit steps
+    step_units(world, units);
 }
 
 void Game::update_particles() {
@@ -118,13 +119,13 @@ void Game::draw_view_and_battle() {
     canvas.particles(effects.Sname);
     run_view_frame(world, units, canvas);
 
-    // TODO(combat): move the units
+    move_units(world, units);
 
     for (const ParticleSystem* system :
          {&effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec, &effects.Snameqt}) {
         canvas.particles(*system);
     }
-    // TODO(combat): draw the units
+    draw_units(world, units, canvas);
 
     canvas.particles(effects.Sname3);
 }
