@@ -124,6 +124,7 @@ enum class Overlay { nooverlay, planetmenu, settingsscreen, playersmenu };
 enum class PlanetPage { statisticspage, resourcespage, hangarpage, researchpage, defencepage };
 enum class OnlineTab { scorestab, globaltab, privatetab, guildtab };
 enum class GuildPanel { memberlistpanel, guildchatpanel };
+enum class SettingsBand { quitband, screenmodeband, newgameband, distanceband };
 
 /// A page icon of the planet menu telling whether its work could be paid for.
 struct GaugeFlash {
@@ -149,6 +150,8 @@ struct Menus {
     double totalstats = 100;                     ///< The share of the work that no gauge takes.
     std::array<GaugeFlash, 4> flashes;           ///< By `StatKind`.
     std::optional<PlayerId> lastprivatemessage;  ///< Whom private messages go to.
+    /// The band of the settings screen on which the pointer went down while the screen was already open.
+    std::optional<SettingsBand> pressed_band;
 
     bool has_overlay() const { return menuplanet != Overlay::nooverlay; }
     GaugeFlash& flash(StatKind kind) { return flashes[static_cast<std::size_t>(kind)]; }

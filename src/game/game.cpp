@@ -15,6 +15,7 @@
 #include "views/backdrop.h"
 #include "views/banner.h"
 #include "views/camera_controls.h"
+#include "views/menu_frame.h"
 #include "views/view_frame.h"
 
 namespace suns {
@@ -106,7 +107,7 @@ void Game::draw() {
     draw_view_controls(world, canvas);
     run_banner(world, canvas);
 
-    // TODO(menus): scr_menuplanet
+    scr_menuplanet(world, units, canvas);
 
     // TODO(online): the carrier's sweep and lists
 
