@@ -18,7 +18,7 @@ double wear_down_defenders(Planet planet, double units) {
         if (spare <= within_reach) {
             shiploose += count;
             units -= type == ShipType::horus ? spare : count * units_per_ship[type];
-            planet.totalflotteatk() -= count;
+            planet.totalflotteatk() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
             count = ship_reserve[type];
         } else if (planet.totalflotteatk() > least_threat) {
             shiploose += within_reach;
@@ -59,5 +59,9 @@ void pay_for_attack(Planet home, double units) {
 }
 
 void keep_threat_alive(Planet planet) { planet.totalflotteatk() = std::max(planet.totalflotteatk(), least_threat); }
+
+void shorten_countdown(Planet planet, double passes) {
+    if (planet.alarmatk() > 0) take(planet.alarmatk(), passes);
+}
 
 }  // namespace suns

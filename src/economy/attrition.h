@@ -19,4 +19,7 @@ void pay_for_attack(Planet home, double units);
 /// Leaves the end of a war to the war cycle, which ends it at a threat below 2.
 void keep_threat_alive(Planet planet);
 
+/// Brings an attack that has yet to arrive closer by so many passes, and no further than its arrival.
+void shorten_countdown(Planet planet, double passes);
+
 }  // namespace suns

@@ -47,7 +47,7 @@ int build_ships(World& world, Planet home, double seconds) {
 double suffer_attack(World& world, Planet home, double rattrapage) {
     if (home.totalflotteatk() <= harmless_fleet || home.totalships() <= harmless_fleet) return 0;
     const double units = std::floor(rattrapage / seconds_per_battle_unit);
-    take(home.alarmatk(), std::floor(rattrapage / seconds_per_countdown_pass));
+    shorten_countdown(home, std::floor(rattrapage / seconds_per_countdown_pass));
     const double shiploose = home.alarmatk() <= 0 ? fight_unseen(home, units, home.totalflotteatk()) : 0;
     home.totalships() = sum_of(home.ships());
     if (home.idatk() == world.player.idfixe) pay_for_attack(home, units);

@@ -48,13 +48,13 @@ void clear_destroyed_planet(Planet planet) {
 }
 
 void pass_row(World& world, Units& units, Planet planet) {
-    const bool is_players = planet.idnow() == world.player.idfixe;
     if (planet.is_intact()) {
         recount_totals(planet);
         reroll_gauges(planet, world.random);
         roll_tile(planet, world.random, world.economy.ibuild);
     }
     if (planet.is_home()) run_home_planet(world, units);
+    const bool is_players = planet.idnow() == world.player.idfixe;
     if (!is_players) charge_moon_turret(planet);
     if (!planet.is_intact()) return clear_destroyed_planet(planet);
 

@@ -26,12 +26,11 @@ bool run_build_cycle(World& world, Planet planet) {
 
 void work(World& world, Planet planet, double seconds) {
     // The player's colonies live on trade, and he arms their moons himself.
-    if (planet.idnow() != world.player.idfixe) {
-        produce(planet, seconds);
-        charge_moon_turret(planet);
-    }
+    const bool is_players = planet.idnow() == world.player.idfixe;
+    if (!is_players) produce(planet, seconds);
     int cycles = static_cast<int>(seconds / seconds_per_cycle);
     while (cycles > 0 && run_build_cycle(world, planet)) --cycles;
+    if (!is_players) charge_moon_turret(planet);
 }
 
 void advance_attack(World& world, Planet planet, double seconds, double recorded_threat) {
@@ -40,7 +39,7 @@ void advance_attack(World& world, Planet planet, double seconds, double recorded
         planet.idnow() != noplayer && planet.totalflotteatk() > harmless_fleet && planet.totalships() > 0;
 
     // Each merge puts the sector's countdown back, so a player's attack would never arrive if it stood still here.
-    if (wears_down || is_human(planet.idatk())) take(planet.alarmatk(), units);
+    if (wears_down || is_human(planet.idatk())) shorten_countdown(planet, units);
     if (!wears_down) return;
 
     if (planet.alarmatk() <= 0) fight_unseen(planet, units, recorded_threat);

@@ -31,6 +31,12 @@ std::string text_of(const Notification& news) {
 
 constexpr Vec2 button_place(Vec2 room) { return {room.x - room.x / 12, room.y / 6}; }
 
+/// Lines up to three quarters of the room wide, but never into the button, which a narrow room brings close.
+double wrap_width(Vec2 room) {
+    constexpr double clearance = 44;  ///< Half the button's width, and a gap.
+    return std::min(room.x / 1.3, 2 * (button_place(room).x - clearance - room.x / 2));
+}
+
 void slide(Notifications& banner) {
     const bool has_news = !banner.queue.empty();
     if (has_news && !banner.display.is_running()) banner.display.set(display_frames);
@@ -49,7 +55,7 @@ void draw_band(World& world, Canvas& canvas, const Notification& news) {
                  .color = planet.planetcolor(),
                  .align = Align::centre,
                  .valign = VAlign::middle,
-                 .wrap_width = room.x / 1.3,
+                 .wrap_width = wrap_width(room),
                  .line_separation = room.y / 20});
 }
 

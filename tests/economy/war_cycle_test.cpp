@@ -78,6 +78,45 @@ TEST_F(RowPass, AForeignPlanetArmsOneMoonTurretWithEachTypeVInFlight) {
     EXPECT_EQ(values_of(planet.hpturretmoon()), (std::array{7.0, 470.0, 500.0, 0.0}));
 }
 
+TEST_F(RowPass, ADestroyedPlanetIsClearedAtEachPassAndNeverAtWar) {
+    set_attack(fresh_planet(xahor, {{9, 9, 9, 9, 9, 9, 9}}), rival, 3, {{50}});
+    fill(planet.stocks(), 1000);
+    planet.ress() = planet.def() = planet.science() = planet.varress() = 50;
+    planet.integrity() = 0;
+    pass(game, far_row);
+    EXPECT_EQ(planet.idnow(), noplayer);
+    EXPECT_EQ(values_of(planet.ships()), (Fleet{{0, 0, 0, 9, 9, 9, 9}}.values));
+    EXPECT_EQ(planet.ress() + planet.def() + planet.science() + planet.varress() + planet.totalships(), 0);
+    EXPECT_EQ(planet.alarmatk(), 3);
+    EXPECT_EQ(writes(), 0);
+}
+
+TEST_F(RowPass, ThePlayersPlanetsCountTheirEncounterDown) {
+    planet.set_idnow(game.player());
+    planet.encountertimer() = 1.4;
+    planet.encounterdist() = 5;
+    for (const double left : {0.4, -0.6}) {
+        pass(game, far_row);
+        EXPECT_DOUBLE_EQ(planet.encountertimer(), left);
+        EXPECT_EQ(planet.encounterdist(), 5);
+    }
+    planet.set_encounterstate(EncounterState::encounterreleased);
+    pass(game, far_row);
+    EXPECT_GE(planet.encountertimer(), 55);
+    EXPECT_LT(planet.encountertimer(), 100);
+    EXPECT_NE(planet.encountertimer(), std::floor(planet.encountertimer())) << "kept with its fraction";
+    EXPECT_GE(planet.encounterdist(), 700);
+    EXPECT_LT(planet.encounterdist(), 2100);
+    EXPECT_GE(planet.encountercount(), 5);
+    EXPECT_NE(planet.encounterkind(), EncounterKind::none);
+    EXPECT_EQ(planet.encounterstate(), EncounterState::encounterwaiting);
+
+    const double drawn = planet.encountertimer();
+    planet.set_idnow(xahor);
+    pass(game, far_row);
+    EXPECT_EQ(planet.encountertimer(), drawn) << "only the player's planets have encounters";
+}
+
 TEST_F(RowPass, ACountdownWaitsForTheSectorAndWritesItsLastTenPasses) {
     set_attack(planet, rival, 12, {{50}});
     world.sector.phpload = false;

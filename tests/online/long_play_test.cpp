@@ -154,8 +154,7 @@ TEST_F(LongPlay, AWeekWithClosingsKeepsEveryNumberSound) {
         for (Row row = 10 + evening; row < last_row; row += 40) game.planet(row).alarmcolo() = 200;
 
         for (int frame = 0; frame < 40 * row_count; ++frame) {
-            game.clock.advance(1.0 / frames_per_second);
-            scr_stepcomplete(world, game.units());
+            game.run();
             const Row row = world.economy.buildaffect;
             ASSERT_TRUE(is_sound(game.planet(row)));
             sweep(game, row);

@@ -1,0 +1,125 @@
+#include "economy/colonisation.h"
+
+#include <gtest/gtest.h>
+
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+using enum InfoKind;
+
+constexpr Row free_row = 25;
+
+class Colonisation : public testing::Test {
+protected:
+    Colonisation() { world.sector.phpload = true; }
+
+    /// A free planet on its way to being colonised, with a climate like home's.
+    Planet fresh_planet(double alarmcolo) {
+        world.obj_info.queue.clear();
+        for (Ship& ship : game.units().obj_ship) game.units().obj_ship.remove(ship);
+        const Planet planet = bare_planet(game, free_row, noplayer, {{1, 1, 1}});
+        planet.alarmcolo() = alarmcolo;
+        for (const auto& [column, value] : homelike) planet.cell(column) = value;
+        return planet;
+    }
+
+    static constexpr std::array<std::pair<int, double>, 9> homelike{{{column::surfacepressure, 1012.5},
+                                                                     {column::radiativepower, 123398.5},
+                                                                     {column::temperature, 11.5},
+                                                                     {column::magneticfield, 0.245},
+                                                                     {column::magnetosphere, 3.95},
+                                                                     {column::airgas1, 77.5},
+                                                                     {column::airoxygen, 20.5},
+                                                                     {column::airgas2, 0.95},
+                                                                     {column::aircarbondioxide, 0.0395}}};
+
+    TestGame game;
+    World& world = game.world();
+    Planet planet = fresh_planet(0);
+};
+
+TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFounded) {
+    struct Case {
+        double alarmcolo, seconds, temperature;
+        double alarmcolo_after, temperature_after;
+        std::vector<InfoKind> news;
+    };
+    for (const Case& c : {
+             Case{7, 10, 30, 6, 30, {}},                       // A tenth a second, and it is not there yet.
+             Case{7, 25, 30, 5, 27.5, {infoterraforming}},     // It stops at 5; the climate has every second.
+             Case{5, 4.5, 9, 5, 9.5, {infoterraforming}},      // A step for each started second.
+             Case{5, 100, 13, 5, 12, {infoterraforming}},      // No further than the band's edge.
+             Case{5, 100, 11.5, 4, 11.5, {infoterraforming}},  // Settled: one pass less to wait.
+             Case{2.5, 100, 11.5, 0, 11.5, {infoterraforming, infocolonized}},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.alarmcolo << " for " << c.seconds);
+        fresh_planet(c.alarmcolo).temperature() = c.temperature;
+        advance_colonisations(world, game.units(), c.seconds);
+        EXPECT_NEAR(planet.alarmcolo(), c.alarmcolo_after, 1e-9);
+        EXPECT_NEAR(planet.temperature(), c.temperature_after, 1e-9);
+        std::vector<InfoKind> news;
+        for (const Notification& notification : world.obj_info.queue) news.push_back(notification.mode);
+        EXPECT_EQ(news, c.news);
+    }
+}
+
+TEST_F(Colonisation, EveryClimateValueMovesByItsOwnStep) {
+    fresh_planet(5);
+    planet.surfacepressure() = 1000;
+    planet.radiativepower() = 200'000;
+    planet.magneticfield() = 0.2;
+    planet.aircarbondioxide() = 0.05;
+    advance_colonisations(world, game.units(), 5);
+    EXPECT_DOUBLE_EQ(planet.surfacepressure(), 1005);
+    EXPECT_DOUBLE_EQ(planet.radiativepower(), 199'995);
+    EXPECT_NEAR(planet.magneticfield(), 0.24, 1e-9);
+    EXPECT_NEAR(planet.aircarbondioxide(), 0.045, 1e-9);
+    EXPECT_EQ(planet.alarmcolo(), 5);
+}
+
+TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
+    fresh_planet(1.5);
+    advance_colonisations(world, game.units(), 1);
+    EXPECT_EQ(planet.idnow(), game.player());
+    EXPECT_EQ(values_of(planet.ships()), (Fleet{{4, 3, 3}}.values));
+    EXPECT_EQ(planet.ress(), 1000);
+    EXPECT_EQ(planet.def(), 1);
+    EXPECT_TRUE(is_faction(planet.idatk()) && planet.idatk() != cehenyth);
+    EXPECT_GE(planet.alarmatk(), 500);
+    EXPECT_LT(planet.alarmatk(), 4000);
+    EXPECT_EQ(planet.totalflotteatk(), std::floor(planet.alarmatk() / 2));
+    EXPECT_EQ(planet.flotteatk(ShipType::horus), std::floor(planet.alarmatk() / 10));
+    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
+}
+
+TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
+    fresh_planet(5);
+    for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
+    bare_planet(game, free_row + 1, noplayer, {}).alarmcolo() = 8;
+    advance_colonisations(world, game.units(), 1);
+    ASSERT_EQ(game.units().obj_ship.size(), 1u);
+    const Ship& ship = *game.units().obj_ship.begin();
+    EXPECT_TRUE(ship.colonisateur);
+    EXPECT_EQ(ship.planetparent, free_row);
+    EXPECT_EQ(ship.type, ShipType::emperor);
+    EXPECT_EQ(ship.enemy, game.player());
+}
+
+TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
+    world.sector.phpload = false;
+    fresh_planet(2.5);
+    for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
+    EXPECT_EQ(planet.alarmcolo(), 1);
+    EXPECT_EQ(planet.idnow(), noplayer);
+
+    planet.set_idnow(xahor);
+    advance_colonisations(world, game.units(), 1);
+    EXPECT_EQ(planet.alarmcolo(), 0);
+    EXPECT_EQ(planet.idnow(), xahor);
+    EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
+}
+
+}  // namespace
+}  // namespace suns

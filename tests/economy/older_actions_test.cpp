@@ -1,0 +1,75 @@
+#include "economy/older_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+constexpr Row target_row = 25;
+
+class OlderActions : public testing::Test {
+protected:
+    OlderActions() {
+        world.view.planetnowid = target_row;
+        target.remoteness() = 40;
+        set_attack(target, dominion, 900, {{50}});
+        home.totalships() = 12;
+    }
+
+    /// A release this far to the left of the button's point.
+    void release(double offset, double slide = 0) {
+        const Vec2 room = world.camera.room;
+        world.pointer.xxmouse = {room.x - room.x / 20 + slide - offset, room.y / 6};
+        world.input.pointer.released = true;
+    }
+
+    TestGame game;
+    World& world = game.world();
+    Planet home = game.home();
+    Planet target = bare_planet(game, target_row, xahor, {{9}});
+};
+
+TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
+    struct Case {
+        double ress, offset;
+        bool is_under_way;
+        double ress_after, alarmcolo_after;
+    };
+    world.menus.xxmenulerp = 30;  // The button slides with the menu.
+    for (const Case& c :
+         {Case{40'001, 0, false, 1, 40}, Case{40'000, 0, false, 40'000, 0}, Case{50'000, 49, false, 10'000, 40},
+          Case{50'000, 50, false, 50'000, 0}, Case{5, 0, true, 40'005, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.ress << ' ' << c.offset);
+        home.ress() = c.ress;
+        target.alarmcolo() = c.is_under_way ? 40 : 0;
+        release(c.offset, 30);
+        scr_colonize(world, c.is_under_way);
+        EXPECT_EQ(home.ress(), c.ress_after);
+        EXPECT_EQ(target.alarmcolo(), c.alarmcolo_after);
+    }
+}
+
+TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
+    release(0);
+    EXPECT_EQ(scr_attaque(world), world.view.planetarycolor2);
+    EXPECT_EQ(target.idatk(), game.player());
+    EXPECT_EQ(target.alarmatk(), 40);
+    EXPECT_EQ(target.totalflotteatk(), 12);
+    EXPECT_EQ(target.flotteatk(ShipType::horus), 50) << "the fleet is left as it was";
+
+    release(0);
+    EXPECT_EQ(scr_attaque(world), colors::red);
+    EXPECT_TRUE(target.idatk() == dominion || target.idatk() == xahor);
+    EXPECT_GE(target.alarmatk(), 100);
+    EXPECT_LT(target.alarmatk(), 500);
+    EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
+
+    world.input.pointer.released = false;
+    EXPECT_EQ(scr_attaque(world), world.view.planetarycolor2);
+    EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
+}
+
+}  // namespace
+}  // namespace suns

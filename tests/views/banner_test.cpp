@@ -1,0 +1,140 @@
+#include "views/banner.h"
+
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+using enum InfoKind;
+
+constexpr Row colony_row = 25;
+
+class Banner : public testing::Test {
+protected:
+    /// The game is three frames old, so the banner wakes in 97.
+    void wake() { game.run(97); }
+
+    /// The banner's text in the last frame, or nothing.
+    std::string shown() {
+        std::string banner;
+        for (const std::string& text : game.texts()) {
+            for (const std::string_view end : {" is under attack !", " on your home planet", " has been conquered "}) {
+                if (text.ends_with(end)) banner = text;
+            }
+        }
+        return banner;
+    }
+
+    /// Starts afresh with this one notification.
+    void show(Notification news) {
+        world.obj_info.queue = {std::move(news)};
+        world.obj_info.display.cancel();
+        game.run();
+    }
+
+    Vec2 button() const { return {world.camera.room.x * 11 / 12, world.camera.room.y / 6}; }
+
+    TestGame game;
+    World& world = game.world();
+};
+
+TEST_F(Banner, ShowsTenNotificationsTenSecondsEachAndDropsTheRest) {
+    Notifications& banner = world.obj_info;
+    banner.scr_addinfo("", infoattacked, 3);  // Never shown, and it takes no slot.
+    for (int news = 1; news <= 11; ++news) banner.scr_addinfo("P" + std::to_string(news), infoattacked, news);
+
+    std::vector<std::pair<std::string, int>> runs;  // What showed, and for how many frames in a row.
+    for (int frame = 0; frame < 97 + 10 * 600 + 50; ++frame) {
+        game.run();
+        const std::string text = shown();
+        if (runs.empty() || runs.back().first != text) runs.emplace_back(text, 0);
+        ++runs.back().second;
+    }
+
+    ASSERT_EQ(runs.size(), 12u);
+    EXPECT_EQ(runs.front(), (std::pair<std::string, int>{"", 96}));
+    for (int news = 1; news <= 10; ++news) {
+        EXPECT_EQ(runs[news], (std::pair{"P" + std::to_string(news) + " is under attack !", 600}));
+    }
+    EXPECT_EQ(runs.back().first, "");
+    EXPECT_TRUE(banner.queue.empty());
+}
+
+TEST_F(Banner, EachKindHasItsOwnWords) {
+    wake();
+    const struct {
+        InfoKind kind;
+        std::string value, text;
+    } cases[] = {
+        {infogathered, "0", "During your absence you brought back 0 resources on your home planet"},
+        {infobuilt, "12", "During your absence you built 12 ships on your home planet"},
+        {infolost, "83", "During your absence you lost 83 ships on your home planet"},
+        {infoattacked, "Aleph", "Aleph is under attack !"},
+        {infoconquered, "Aleph", "Aleph has been conquered "},
+        {infocolonized, "Aleph", "You colonized Aleph"},
+        {infoarrived, "Aleph", "Your ships have arrived on Aleph"},
+        {infoterraforming, "Aleph", "Terraformation of Aleph in progress"},
+        {infoplayersmenu, " ", "if you stay too long in the players' menu, then multiplayer actions will not load"},
+    };
+    for (const auto& [kind, value, text] : cases) {
+        show({value, kind, home_row});
+        EXPECT_TRUE(game.shows_text(text)) << text;
+    }
+}
+
+TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
+    wake();
+    const Planet colony = game.planet(colony_row);
+    colony.set_colors(Color{200, 10, 10}, Color{20, 0, 90});
+    show({"Aleph", infoattacked, colony_row});
+    game.run(80);
+
+    const std::vector<marks::Picture> buttons = game.pictures_of(spr_engrenage);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].frame, 1);
+    EXPECT_EQ(buttons[0].look.tint, colony.planetcolor());
+    EXPECT_NEAR(buttons[0].at.x, button().x, 1) << "within a pixel of its place after 81 frames";
+
+    game.run(510);
+    EXPECT_GT(game.pictures_of(spr_engrenage).at(0).at.x, world.camera.room.x) << "gone in its last hundred frames";
+}
+
+TEST_F(Banner, ItsButtonOpensThePlanetUnlessAMenuIsOpen) {
+    wake();
+    world.view.echelle = ViewLevel::galaxyview;
+    for (const Overlay overlay : {Overlay::settingsscreen, Overlay::nooverlay}) {
+        world.menus.menuplanet = overlay;
+        show({"Aleph", infoattacked, colony_row});
+        game.press(button());  // The band has hardly begun to slide in.
+        EXPECT_EQ(world.view.echelle == ViewLevel::planetview, overlay == Overlay::nooverlay);
+        game.release();
+    }
+    EXPECT_EQ(world.view.planetnowid, colony_row);
+    EXPECT_EQ(world.view.systemstellairenow, game.planet(colony_row).systemstellaire());
+    EXPECT_EQ(world.obj_info.queue.size(), 1u);
+}
+
+TEST_F(Banner, ItsLinesKeepClearOfTheButtonInEitherOrientation) {
+    wake();
+    for (const Vec2 window : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        game.window.pixels = window;
+        game.run();
+        show({"a name long enough to fill the band, and then to go on for another line or two", infoattacked, 0});
+        game.run(100);
+        int lines_checked = 0;
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (!text || !game.game().canvas.text_of(*text).ends_with(" is under attack !")) continue;
+            EXPECT_LT(text->at.x + text->style.wrap_width / 2, button().x - 36) << window.x;
+            EXPECT_GT(text->style.wrap_width, world.camera.room.x / 2);
+            ++lines_checked;
+        }
+        EXPECT_EQ(lines_checked, 1);
+    }
+}
+
+}  // namespace
+}  // namespace suns
