@@ -1,0 +1,61 @@
+#include "economy/step.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/spawn.h"
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+class FrameDuties : public testing::Test {
+protected:
+    void step(int frames = 1) {
+        for (; frames > 0; --frames) scr_stepcomplete(world, game.units());
+    }
+
+    TestGame game;
+    World& world = game.world();
+};
+
+TEST_F(FrameDuties, EveryRowIsPassedOnceInFiveHundredFrames) {
+    const Planet home = game.home();
+    const double antimatter = home.antimatter();
+    step(row_count);
+    EXPECT_EQ(home.antimatter(), antimatter + 1);
+    step(row_count);
+    EXPECT_EQ(home.antimatter(), antimatter + 2);
+}
+
+TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
+    for (const Row row : {30, 12, 30, 40, 12, 41, 42})
+        add_ship(world, game.units(), game.planet(row), xahor, ShipType::horus);
+    add_ship(world, game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
+    for (Ship& ship : game.units().obj_ship) ship.suislepatron = ship.planetparent != 50;
+    add_piloted_ship(world, game.units()).suislepatron = true;
+    step();
+    EXPECT_EQ(world.pointer.idplanet, (std::vector<Row>{30, 12, 40, 41}));
+
+    for (Ship& ship : game.units().obj_ship) ship.suislepatron = false;
+    step();
+    EXPECT_TRUE(world.pointer.idplanet.empty());
+}
+
+TEST_F(FrameDuties, ShotsFadeFasterTheMoreCrowdedTheyAre) {
+    for (const auto& [before, after] : {std::pair{30.0, 27.5}, {0.5, -0.525}, {-0.525, -0.525}, {0.0, 0.0}}) {
+        world.effects.shootaudio = before;
+        step();
+        EXPECT_DOUBLE_EQ(world.effects.shootaudio, after) << before;
+    }
+}
+
+TEST_F(FrameDuties, TheSystemsPlanetsMoveATenthOfADegreeAFrame) {
+    const auto angles = world.orbits.randomangleorbit;
+    step(3600);
+    for (std::size_t slot = 0; slot < angles.size(); ++slot) {
+        EXPECT_NEAR(world.orbits.randomangleorbit[slot], angles[slot] + 360, 1e-6) << "never wrapped";
+    }
+}
+
+}  // namespace
+}  // namespace suns
