@@ -120,7 +120,8 @@ TEST_F(HomePlanet, DefencesFillTheFirstEmptyZones) {
     for (const Case& c :
          {Case{9, 1e6, "0", "0", 1e6, colors::white}, Case{19, 1e6, "0", "0", 1e6, colors::green},
           Case{40, 44'444, "00", "00", 44'444, colors::red}, Case{40, 50'000, "10100", "11110", 30'000, colors::green},
-          Case{100, 1e6, "11111111000000", "11111111111110", 950'000, colors::green}}) {
+          Case{100, 1e6, "11111111000000", "11111111111110", 950'000, colors::green},
+          Case{100, 1e6, "11111111111111111111", "11111111111111111111", 1e6, colors::green}}) {
         SCOPED_TRACE(c.before);
         fresh_home().vardef() = c.gauge;
         fill(home.stocks(), c.stock);
@@ -168,6 +169,15 @@ TEST_F(HomePlanet, AnAttackArrivesAndFightsWhileTheGameIsClosed) {
     set_attack(home, xahor, 30, {{5}});
     pass_after(5000);
     EXPECT_EQ(home.alarmatk(), 29) << "a harmless fleet comes no faster than the passes";
+}
+
+TEST_F(HomePlanet, ScoresStartAtOneAndTheRawMaterialCountsByTheMillion) {
+    for (const auto& [stock, score] : {std::pair{0.0, 1.0}, {111'111, 1.0}, {111'112, 2.0}}) {
+        fresh_home({});
+        fill(home.stocks(), stock);
+        pass(game, home_row);
+        EXPECT_EQ(world.scores.scoretotal, score) << stock;
+    }
 }
 
 TEST_F(HomePlanet, ScoresSumThePlayersPlanetsOverACycle) {

@@ -47,6 +47,21 @@ TEST_F(RowPass, TheNextFrameLeavesNoPlanetWithoutAGarrison) {
     }
 }
 
+TEST_F(RowPass, TotalsAreWorkedOutFromTheirPartsAndCapped) {
+    fill(planet.stocks(), 1.5);
+    fill(planet.science_tracks(), 30);
+    for (int zone = 1; zone <= zone_count; ++zone) planet.defzone(zone) = 1;
+    set_fleet(planet.flotteatk(), {{1.5, 2}});
+    set_fleet(planet.flight(), {{1, 0, 0, 0, 0, 0, 2}});
+    pass(game, far_row);
+    EXPECT_EQ(planet.ress(), 13);
+    EXPECT_EQ(planet.science(), 100);
+    EXPECT_EQ(planet.def(), 100);
+    EXPECT_EQ(planet.totalflotteatk(), 3);
+    EXPECT_EQ(planet.totalflight(), 3);
+    EXPECT_EQ(planet.totalships(), 20);
+}
+
 TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
     struct Case {
         double gauge, atmosphere;

@@ -141,6 +141,26 @@ TEST_F(Merge, TheCycleThatBuildsNoShipIsTheLast) {
     EXPECT_EQ(planet.ress(), 900'000 - 2 * 90'000);
 }
 
+TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
+    struct Case {
+        double gauge, ress, gauge_after, def_after;
+        int flash_frames;
+    };
+    world.view.planetnowid = swept_row;
+    for (const Case& c :
+         {Case{10, 99'999, 0, 0, 0}, Case{10, 100'000, 10, 0, 10}, Case{9, 1e9, 0, 0, 0}, Case{20, 1e9, 20, 5, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.ress);
+        start_over(me, 61);
+        world.menus.flashes = {};
+        record.ress = c.ress;
+        record.gauges = {0, 0, 0, c.gauge};  // No ship, so one cycle only.
+        merge(record);
+        EXPECT_EQ(planet.vardef(), c.gauge_after);
+        EXPECT_EQ(planet.def(), c.def_after);
+        EXPECT_EQ(world.menus.flash(StatKind::statdef).alarmjaugevar, c.flash_frames);
+    }
+}
+
 TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
     struct Case {
         PlayerId owner, attacker;
