@@ -37,6 +37,15 @@ protected:
 
     Vec2 button() const { return {world.camera.room.x * 11 / 12, world.camera.room.y / 6}; }
 
+    /// The planet icon at the button's height; the menus' corner buttons are gears of the same image.
+    std::vector<marks::Picture> banner_buttons() const {
+        std::vector<marks::Picture> buttons;
+        for (const marks::Picture& picture : game.pictures_of(spr_engrenage)) {
+            if (picture.frame == 1 && picture.at.y == button().y) buttons.push_back(picture);
+        }
+        return buttons;
+    }
+
     TestGame game;
     World& world = game.world();
 };
@@ -92,14 +101,14 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
     show({"Aleph", infoattacked, colony_row});
     game.run(80);
 
-    const std::vector<marks::Picture> buttons = game.pictures_of(spr_engrenage);
+    const std::vector<marks::Picture> buttons = banner_buttons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0].frame, 1);
     EXPECT_EQ(buttons[0].look.tint, colony.planetcolor());
     EXPECT_NEAR(buttons[0].at.x, button().x, 1) << "within a pixel of its place after 81 frames";
 
     game.run(510);
-    EXPECT_GT(game.pictures_of(spr_engrenage).at(0).at.x, world.camera.room.x) << "gone in its last hundred frames";
+    ASSERT_EQ(banner_buttons().size(), 1u);
+    EXPECT_GT(banner_buttons()[0].at.x, world.camera.room.x) << "gone in its last hundred frames";
 }
 
 TEST_F(Banner, ItsButtonOpensThePlanetUnlessAMenuIsOpen) {
