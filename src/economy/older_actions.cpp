@@ -18,12 +18,12 @@ void order_attack(World& world, Planet planet) {
 
 }  // namespace
 
-void scr_colonize(World& world, bool is_under_way) {
+void scr_colonize(World& world, Color colorcolo) {
     if (!is_button_released(world, world.menus.xxmenulerp)) return;
     const Planet planet = world.viewed_planet();
     const double price = planet.remoteness() * 1000;
     double& funds = world.planetary.home().ress();
-    if (is_under_way) {
+    if (colorcolo != world.view.planetarycolor2) {
         funds += price;
         planet.alarmcolo() = 0;
     } else if (funds > price) {
@@ -34,11 +34,11 @@ void scr_colonize(World& world, bool is_under_way) {
 
 Color scr_attaque(World& world) {
     const Planet planet = world.viewed_planet();
-    const bool is_under_way = planet.idatk() == world.player.idfixe;
+    const Color colorcolo = planet.idatk() == world.player.idfixe ? colors::red : world.view.planetarycolor2;
     if (is_button_released(world, 0)) {
-        is_under_way ? hand_over_attack(planet, world.random) : order_attack(world, planet);
+        colorcolo == world.view.planetarycolor2 ? order_attack(world, planet) : hand_over_attack(planet, world.random);
     }
-    return is_under_way ? colors::red : world.view.planetarycolor2;
+    return colorcolo;
 }
 
 }  // namespace suns

@@ -7,8 +7,9 @@
 namespace suns {
 
 /// On a release over its button, starts the colonisation against raw material, or calls off one that is under way
-/// and gives the price back.
-void scr_colonize(World& world, bool is_under_way);
+/// and gives the price back. `colorcolo` is the button's colour: red while a colonisation is under way, else the
+/// planet's second colour.
+void scr_colonize(World& world, Color colorcolo);
 
 /// On a release over its button, orders the player's attack or calls it off. Gives the colour that the button had.
 Color scr_attaque(World& world);

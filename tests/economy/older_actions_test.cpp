@@ -45,7 +45,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         home.ress() = c.ress;
         target.alarmcolo() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
-        scr_colonize(world, c.is_under_way);
+        scr_colonize(world, c.is_under_way ? colors::red : world.view.planetarycolor2);
         EXPECT_EQ(home.ress(), c.ress_after);
         EXPECT_EQ(target.alarmcolo(), c.alarmcolo_after);
     }
