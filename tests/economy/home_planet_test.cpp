@@ -68,6 +68,20 @@ TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
     EXPECT_EQ(world.menus.flash(StatKind::statship).jaugevar, colors::green);
 }
 
+TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
+    home.varress() = 50;
+    home.varship() = 20;
+    home.date() = stamp_now(game.clock);
+    game.close_for(4000);
+
+    // The home planet's first pass comes 500 frames after the start: 4008.33 seconds yield 100.0986 each.
+    ASSERT_TRUE(game.run_until([&] { return !game.world().obj_info.queue.empty(); }, 500));
+    game.run();
+    EXPECT_TRUE(game.shows_text("During your absence you brought back 401228 resources on your home planet"));
+    EXPECT_EQ(game.world().obj_info.queue.at(1), (Notification{"72", infobuilt, home_row}));  // 3611052 / 50000
+    EXPECT_EQ(game.home().ships(ShipType::horus), 3 + 72);
+}
+
 TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
     struct Case {
         double gauge, ress;
