@@ -28,5 +28,14 @@ void load_a_galaxy(benchmark::State& state) {
 }
 BENCHMARK(load_a_galaxy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// Everything a frame does on the turning home planet, its picture included, but showing that picture.
+void home_planet_frame(benchmark::State& state) {
+    TestGame game;
+    game.network.records = false;
+    for (auto _ : state) game.run();
+    benchmark::DoNotOptimize(game.game().canvas.marks().size());
+}
+BENCHMARK(home_planet_frame)->Iterations(60 * frames_per_second)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace suns

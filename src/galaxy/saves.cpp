@@ -9,7 +9,6 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
-#include "protocol/wire.h"
 
 namespace suns {
 namespace {
@@ -104,8 +103,6 @@ void load_file(const fs::path& file, const std::optional<std::string>& content, 
 void complete_identity(Identity& player, PlayerId home_owner, PlayerId idnumbervar) {
     if (!is_human(player.idfixe)) player.idfixe = is_human(home_owner) ? home_owner : idnumbervar;
     if (player.idguild == noplayer) player.idguild = player.idfixe;
-    player.name = fit_text(player.name);
-    player.idguildname = fit_guild_name(player.idguildname);
 }
 
 // Writing

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Saves, EveryCellAndSettingReadsBackExactly) {
-    world.player = {PlayerId{9999999}, " Zoë \"=;#\\n\" ", PlayerId{77}, "[a=b] ", PlayerId{88}, "two\nlines\\", 2.5};
+    world.player = {PlayerId{9999999}, " Zoë-Luc \"=;#\\n\" |", PlayerId{77}, "[a=b] $-",
+                    PlayerId{88},      "two\nlines\\",          2.5};
     world.settings = {7, 2.1e9 + 1.0 / 3, {0.1, 249.75, 3}, {4, 5, 255}};
     world.server = {"https://example.org:8050", "0123", "/etc/my ca.pem", "https://example.org:8050"};
     world.view.optiportabletaille = 0.1 + 0.2;
