@@ -79,7 +79,7 @@ void run_planet_view(World& world, Units& units, Canvas& canvas) {
     const Planet planet = world.viewed_planet();
     turn_planet(world, planet);
     run_encounter(world, units);
-    if (planet.is_intact()) add_moon_turrets(units);
+    if (shows_moon(planet)) add_moon_turrets(units);
     draw_planet(world, canvas, planet);
 }
 

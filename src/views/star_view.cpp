@@ -77,9 +77,10 @@ void run_star_view(World& world, Canvas& canvas) {
     const double halo_radius = 2 * (radius_of(star) + halo_width(star)) * world.scale();
     draw_glow(canvas, world.centre(), halo_radius, {halo_color(color), 0.3});
     canvas.surface(world.scenery.surf);
-    if (!is_lit) return;
-    draw_ring(world, canvas, ring_of(star, world.scenery),
-              {.inner_radius = radius_of(star), .rock_scale = 1.0 / 3, .tint = color});
+    if (is_lit) {
+        draw_ring(world, canvas, ring_of(star, world.scenery),
+                  {.inner_radius = radius_of(star), .rock_scale = 1.0 / 3, .tint = color});
+    }
     if (world.scenery.has_gate) draw_gate(world, canvas, star);
 }
 

@@ -1,0 +1,211 @@
+#include "views/navigation.h"
+
+#include <gmock/gmock.h>
+
+#include "galaxy/images.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr Vec2 room_centre{960, 540};
+constexpr Vec2 back_button{960, 50};
+
+std::vector<marks::Disc> discs(const Canvas& canvas) {
+    std::vector<marks::Disc> found;
+    for (const Mark& mark : canvas.marks()) {
+        if (const auto* disc = std::get_if<marks::Disc>(&mark)) found.push_back(*disc);
+    }
+    return found;
+}
+
+/// The filled discs of this colour and radius.
+std::vector<Vec2> discs_of(const Canvas& canvas, Color color, double radius) {
+    std::vector<Vec2> found;
+    for (const marks::Disc& disc : discs(canvas)) {
+        if (disc.paint.color == color && std::abs(disc.radius - radius) < 1e-6) found.push_back(disc.centre);
+    }
+    return found;
+}
+
+/// Clicks, then lets the next view draw its first whole frame: the one after the release paints its backdrop.
+void go(TestGame& game, Vec2 at) {
+    game.click(at);
+    game.run(2);
+}
+
+/// Where the planet in an orbit slot of the landscape system view stands now.
+Vec2 orbit_place(TestGame& game, int slot) {
+    const Row row = game.world().orbits.xxorbitdist.at(slot);
+    return room_centre + polar(game.planet(row).stardistance() / 750'000, game.world().orbits.randomangleorbit[slot]);
+}
+
+TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar) {
+    TestGame game;
+    const World& world = game.world();
+    ASSERT_TRUE(world.view.shows(home_row));
+
+    go(game, back_button);
+    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
+    EXPECT_THAT(world.orbits.xxorbitdist, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    const Vec2 home_on_its_orbit = room_centre + polar(200, world.orbits.randomangleorbit[0]);
+    EXPECT_EQ(discs_of(game.game().canvas, {83, 41, 0}, 6).size(), 1u) << "150 million km from its star, size 6000";
+    EXPECT_LT(distance(discs_of(game.game().canvas, {83, 41, 0}, 6).at(0), home_on_its_orbit), 1);
+
+    go(game, back_button);
+    EXPECT_EQ(world.view.echelle, ViewLevel::galaxyview);
+    EXPECT_THAT(discs_of(game.game().canvas, colors::red, 6), ElementsAre(Vec2{1516, 264}));
+    EXPECT_EQ(discs_of(game.game().canvas, colors::white, 6).size(), 49u);
+
+    go(game, {1704, 120});
+    EXPECT_EQ(world.view.systemstellairenow, 2);
+    EXPECT_THAT(world.orbits.xxorbitdist, ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18)) << "never its tenth";
+
+    game.planet(12).stardistance() = 300 * 750'000;  // Away from the star and the back button.
+    go(game, orbit_place(game, 2));
+    EXPECT_TRUE(world.view.shows(12));
+    EXPECT_FALSE(world.view.modesun);
+    EXPECT_EQ(world.view.planetarycolor, game.planet(12).planetcolor());
+
+    go(game, back_button);
+    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
+    EXPECT_EQ(world.view.planetnowid, 2) << "the system's number";
+
+    go(game, room_centre);
+    EXPECT_TRUE(world.view.shows(2));
+    EXPECT_TRUE(world.view.modesun);
+    go(game, back_button);
+    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
+    EXPECT_FALSE(world.view.modesun);
+}
+
+TEST(Navigation, EachSystemShowsItsFirstNineRows) {
+    TestGame game;
+    World& world = game.world();
+    const struct {
+        int system;
+        Row first;
+        int count;
+    } cases[] = {{1, 0, 7}, {2, 10, 9}, {49, 480, 9}, {50, 490, 9}};
+    for (const auto& [system, first, count] : cases) {
+        std::vector<Row> rows(count);
+        std::iota(rows.begin(), rows.end(), first);
+        for (int twice = 0; twice < 2; ++twice) {
+            world.view.systemstellairenow = system;
+            scr_echelle1(world);
+            EXPECT_THAT(world.orbits.xxorbitdist, ElementsAreArray(rows)) << system;
+        }
+    }
+    EXPECT_TRUE(world.timers.input_guard.is_running());
+    EXPECT_FALSE(world.scenery.surf);
+}
+
+TEST(Navigation, OfTwoSystemsUnderOneReleaseTheLaterIsEntered) {
+    TestGame game;
+    game.window.pixels = {1080, 1920};
+    open_galaxy_map(game.world());
+    game.run(2);
+    ASSERT_EQ(game.world().camera.room, (Vec2{607.5, 1080}));
+
+    // In portrait, systems 47 and 49 lie 33.5 apart, at (256.6, 457.5) and (288.7, 448.0).
+    go(game, {272.6, 452.7});
+    EXPECT_EQ(game.world().view.systemstellairenow, 49);
+}
+
+TEST(Navigation, APlanetPickedTogetherWithTheStarIsShownAsAPlanet) {
+    TestGame game;
+    game.planet(1).stardistance() = 10 * 750'000;
+    go(game, back_button);
+    go(game, room_centre);
+    EXPECT_TRUE(game.world().view.shows(1));
+    EXPECT_FALSE(game.world().view.modesun);
+}
+
+TEST(Navigation, BackButtonsWaitForTheOverlayButPlanetsAndStarsDoNot) {
+    TestGame game;
+    World& world = game.world();
+    go(game, back_button);
+    world.menus.menuplanet = Overlay::settingsscreen;
+    go(game, back_button);
+    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
+
+    go(game, room_centre);
+    EXPECT_TRUE(world.view.modesun);
+    go(game, back_button);
+    EXPECT_TRUE(world.view.modesun);
+}
+
+TEST(Navigation, OrbitsTightenAndPlanetsGrowInPortrait) {
+    TestGame game;
+    game.window.pixels = {1080, 1920};
+    game.run(2);
+    const Vec2 centre{607.5 / 2, 540};
+    go(game, {centre.x, 50});
+    const Vec2 home = centre + polar(200 / 1.5, game.world().orbits.randomangleorbit[0]);
+    const std::vector<Vec2> shown = discs_of(game.game().canvas, {83, 41, 0}, 9);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LT(distance(shown[0], home), 1);
+}
+
+TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
+    TestGame game;
+    game.world().player.name = "Zoë";
+    game.planet(3).set_idnow(PlayerId{777});
+    game.planet(3).idname() = "Other";
+    go(game, back_button);
+    game.run(500);
+    EXPECT_FALSE(game.shows_text("Xahor")) << "the screen was last touched 500 frames ago";
+
+    game.press({100, 1000});
+    game.run(3);
+    std::map<std::string, Color> labels;
+    for (const Mark& mark : game.game().canvas.marks()) {
+        if (const auto* text = std::get_if<marks::Text>(&mark)) {
+            labels[std::string(game.game().canvas.text_of(*text))] = text->style.color;
+        }
+    }
+    EXPECT_EQ(labels["Xahor"], game.planet(5).planetcolor2());
+    EXPECT_EQ(labels["Dominion"], game.planet(4).planetcolor2());
+    EXPECT_TRUE(labels.contains("Céhènyth"));
+    EXPECT_TRUE(labels.contains("Zoë"));
+    EXPECT_TRUE(labels.contains("Other"));
+
+    const auto alpha_of_xahor = [&] {
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (text && game.game().canvas.text_of(*text) == "Xahor") return text->style.alpha;
+        }
+        return 0.0;
+    };
+    game.release();
+    game.run(399);
+    EXPECT_EQ(alpha_of_xahor(), 1);
+    game.run(50);
+    EXPECT_NEAR(alpha_of_xahor(), 0.5, 0.02);
+    game.run(50);
+    EXPECT_FALSE(game.shows_text("Xahor"));
+}
+
+TEST(Navigation, TheMapChainsNeighboursOnly) {
+    TestGame game;
+    open_galaxy_map(game.world());
+    game.run(2);
+    std::vector<std::pair<Vec2, Vec2>> links;
+    for (const Mark& mark : game.game().canvas.marks()) {
+        if (const auto* line = std::get_if<marks::Line>(&mark)) links.emplace_back(line->from, line->to);
+    }
+    const auto has_link = [&](Vec2 from, Vec2 to) {
+        return std::find(links.begin(), links.end(), std::pair{from, to}) != links.end();
+    };
+    EXPECT_TRUE(has_link({1516, 264}, {1704, 120})) << "237 apart";
+    EXPECT_TRUE(has_link({1244, 940}, {1372, 1044})) << "165 apart";
+    EXPECT_FALSE(has_link({1736, 976}, {1220, 632})) << "620 apart";
+    EXPECT_TRUE(has_link({1780, 660}, {1544, 820})) << "285 apart";
+    EXPECT_FALSE(has_link({1852, 160}, {1624, 488})) << "399 apart";
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "galaxy/images.h"
+#include "support/test_game.h"
+#include "views/navigation.h"
+
+namespace suns {
+namespace {
+
+/// Lets the camera come to rest.
+void settle(TestGame& game) { game.run(300); }
+
+/// The zoom button, near the top right corner of what the camera shows.
+Vec2 zoom_button(const World& world) {
+    const double zoomlerp = world.zoom.zoomlerp;
+    return world.camera.corner + Vec2{1920 / zoomlerp - 220 / zoomlerp, 40 / zoomlerp};
+}
+
+TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
+    TestGame game;
+    const World& world = game.world();
+    const struct {
+        double zoomlerp;
+        Vec2 viewlerp;
+    } steps[] = {{1.5, {320, 180}}, {2, {480, 270}}, {2.5, {576, 324}}};
+    for (const auto& [zoomlerp, viewlerp] : steps) {
+        game.click(zoom_button(world));
+        EXPECT_EQ(world.zoom.zoomlerp, zoomlerp);
+        EXPECT_EQ(world.zoom.viewlerp, viewlerp);
+        settle(game);
+        EXPECT_NEAR(world.zoom.zoom, zoomlerp, 1e-3);
+        EXPECT_EQ(game.pictures_of(spr_arrow).size(), 4u);
+    }
+
+    game.click(zoom_button(world));
+    EXPECT_EQ(world.zoom.zoomlerp, 1);
+    EXPECT_EQ(world.zoom.zoom, 1) << "at once";
+    EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
+    EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
+    EXPECT_TRUE(game.pictures_of(spr_arrow).empty());
+}
+
+TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
+    TestGame game;
+    World& world = game.world();
+    world.zoom.zoomlerp = 2;
+    settle(game);
+    ASSERT_EQ(game.pictures_of(spr_arrow).size(), 4u);
+
+    // The left arrow stands 50 inside the camera's left edge, half way down.
+    game.press(world.camera.corner + Vec2{50, 270});
+    game.run(200);
+    EXPECT_EQ(world.zoom.viewlerp.x, 0) << "it stops at the edge";
+    EXPECT_EQ(world.zoom.viewlerp.y, 0);
+    EXPECT_GE(world.camera.corner.x, 0);
+}
+
+TEST(ViewFrame, AnOpenOverlayHoldsTheWholeRoomInView) {
+    TestGame game;
+    World& world = game.world();
+    world.zoom.zoomlerp = 2.5;
+    settle(game);
+    world.menus.menuplanet = Overlay::settingsscreen;
+    game.run();
+    EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
+    EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
+    EXPECT_EQ(world.zoom.zoomlerp, 2.5);
+}
+
+TEST(ViewFrame, TheMapsShowTheWholeRoomWhateverTheZoom) {
+    TestGame game;
+    World& world = game.world();
+    world.zoom.zoomlerp = 2;
+    for (const ViewLevel level : {ViewLevel::galaxyview, ViewLevel::systemview}) {
+        world.view.echelle = level;
+        settle(game);
+        EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
+        EXPECT_LT(world.zoom.zoom, 1.2) << "reset at each step, eased a tenth of the way after";
+    }
+}
+
+TEST(ViewFrame, TheScreenModeSizesEveryRoomButTheMapsAndTheDisplaySetsItsOrientation) {
+    TestGame game;
+    World& world = game.world();
+    world.settings.moderatio = 4;
+    game.run();
+    EXPECT_EQ(world.camera.room, (Vec2{1280, 800}));
+    open_galaxy_map(world);
+    game.run();
+    EXPECT_EQ(world.camera.room, (Vec2{1920, 1080}));
+
+    game.window.pixels = {1080, 1920};
+    game.run();
+    EXPECT_EQ(world.camera.room, (Vec2{607.5, 1080}));
+    EXPECT_TRUE(world.view.portrait);
+    open_system(world, 1);
+    game.run();
+    EXPECT_EQ(world.camera.room, (Vec2{500, 800}));
+}
+
+TEST(ViewFrame, TurningTheDisplayRepaintsTheBackdropAndDrawsNoViewInThatFrame) {
+    TestGame game;
+    const auto before = game.world().scenery.surf;
+    game.window.pixels = {1080, 1920};
+    game.run();
+    EXPECT_NE(game.world().scenery.surf, before);
+    EXPECT_EQ(game.world().scenery.surf->size, (Vec2{607.5, 1080}));
+    EXPECT_TRUE(game.pictures_of(spr_build).empty());
+    game.run();
+    EXPECT_FALSE(game.pictures_of(spr_build).empty());
+    const auto portrait = game.world().scenery.surf;
+    game.run(5);
+    EXPECT_EQ(game.world().scenery.surf, portrait) << "painted once";
+}
+
+TEST(ViewFrame, TheLoadingIconTurnsUntilTheSectorIsLoaded) {
+    TestGame game;
+    World& world = game.world();
+    game.run(60);
+    const double angle = world.view.rotaload;
+    game.run(60);
+    EXPECT_EQ(world.view.rotaload - angle, 90) << "30 degrees in 20 frames";
+    ASSERT_EQ(game.pictures_of(spr_loading).size(), 1u);
+    EXPECT_EQ(game.pictures_of(spr_loading)[0].at, (Vec2{1820, 980}));
+    EXPECT_EQ(game.pictures_of(spr_loading)[0].look.scale, 0.4);
+
+    world.sector.phpload = true;
+    game.run(60);
+    EXPECT_TRUE(game.pictures_of(spr_loading).empty());
+    EXPECT_LE(world.view.rotaload - angle, 120) << "it finishes the turn it had begun";
+}
+
+TEST(ViewFrame, WhileANewGalaxyIsMadeNoViewIsDrawn) {
+    TestGame game;
+    game.world().timers.generator.set(5);
+    game.run();
+    EXPECT_TRUE(game.pictures_of(spr_build).empty());
+    EXPECT_EQ(game.pictures_of(spr_loop).size(), 1u);
+    EXPECT_EQ(game.pictures_of(spr_loading).size(), 1u);
+}
+
+}  // namespace
+}  // namespace suns
