@@ -8,7 +8,10 @@ void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_vie
     constexpr double fade_frames = 100;
     const Timer& labels = world.timers.labels;
     if (!labels.is_running()) return;
-    canvas.text(at, name, {.font = fnt_poly, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
+    // A name that would run off the room's right edge ends there instead.
+    const double width = world.platform.typeface.width(name, fnt_poly);
+    const Vec2 corner{std::max(std::min(at.x, world.camera.room.x - width), 0.0), at.y};
+    canvas.text(corner, name, {.font = fnt_poly, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
 }
 
 }  // namespace suns

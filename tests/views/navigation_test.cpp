@@ -189,6 +189,24 @@ TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
     EXPECT_FALSE(game.shows_text("Xahor"));
 }
 
+TEST(Navigation, NamesOnTheMapStayWithinTheRoom) {
+    TestGame game;
+    game.window.pixels = {1080, 1920};
+    open_galaxy_map(game.world());
+    game.press({10, 10});
+    game.run(2);
+    int names = 0;
+    for (const Mark& mark : game.game().canvas.marks()) {
+        const auto* text = std::get_if<marks::Text>(&mark);
+        if (!text) continue;
+        ++names;
+        // Every character of the test's typeface is half an em wide.
+        const double width = 0.5 * 23 * static_cast<double>(game.game().canvas.text_of(*text).size());
+        EXPECT_LE(text->at.x + width, 607.5) << game.game().canvas.text_of(*text);
+    }
+    EXPECT_EQ(names, 50);
+}
+
 TEST(Navigation, TheMapChainsNeighboursOnly) {
     TestGame game;
     open_galaxy_map(game.world());
