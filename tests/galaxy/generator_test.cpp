@@ -1,5 +1,7 @@
 #include "galaxy/generator.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace suns {
@@ -42,6 +44,55 @@ TEST(Generator, TheHomeSystemIsThePlayersThreeFreePlanetsAndThreeFactions) {
     for (const double stock : home.stocks()) EXPECT_THAT(stock, in(150, 250));
     EXPECT_THAT(home.alarmatk(), in(50, 10000));
     EXPECT_THAT(grid[5].ringinner() - grid[5].lunedist(), in(200, 600));
+}
+
+TEST(Generator, TheHandMadeRowsKeepTheirOwnNumbers) {
+    const struct {
+        double stardistance;
+        double planetsize;
+        Color light;
+        double remoteness;
+        double asteoriddelay;
+        bool has_moon;
+        int ringcount;
+        std::set<int> tiles;  ///< Empty: any of the thirty frames.
+    } rows[] = {
+        {150e6, 6000, {83, 41, 0}, 0, 3000, true, 500, {}},
+        {73e6, 4500, {0, 172, 230}, 155, 1500, false, 0, {19, 20, 21, 22, 23}},
+        {320e6, 7500, {128, 255, 128}, 165, 150, false, 300, {10, 11, 12, 13, 14, 19, 20, 21, 22, 23}},
+        {180e6, 5000, {153, 153, 102}, 187, 500, false, 0, {9, 19, 20, 21, 22, 23}},
+        {350e6, 6000, {153, 122, 87}, 192, 4500, false, 0, {}},
+        {230e6, 6000, {153, 51, 255}, 221, 2200, true, 1000, {}},
+        {250e6, 6000, {179, 230, 255}, 185, 3000, false, 300, {}},
+    };
+    Grid grid = galaxy(4);
+    for (Row row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        const Planet planet = grid[row];
+        EXPECT_EQ(planet.stardistance(), rows[row].stardistance);
+        EXPECT_EQ(planet.planetsize(), rows[row].planetsize);
+        EXPECT_EQ(planet.planetcolor(), rows[row].light);
+        EXPECT_EQ(planet.remoteness(), rows[row].remoteness);
+        EXPECT_EQ(planet.asteoriddelay(), rows[row].asteoriddelay);
+        EXPECT_EQ(planet.has_moon(), rows[row].has_moon);
+        EXPECT_EQ(planet.ringcount(), rows[row].ringcount);
+        EXPECT_EQ(planet.integrity(), 100) << "the home system's free planets start intact";
+        EXPECT_EQ(planet.systemstellaire(), 1);
+        for (int tile = 0; tile < tile_count && !rows[row].tiles.empty(); ++tile) {
+            EXPECT_TRUE(rows[row].tiles.contains(planet.surfacetile(tile))) << planet.surfacetile(tile);
+        }
+    }
+    for (Row row = 4; row < 7; ++row) {
+        EXPECT_EQ(grid[row].ress(), 10000);
+        EXPECT_EQ(grid[row].totalships(), 30);
+        EXPECT_THAT(std::vector(grid[row].gauges().begin(), grid[row].gauges().end()), ElementsAre(40, 20, 30, 10));
+    }
+    for (Row row = 7; row < 10; ++row) {
+        EXPECT_EQ(grid[row].planetsize(), 0);
+        EXPECT_THAT(grid[row].alarmatk(), in(500, 200000)) << "a free row";
+        EXPECT_THAT(grid[row].flotteatk(ShipType::horus), in(100, 500));
+        for (const double stock : grid[row].stocks()) EXPECT_THAT(stock, in(50, 150));
+    }
 }
 
 TEST(Generator, OnlyTheEmptyRowsAndEightPlanetsAreNotIntact) {
