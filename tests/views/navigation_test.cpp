@@ -134,6 +134,7 @@ TEST(Navigation, BackButtonsWaitForTheOverlayButPlanetsAndStarsDoNot) {
 
     go(game, room_centre);
     EXPECT_TRUE(world.view.modesun);
+    world.menus.menuplanet = Overlay::settingsscreen;  // The new backdrop has closed it.
     go(game, back_button);
     EXPECT_TRUE(world.view.modesun);
 }
