@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "support/test_game.h"
+#include "views/navigation.h"
 
 namespace suns {
 namespace {
@@ -71,6 +73,16 @@ TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     game.tap_key(Key::backspace);
     EXPECT_EQ(overlay, Overlay::nooverlay);
 
+    // A planet without a ring empties the table of rocks; the home planet comes back with its own.
+    game.planet(3).cell(column::ringcount) = 0;
+    open_planet(game.world(), 3);
+    game.tap_key(Key::backspace);
+    game.run();
+    const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
+    EXPECT_EQ(rocks.size(), 500u);
+    EXPECT_TRUE(std::all_of(rocks.begin(), rocks.end(), [](const auto& rock) { return rock.look.scale > 0; }));
+
+    game.tap_key(Key::backspace);
     overlay = Overlay::playersmenu;
     game.tap_key(Key::backspace);
     EXPECT_EQ(overlay, Overlay::playersmenu);
