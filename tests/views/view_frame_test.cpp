@@ -130,6 +130,33 @@ TEST(ViewFrame, TheLoadingIconTurnsUntilTheSectorIsLoaded) {
     EXPECT_LE(world.view.rotaload - angle, 120) << "it finishes the turn it had begun";
 }
 
+TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
+    TestGame game;
+    World& world = game.world();
+    const auto boxes_in_planet_color = [&] {
+        int count = 0;
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* box = std::get_if<marks::Box>(&mark);
+            count += box && box->paint.color == world.view.planetarycolor;
+        }
+        return count;
+    };
+    game.press({100, 200});
+    game.move_to({300, 400});
+    EXPECT_EQ(boxes_in_planet_color(), 4) << "the four sides";
+    EXPECT_EQ(world.pointer.xxmousefin, (Vec2{300, 400}));
+    EXPECT_FALSE(world.pointer.shipencible) << "no ship is selected";
+    game.release();
+
+    open_system(world, 1);
+    game.run(2);
+    game.press({100, 200});
+    game.move_to({300, 400});
+    EXPECT_EQ(boxes_in_planet_color(), 0);
+    EXPECT_EQ(world.pointer.xxmouse, (Vec2{300, 400}));
+    EXPECT_EQ(world.timers.labels.left(), 500);
+}
+
 TEST(ViewFrame, WhileANewGalaxyIsMadeNoViewIsDrawn) {
     TestGame game;
     game.world().timers.generator.set(5);
