@@ -169,8 +169,10 @@ struct Pointer {
 
 /// What the typed text stands for: the player's name, his guild's name, or with both switches on a chat message.
 struct TextEntry {
-    bool keyboardcheck = true;   ///< Off while the name is being edited.
-    bool keyboardcheck2 = true;  ///< Off while the guild name is being edited.
+    bool keyboardcheck = true;     ///< Off while the name is being edited.
+    bool keyboardcheck2 = true;    ///< Off while the guild name is being edited.
+    std::string name_before;       ///< What the name was when its edit began, for an edit given up.
+    std::string guildname_before;  ///< Likewise the guild's name.
 };
 
 /// Raw material, ships, research and defence, summed over the player's planets.

@@ -12,15 +12,20 @@
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
 #include "game/transfer_report.h"
+#include "online/text_entry.h"
 #include "views/backdrop.h"
 #include "views/banner.h"
 #include "views/camera_controls.h"
 #include "views/menu_frame.h"
+#include "views/players_lists.h"
 #include "views/view_frame.h"
 
 namespace suns {
 
-Game::Game(Controller saved, const Platform& platform) : world(std::move(saved), platform) { start_up(world); }
+Game::Game(Controller saved, const Platform& platform) : world(std::move(saved), platform) {
+    start_up(world);
+    place_room_objects(room, world.platform.games_service, world.random);
+}
 
 void Game::frame() {
     take_input_and_answers();
@@ -35,6 +40,7 @@ void Game::frame() {
 }
 
 bool Game::shut_down() {
+    give_up_edits(world);
     finish_transfer_report(world);
     const bool saved = world.ending.nosave || write_saves(world, world.platform.save_folder, world.platform.log);
     world.platform.http.finish();
@@ -44,11 +50,15 @@ bool Game::shut_down() {
 void Game::take_input_and_answers() {
     world.input = input_reader_.next_frame(world.platform.window, world.camera);
     if (world.input.quit) world.ending.requested = true;
-    world.dialog.update(world.input, world.camera);
+    const std::optional<TextAnswer> typed_answer = world.dialog.update(world.input, world.camera);
     world.typed.type(world.input.typed);
-    // TODO(online): the dialog's answer, HTTP answers, the games service
-    while (world.platform.http.poll()) {
+    if (typed_answer) take_dialog_answer(world, *typed_answer);
+
+    drop_dismissed_carrier();
+    while (const std::optional<HttpAnswer> answer = world.platform.http.poll()) {
+        if (obj_highscore) take_answer(*obj_highscore, *answer);
     }
+    take_games_answers(room.obj_googleservices, world.platform.games_service, world.platform.log);
 }
 
 void Game::run_timers() {
@@ -65,7 +75,7 @@ void Game::run_timers() {
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();
-    // TODO(online): the carrier's timer
+    if (obj_highscore) run_menu_timeout(world, *obj_highscore);
 
     world.obj_info.tick();
     run_unit_timers(world, units);
@@ -76,19 +86,17 @@ void Game::handle_keys_and_wheel() {
     turn_wheel(world);
     if (world.input.pressed.has(Key::backspace)) press_backspace(world);
     handle_developer_keys(world, units);
-
-    // TODO(online): Enter
+    if (world.input.pressed.has(Key::enter)) commit_or_send(world);
+    run_send_in(room.obj_send_in, world.input.pressed.has(Key::down));
 }
 
 void Game::step() {
     scr_stepcomplete(world, units);
 
-    // TODO(online): keep a carrier
-
+    keep_carrier();
     restrain_camera(world);
     silence_maps(world);
-
-    // TODO(online): live text entry
+    carry_live_text(world);
 
     step_units(world, units);
 }
@@ -109,7 +117,7 @@ void Game::draw() {
 
     scr_menuplanet(world, units, canvas);
 
-    // TODO(online): the carrier's sweep and lists
+    run_carrier_drawing();
 
     world.dialog.draw(canvas, world.platform.typeface, world.camera);
     draw_pointer();
@@ -129,6 +137,23 @@ void Game::draw_view_and_battle() {
     draw_units(world, units, canvas);
 
     canvas.particles(effects.Sname3);
+}
+
+void Game::drop_dismissed_carrier() {
+    if (!std::exchange(world.sector.carrier_dismissed, false)) return;
+    obj_highscore.reset();  // Its answer, when it comes, finds nobody waiting for it.
+}
+
+void Game::keep_carrier() {
+    drop_dismissed_carrier();
+    if (!obj_highscore) obj_highscore = make_carrier(world);
+}
+
+void Game::run_carrier_drawing() {
+    drop_dismissed_carrier();
+    if (!obj_highscore || !carrier_draws(world, *obj_highscore)) return;
+    if (world.menus.menuplanet == Overlay::playersmenu) draw_players_lists(world, *obj_highscore, canvas);
+    sweep_step(world, *obj_highscore);
 }
 
 void Game::draw_pointer() {

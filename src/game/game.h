@@ -2,6 +2,8 @@
 
 #include "combat/units.h"
 #include "galaxy/world.h"
+#include "online/carrier.h"
+#include "online/room_objects.h"
 
 namespace suns {
 
@@ -22,6 +24,8 @@ public:
     World world;
     Units units;
     Canvas canvas;
+    std::optional<Carrier> obj_highscore;  ///< The request carrier: none just after it was dismissed.
+    RoomObjects room;
 
 private:
     void take_input_and_answers();
@@ -32,6 +36,9 @@ private:
     void draw();
     void draw_view_and_battle();
     void draw_pointer();
+    void keep_carrier();
+    void drop_dismissed_carrier();
+    void run_carrier_drawing();
 
     InputReader input_reader_;
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "galaxy/world.h"
+#include "protocol/chat_record.h"
+#include "protocol/score_record.h"
+
+// The request carrier holds the one request whose answer the game waits for. In the players' menu it fetches the open
+// tab's list; everywhere else it walks the planet sweep over every row, one answer at a time.
+
+namespace suns {
+
+inline constexpr std::string_view text_waiting = "Please wait for the highscores to load...";
+inline constexpr std::string_view text_sweeping = "playrs list bug";
+inline constexpr std::string_view text_ready = "Ready";
+inline constexpr std::string_view text_no_connection = "Please check your internet connection...";
+
+/// Once the sweep's cursor has come this far, the sector counts as loaded.
+inline constexpr Row loaded_row = 497;
+
+inline constexpr int first_menu_timeout = 4000;  ///< Frames that the players' menu stays open without a list action.
+inline constexpr int later_menu_timeout = 3000;
+
+enum class CarrierKind { listcarrier, sweepcarrier };
+
+/// What the carrier's awaited request asks for.
+enum class Awaited { planet, scores, chat, members };
+
+/// `obj_highscore`. Made by the controller's step whenever there is none; dropped by any action that needs another
+/// list.
+struct Carrier {
+    CarrierKind kind = CarrierKind::sweepcarrier;  ///< Fixed when it is made.
+    PlayerId player_name = noplayer;               ///< The player, as the highscore request names him.
+    RequestId get_highscores = RequestId::none;    ///< The awaited request.
+    Awaited awaited = Awaited::planet;
+    std::string text{text_waiting};          ///< What it shows while there is no list.
+    std::string text2;                       ///< The accepted answer.
+    Timer menu_timeout{first_menu_timeout};  ///< Its timer 6, which closes a players' menu left alone too long.
+
+    // The accepted answer, read once.
+    std::vector<ScoreRecord> scores;  ///< Highscores or guild members.
+    std::vector<ChatRecord> messages;
+
+    bool is_ready() const { return text == text_ready; }
+};
+
+/// The carrier's creation: posts what the open overlay and tab call for.
+Carrier make_carrier(World& world);
+
+/// Takes the answer that the carrier waits for, and ignores every other.
+void take_answer(Carrier& carrier, const HttpAnswer& answer);
+
+/// The carrier's timer: closes a players' menu that has been open too long, so that the sweep goes on.
+void run_menu_timeout(World& world, Carrier& carrier);
+
+/// The first steps of the carrier's drawing: the guild tab's member list goes back to the chat once the tab is left,
+/// and a list carrier goes without a word once its menu has been closed. False when it is to draw nothing.
+bool carrier_draws(World& world, const Carrier& carrier);
+
+/// Merges the awaited planet once it is there, moves to the next row and asks for it.
+void sweep_step(World& world, Carrier& carrier);
+
+/// Tells the sector the player's scores and guild, once his scores have been counted.
+void push_score(World& world);
+
+/// The carrier is to go: the next step makes one that asks for what is needed then.
+inline void dismiss_carrier(World& world) { world.sector.carrier_dismissed = true; }
+
+}  // namespace suns

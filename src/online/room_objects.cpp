@@ -1,0 +1,30 @@
+#include "online/room_objects.h"
+
+#include <ostream>
+
+#include "platform/text.h"
+
+namespace suns {
+
+void place_room_objects(RoomObjects& room, GamesService& games_service, Random& random) {
+    games_service.sign_in();
+    room.obj_googleservices = {};
+    random.reseed();
+}
+
+void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::ostream& log) {
+    while (const std::optional<GamesAnswer> answer = games_service.poll()) {
+        if (answer->id != signed_in_answer) continue;
+        sign_in.PlayerName = answer->name;
+        sign_in.PlayerID = answer->playerid;
+        log << "GOOGLE SERVICES: User " << sign_in.PlayerName << " with ID " << number_text(sign_in.PlayerID)
+            << " has logged in\n";
+    }
+}
+
+void run_send_in(SendIn& send_in, bool down_pressed) {
+    send_in.timer1.tick();
+    if (down_pressed) send_in.timer1.set(frames_per_second);
+}
+
+}  // namespace suns

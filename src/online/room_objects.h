@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/games_service.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+// Three objects that the room places at its start. Only the sign-in leaves a trace, one line in the log.
+
+namespace suns {
+
+/// The answer kind that reports the signed-in player.
+inline constexpr int signed_in_answer = 1002;
+
+/// `obj_googleservices`: signs the player in to the device's games service, which knows him by another name.
+struct GamesSignIn {
+    std::string PlayerName = "Anon";
+    double PlayerID = -1;
+};
+
+/// `obj_advert`: has room for an advertisement, and shows none.
+struct Advert {};
+
+/// `obj_send_in`: its timer runs for a second after each press of the Down key, and nothing waits for it.
+struct SendIn {
+    Timer timer1;
+};
+
+struct RoomObjects {
+    GamesSignIn obj_googleservices;
+    Advert obj_advert;
+    SendIn obj_send_in;
+};
+
+/// The three objects' creation.
+void place_room_objects(RoomObjects& room, GamesService& games_service, Random& random);
+
+/// Takes the games service's answers.
+void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::ostream& log);
+
+/// `obj_send_in`'s step.
+void run_send_in(SendIn& send_in, bool down_pressed);
+
+}  // namespace suns

@@ -1,0 +1,255 @@
+#include "views/chat_tabs.h"
+
+#include "galaxy/date_stamp.h"
+#include "galaxy/images.h"
+#include "online/text_entry.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "views/players_menu.h"
+#include "views/score_lists.h"
+
+namespace suns {
+namespace {
+
+constexpr double icon_reach = 40;
+constexpr double bar_reach = 70;   ///< Of the send bar, the toggle and the scroll bar.
+constexpr double band_reach = 30;  ///< Of the two guild bands.
+constexpr double record_gap = 200;
+constexpr double message_line_separation = 50;
+
+/// The heights of the lower panel, in a room this tall.
+struct Panel {
+    explicit Panel(double h)
+        : top(h / 2.1),
+          send_bar(h - h / 2.1),
+          invitation(h - h / 2.4),
+          guild_name(h - h / 2.8),
+          toggle(h - h / 3.4),
+          rename_touch(h - h / 2.7 - 10) {}
+
+    double top;
+    double send_bar;
+    double invitation;
+    double guild_name;
+    double toggle;
+    double rename_touch;
+};
+
+std::string_view title_of(OnlineTab tab) {
+    switch (tab) {
+        case OnlineTab::globaltab: return "Global Communication";
+        case OnlineTab::privatetab: return "Private message";
+        case OnlineTab::guildtab: return "Guild Communication";
+        case OnlineTab::scorestab: break;
+    }
+    return "";
+}
+
+void draw_title(World& world, Canvas& canvas, double x, double y, bool with_title) {
+    canvas.box({0, 0, world.camera.room.x, world.camera.room.y / 15}, {world.view.planetarycolor2});
+    if (!with_title) return;
+    canvas.text({x + 10, y}, title_of(world.menus.menuplanet3),
+                {.color = world.view.planetarycolor, .valign = VAlign::middle});
+}
+
+void draw_message(World& world, Canvas& canvas, const ChatRecord& message, double x, double line) {
+    const bool portrait = world.view.portrait;
+    const Vec2 room = world.camera.room;
+    const Touch touch = world.touch();
+    const Vec2 reply{x + 30, line - 15 - (portrait ? 25 : 0)};
+    canvas.image(spr_mail, 0, reply, {.scale = 0.5, .tint = world.view.planetarycolor2});
+    if (touch.pressed_near(reply, icon_reach)) {
+        world.menus.lastprivatemessage = message.envoyeurid;
+        world.menus.menuplanet3 = OnlineTab::privatetab;
+        dismiss_carrier(world);
+    }
+    if (world.menus.menuplanet3 == OnlineTab::privatetab) {
+        const Vec2 trash{x + 80, reply.y};
+        canvas.image(spr_poubelle, 0, trash, {.scale = 0.3, .tint = world.view.planetarycolor2});
+        if (touch.pressed_near(trash, icon_reach)) {
+            world.requests.destroy_message(message.dated, message.envoyeurid);
+            dismiss_carrier(world);
+        }
+    }
+    const TextStyle style{.color = world.view.planetarycolor2,
+                          .wrap_width = portrait ? room.x / 1.2 : room.x - 60,
+                          .line_separation = message_line_separation};
+    if (portrait) {
+        canvas.text({x, line - 60}, "            " + message_line(message), style);
+    } else {
+        canvas.text({x + 110, line - 42}, message_line(message), style);
+    }
+}
+
+void draw_messages(World& world, Canvas& canvas, const Carrier& carrier, double x, double y) {
+    const bool portrait = world.view.portrait;
+    const double line_height = Font{}.line_height();  // A record's own text stands on one line.
+    double height = portrait ? 140 : 90;
+    for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
+        const double line = y + height - world.menus.roll * 10;
+        const double separator = line + (portrait ? 175 : 195);
+        canvas.box({0, separator, world.camera.room.x, separator + 6}, {world.view.planetarycolor2});
+        // Only the first row is the header: a message that reads "str" is still a message.
+        if (index == 0) {
+            draw_title(world, canvas, x, y, true);
+        } else {
+            draw_message(world, canvas, carrier.messages[index - 1], x, line);
+        }
+        height += line_height + record_gap;
+    }
+}
+
+void run_scroll_bar(World& world, Canvas& canvas, double bottom) {
+    const Vec2 room = world.camera.room;
+    double& roll = world.menus.roll;
+    canvas.box({room.x - room.x / 40, room.y / 15, room.x, bottom}, {colors::black});
+    canvas.box({room.x - room.x / 40, room.y / 15 + roll, room.x, room.y / 15 + roll + 30}, {colors::white});
+    const Touch touch = world.touch();
+    if (touch.held && touch.at.x > room.x - bar_reach && touch.at.y < bottom) roll = touch.at.y - room.y / 15;
+    roll = std::clamp(roll, 1.0, std::max(bottom, 1.0));
+}
+
+std::string reply_target(const World& world) {
+    const std::optional<PlayerId> target = world.menus.lastprivatemessage;
+    return target ? number_text(to_number(*target)) : "";
+}
+
+void draw_send_bar(World& world, Canvas& canvas, const Panel& panel) {
+    const bool is_private = world.menus.menuplanet3 == OnlineTab::privatetab;
+    std::string text = "Send Message = " + world.typed.text();
+    if (is_private) text += " @" + reply_target(world);
+    draw_band_text(canvas, world, panel.send_bar + 10, text, world.view.planetarycolor);
+}
+
+void open_send_dialog(World& world) {
+    if (world.menus.menuplanet3 != OnlineTab::privatetab) {
+        world.dialog.open({.title = "Send message", .confirm = "Send", .cancel = "Cancel"});
+    } else if (world.menus.lastprivatemessage) {
+        world.dialog.open({.title = "Send private message", .confirm = "Send", .cancel = "Cancel"});
+    }
+}
+
+bool is_in_own_guild(const Identity& player) { return player.idguild == player.idfixe; }
+
+void accept_invitation(World& world) {
+    Identity& player = world.player;
+    const std::string& name = player.idguildinvitname;
+    if (name.empty() || name == " " || name == "NONE") return;
+    player.idguild = player.idguildinvit;
+    player.idguildname = name;
+    push_score(world);
+}
+
+void quit_guild(World& world) {
+    world.player.idguild = world.player.idfixe;
+    world.player.idguildname.clear();
+    push_score(world);
+}
+
+void draw_guild_panel(World& world, Canvas& canvas, const Panel& panel) {
+    const Identity& player = world.player;
+    const Color color = world.view.planetarycolor;
+    std::string invitation = "GUILD NAME = " + player.idguildname;
+    if (is_in_own_guild(player)) {
+        invitation = player.idguildinvitname.empty() ? "None invitation"
+                                                     : "Guild invitation received = " + player.idguildinvitname;
+    }
+    draw_band_text(canvas, world, panel.invitation + 10, invitation, color);
+    draw_band_text(canvas, world, panel.guild_name + 10,
+                   is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
+    const bool is_chat = world.menus.guildchannel == GuildPanel::guildchatpanel;
+    draw_band_text(canvas, world, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
+}
+
+enum class Zone { none, send_bar, invitation, guild_name, toggle };
+
+/// The one zone of the lower panel that a touch acts on: where zones overlap, the nearest.
+Zone zone_under(const World& world, const Panel& panel) {
+    const double y = world.touch().at.y;
+    const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
+    const bool can_send = world.entry.keyboardcheck && world.entry.keyboardcheck2;
+    const double guild_name_touch = is_in_own_guild(world.player) ? panel.rename_touch : panel.guild_name - 10;
+    struct Candidate {
+        Zone zone;
+        double centre;
+        double reach;
+        bool is_live;
+    };
+    const std::array candidates{Candidate{Zone::send_bar, panel.send_bar + 10, bar_reach, can_send},
+                                Candidate{Zone::invitation, panel.invitation - 10, band_reach, guild_tab},
+                                Candidate{Zone::guild_name, guild_name_touch, band_reach, guild_tab},
+                                Candidate{Zone::toggle, panel.toggle, bar_reach, guild_tab}};
+    Zone nearest = Zone::none;
+    double nearest_distance = HUGE_VAL;
+    for (const Candidate& candidate : candidates) {
+        const double distance = std::abs(y - candidate.centre);
+        if (candidate.is_live && distance < candidate.reach && distance < nearest_distance) {
+            nearest = candidate.zone;
+            nearest_distance = distance;
+        }
+    }
+    return nearest;
+}
+
+/// The send bar acts for as long as it is held; the guild's bands and toggle once a press.
+void run_lower_panel(World& world, const Panel& panel) {
+    const Touch touch = world.touch();
+    if (!touch.held) return;
+    switch (zone_under(world, panel)) {
+        case Zone::send_bar: open_send_dialog(world); break;
+        case Zone::invitation:
+            if (touch.pressed && is_in_own_guild(world.player)) accept_invitation(world);
+            break;
+        case Zone::guild_name:
+            if (!touch.pressed) break;
+            is_in_own_guild(world.player) ? start_guild_name_edit(world) : quit_guild(world);
+            break;
+        case Zone::toggle:
+            if (!touch.pressed) break;
+            world.menus.guildchannel = world.menus.guildchannel == GuildPanel::guildchatpanel
+                                           ? GuildPanel::memberlistpanel
+                                           : GuildPanel::guildchatpanel;
+            dismiss_carrier(world);
+            break;
+        case Zone::none: break;
+    }
+}
+
+}  // namespace
+
+std::string message_line(const ChatRecord& message) {
+    return message.envoyeurname + " (" + date_time_text(message.dated / stamps_per_day) + ")  :  " + message.str;
+}
+
+void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
+    constexpr double x = 0;
+    constexpr double y = 50;
+    const Vec2 room = world.camera.room;
+    const Panel panel(room.y);
+    const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
+
+    canvas.box({0, 0, room.x, room.y}, {world.view.planetarycolor});
+    if (world.menus.guildchannel == GuildPanel::guildchatpanel) {
+        draw_messages(world, canvas, carrier, x, y);
+    } else {
+        draw_title(world, canvas, x, y, false);
+        draw_text_highscore2(world, canvas, carrier);
+    }
+
+    const Color band = world.view.planetarycolor2;
+    canvas.box({0, panel.top, room.x, room.y}, {world.view.planetarycolor});
+    draw_band(canvas, world, panel.send_bar, 40, 20, band);
+    if (guild_tab) {
+        for (const double at : {panel.invitation, panel.guild_name, panel.toggle})
+            draw_band(canvas, world, at, 35, 15, band);
+    }
+    run_scroll_bar(world, canvas, panel.send_bar - 40);
+    if (world.entry.keyboardcheck && world.entry.keyboardcheck2) draw_send_bar(world, canvas, panel);
+    if (guild_tab) draw_guild_panel(world, canvas, panel);
+    run_lower_panel(world, panel);
+
+    canvas.image(spr_highscore, 0, {room.x - room.x / 12, room.y - room.y / 20}, {.tint = world.view.planetarycolor2});
+    run_tab_bar(world, canvas);
+}
+
+}  // namespace suns
