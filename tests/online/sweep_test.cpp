@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "galaxy/row_write.h"
+#include "server/embedded_sector.h"
+#include "online/carrier.h"
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+class Sweep : public testing::Test {
+protected:
+    Carrier& carrier() { return game.game().obj_highscore.value(); }
+    SectorLink& sector() { return game.world().sector; }
+
+    /// The rows asked for so far, in order.
+    std::vector<int> rows_asked() const {
+        std::vector<int> rows;
+        for (const PostedRequest& request : game.network.posted_to("getplanet.php")) {
+            rows.push_back(std::stoi(request.field("id")));
+        }
+        return rows;
+    }
+
+    void open_players_menu(OnlineTab tab) {
+        game.world().menus.menuplanet = Overlay::playersmenu;
+        game.world().menus.menuplanet3 = tab;
+        dismiss_carrier(game.world());
+        game.run();
+    }
+
+    void close_players_menu() {
+        game.world().menus.menuplanet = Overlay::nooverlay;
+        dismiss_carrier(game.world());
+        game.run();
+    }
+
+    std::ostringstream log;
+    EmbeddedSector door{":memory:", "5050", log};
+    TestGame game{{.sector = &door}};
+};
+
+TEST_F(Sweep, AsksForEveryRowInTurnAndLoadsOnceAt497) {
+    EXPECT_FALSE(game.pictures_of(spr_loading).empty());
+    ASSERT_TRUE(game.run_until([&] { return sector().phpload; }, 600));
+    EXPECT_EQ(sector().buildaffect2, loaded_row);
+    const std::vector<int> asked = rows_asked();
+    ASSERT_EQ(asked.size(), 498u) << "one request for each of rows 0 to 496, and one for 497";
+    for (std::size_t at = 0; at < asked.size(); ++at) EXPECT_EQ(asked[at], static_cast<int>(at));
+    game.run();
+    EXPECT_TRUE(game.pictures_of(spr_loading).empty());
+
+    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 1; }, 10));
+    EXPECT_EQ(rows_asked().back(), 1) << "after row 499 the sweep starts again at 0";
+}
+
+TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
+    const Planet home = game.home();
+    const Fleet ships{{7, 7}};
+    set_fleet(home.ships(), ships);
+    PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .idnow = PlayerId{777}};
+    game.world().requests.scr_ecritureplanet(stranger);
+    sector().buildaffect2 = last_row;
+    dismiss_carrier(game.world());
+    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 1; }, 10));
+    EXPECT_EQ(values_of(home.ships()), ships.values);
+    EXPECT_EQ(home.idnow(), game.player());
+}
+
+TEST_F(Sweep, WithoutTheServerTheGamePlaysOnAndTheSweepWaitsForAMenuAction) {
+    game.network.is_cut = true;
+    dismiss_carrier(game.world());
+    game.run(2);
+    const Row waiting_at = sector().buildaffect2;
+    const Row economy_at = game.world().economy.buildaffect;
+    const std::size_t asked = rows_asked().size();
+    game.run(300);
+    EXPECT_EQ(sector().buildaffect2, waiting_at);
+    EXPECT_EQ(rows_asked().size(), asked) << "a failed carrier asks nothing more";
+    EXPECT_EQ(game.world().economy.buildaffect, (economy_at + 300) % row_count) << "one row a frame, as ever";
+
+    open_players_menu(OnlineTab::scorestab);
+    game.run();
+    EXPECT_TRUE(game.shows_text(text_no_connection));
+
+    game.network.is_cut = false;
+    close_players_menu();
+    game.run(20);
+    EXPECT_GT(sector().buildaffect2, waiting_at + 15);
+    EXPECT_EQ(rows_asked().at(asked), waiting_at) << "the row that failed is asked for again";
+}
+
+TEST_F(Sweep, ThePlayersMenuHoldsTheSweepUntilItClosesItselfAfter4000Frames) {
+    game.run(50);
+    open_players_menu(OnlineTab::globaltab);
+    const Row held_at = sector().buildaffect2;
+    const std::size_t asked = rows_asked().size();
+    EXPECT_EQ(game.network.posted_to("displaychat.php").back().field("type"), "1");
+
+    game.run(3995);
+    EXPECT_EQ(game.world().menus.menuplanet, Overlay::playersmenu);
+    EXPECT_EQ(sector().buildaffect2, held_at);
+    EXPECT_EQ(rows_asked().size(), asked);
+    game.run(5);
+    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
+    EXPECT_EQ(game.world().obj_info.queue.back(), (Notification{" ", InfoKind::infoplayersmenu, home_row}));
+    game.run(5);
+    EXPECT_EQ(rows_asked().at(asked), held_at);
+    EXPECT_GT(sector().buildaffect2, held_at);
+}
+
+TEST_F(Sweep, AListAskedForWhenTheMenuIsForcedShutNeverReachesTheMerge) {
+    game.network.one_way_frames = 5;
+    open_players_menu(OnlineTab::scorestab);
+    const Row held_at = sector().buildaffect2;
+    game.world().menus.menuplanet = Overlay::nooverlay;  // As when the view changes under it.
+    game.run(30);
+    EXPECT_EQ(rows_asked().at(rows_asked().size() - 3), held_at);
+    EXPECT_GT(sector().buildaffect2, held_at);
+}
+
+TEST_F(Sweep, TheMemberListGoesBackToTheGuildChatOnceItsTabIsLeft) {
+    game.world().menus.guildchannel = GuildPanel::memberlistpanel;
+    open_players_menu(OnlineTab::scorestab);
+    EXPECT_TRUE(game.network.posted.back().url.ends_with("/displayguild.php")) << "the last request is awaited";
+    EXPECT_EQ(game.world().menus.guildchannel, GuildPanel::guildchatpanel);
+    game.run();
+    EXPECT_EQ(carrier().awaited, Awaited::scores);
+}
+
+TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
+    game.network.one_way_frames = 3;
+    sector().phpload = true;
+    const Row row = 30;
+    sector().buildaffect2 = row;
+    dismiss_carrier(game.world());
+    game.run();
+    const Planet planet = bare_planet(game, row, game.player(), {{40}});
+    write_row(game.world(), planet);  // Sent after the request, so its answer knows nothing of it.
+    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 != row; }, 30));
+    const std::vector<int> asked = rows_asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
+    EXPECT_EQ(planet.ships(ShipType::horus), 40);
+}
+
+}  // namespace
+}  // namespace suns
