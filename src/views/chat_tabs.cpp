@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "views/players_menu.h"
 #include "views/score_lists.h"
+#include "views/widgets.h"
 
 namespace suns {
 namespace {
@@ -45,68 +46,64 @@ std::string_view title_of(OnlineTab tab) {
     return "";
 }
 
-void draw_title(World& world, Canvas& canvas, double x, double y, bool with_title) {
-    canvas.box({0, 0, world.camera.room.x, world.camera.room.y / 15}, {world.view.planetarycolor2});
+void draw_title(const World& world, Ui& ui, double x, double y, bool with_title) {
+    band(ui, 0, 0, ui.height() / 15, ui.second);
     if (!with_title) return;
-    canvas.text({x + 10, y}, title_of(world.menus.menuplanet3),
-                {.color = world.view.planetarycolor, .valign = VAlign::middle});
+    text_line(ui, {x + 10, y}, title_of(world.menus.menuplanet3), {.color = ui.first, .valign = VAlign::middle});
 }
 
-void draw_message(World& world, Canvas& canvas, const ChatRecord& message, double x, double line) {
+void draw_message(World& world, Ui& ui, const ChatRecord& message, double x, double line) {
     const bool portrait = world.view.portrait;
-    const Vec2 room = world.camera.room;
-    const Touch touch = world.touch();
     const Vec2 reply{x + 30, line - 15 - (portrait ? 25 : 0)};
-    canvas.image(spr_mail, 0, reply, {.scale = 0.5, .tint = world.view.planetarycolor2});
-    if (touch.pressed_near(reply, icon_reach)) {
+    // Once a press: a hold would act again with every answer, and end on whichever message came under it.
+    if (button(ui, {.image = spr_mail, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
         world.menus.lastprivatemessage = message.envoyeurid;
         world.menus.menuplanet3 = OnlineTab::privatetab;
         dismiss_carrier(world);
     }
     if (world.menus.menuplanet3 == OnlineTab::privatetab) {
-        const Vec2 trash{x + 80, reply.y};
-        canvas.image(spr_poubelle, 0, trash, {.scale = 0.3, .tint = world.view.planetarycolor2});
-        if (touch.pressed_near(trash, icon_reach)) {
+        const Button trash{.image = spr_poubelle, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
+        if (button(ui, trash, ui.second, Trigger::press)) {
             world.requests.destroy_message(message.dated, message.envoyeurid);
             dismiss_carrier(world);
         }
     }
-    const TextStyle style{.color = world.view.planetarycolor2,
-                          .wrap_width = portrait ? room.x / 1.2 : room.x - 60,
-                          .line_separation = message_line_separation};
+    const Words words{.color = ui.second,
+                      .valign = VAlign::top,
+                      .wrap_width = portrait ? ui.width() / 1.2 : ui.width() - 60,
+                      .line_separation = message_line_separation};
     if (portrait) {
-        canvas.text({x, line - 60}, "            " + message_line(message), style);
+        text_line(ui, {x, line - 60}, "            " + message_line(message), words);
     } else {
-        canvas.text({x + 110, line - 42}, message_line(message), style);
+        text_line(ui, {x + 110, line - 42}, message_line(message), words);
     }
 }
 
-void draw_messages(World& world, Canvas& canvas, const Carrier& carrier, double x, double y) {
+void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, double y) {
     const bool portrait = world.view.portrait;
     const double line_height = Font{}.line_height();  // A record's own text stands on one line.
     double height = portrait ? 140 : 90;
     for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
         const double line = y + height - world.menus.roll * 10;
         const double separator = line + (portrait ? 175 : 195);
-        canvas.box({0, separator, world.camera.room.x, separator + 6}, {world.view.planetarycolor2});
+        band(ui, 0, separator, separator + 6, ui.second);
         // Only the first row is the header: a message that reads "str" is still a message.
         if (index == 0) {
-            draw_title(world, canvas, x, y, true);
+            draw_title(world, ui, x, y, true);
         } else {
-            draw_message(world, canvas, carrier.messages[index - 1], x, line);
+            draw_message(world, ui, carrier.messages[index - 1], x, line);
         }
         height += line_height + record_gap;
     }
 }
 
-void run_scroll_bar(World& world, Canvas& canvas, double bottom) {
-    const Vec2 room = world.camera.room;
+void run_scroll_bar(World& world, const Ui& ui, double bottom) {
     double& roll = world.menus.roll;
-    canvas.box({room.x - room.x / 40, room.y / 15, room.x, bottom}, {colors::black});
-    canvas.box({room.x - room.x / 40, room.y / 15 + roll, room.x, room.y / 15 + roll + 30}, {colors::white});
-    const Touch touch = world.touch();
-    if (touch.held && touch.at.x > room.x - bar_reach && touch.at.y < bottom) roll = touch.at.y - room.y / 15;
-    roll = std::clamp(roll, 1.0, std::max(bottom, 1.0));
+    const double top = ui.height() / 15;
+    Ui track = ui;
+    track.touch.held = ui.touch.held && ui.touch.at.y < bottom;  // Below, the pointer is on the send bar.
+    scroll_bar(track, {ui.width() - ui.width() / 40, top, ui.width(), bottom}, top + roll, 30, roll, top);
+    roll = std::min(roll, std::max(bottom, 1.0));
 }
 
 std::string reply_target(const World& world) {
@@ -114,11 +111,11 @@ std::string reply_target(const World& world) {
     return target ? number_text(to_number(*target)) : "";
 }
 
-void draw_send_bar(World& world, Canvas& canvas, const Panel& panel) {
+void draw_send_bar(const World& world, Ui& ui, const Panel& panel) {
     const bool is_private = world.menus.menuplanet3 == OnlineTab::privatetab;
     std::string text = "Send Message = " + world.typed.text();
     if (is_private) text += " @" + reply_target(world);
-    draw_band_text(canvas, world, panel.send_bar + 10, text, world.view.planetarycolor);
+    band_text(ui, panel.send_bar + 10, text, ui.first);
 }
 
 void open_send_dialog(World& world) {
@@ -146,26 +143,26 @@ void quit_guild(World& world) {
     push_score(world);
 }
 
-void draw_guild_panel(World& world, Canvas& canvas, const Panel& panel) {
+void draw_guild_panel(const World& world, Ui& ui, const Panel& panel) {
     const Identity& player = world.player;
-    const Color color = world.view.planetarycolor;
+    const Color color = ui.first;
     std::string invitation = "GUILD NAME = " + player.idguildname;
     if (is_in_own_guild(player)) {
         invitation = player.idguildinvitname.empty() ? "None invitation"
                                                      : "Guild invitation received = " + player.idguildinvitname;
     }
-    draw_band_text(canvas, world, panel.invitation + 10, invitation, color);
-    draw_band_text(canvas, world, panel.guild_name + 10,
-                   is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
+    band_text(ui, panel.invitation + 10, invitation, color);
+    band_text(ui, panel.guild_name + 10,
+              is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
     const bool is_chat = world.menus.guildchannel == GuildPanel::guildchatpanel;
-    draw_band_text(canvas, world, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
+    band_text(ui, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
 }
 
 enum class Zone { none, send_bar, invitation, guild_name, toggle };
 
 /// The one zone of the lower panel that a touch acts on: where zones overlap, the nearest.
-Zone zone_under(const World& world, const Panel& panel) {
-    const double y = world.touch().at.y;
+Zone zone_under(const World& world, const Touch& touch, const Panel& panel) {
+    const double y = touch.at.y;
     const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
     const bool can_send = world.entry.keyboardcheck && world.entry.keyboardcheck2;
     const double guild_name_touch = is_in_own_guild(world.player) ? panel.rename_touch : panel.guild_name - 10;
@@ -192,10 +189,9 @@ Zone zone_under(const World& world, const Panel& panel) {
 }
 
 /// The send bar acts for as long as it is held; the guild's bands and toggle once a press.
-void run_lower_panel(World& world, const Panel& panel) {
-    const Touch touch = world.touch();
+void run_lower_panel(World& world, const Touch& touch, const Panel& panel) {
     if (!touch.held) return;
-    switch (zone_under(world, panel)) {
+    switch (zone_under(world, touch, panel)) {
         case Zone::send_bar: open_send_dialog(world); break;
         case Zone::invitation:
             if (touch.pressed && is_in_own_guild(world.player)) accept_invitation(world);
@@ -224,32 +220,30 @@ std::string message_line(const ChatRecord& message) {
 void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double x = 0;
     constexpr double y = 50;
-    const Vec2 room = world.camera.room;
-    const Panel panel(room.y);
+    Ui ui = Ui::of(world, canvas);
+    const Panel panel(ui.height());
     const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
 
-    canvas.box({0, 0, room.x, room.y}, {world.view.planetarycolor});
+    band(ui, 0, 0, ui.height(), ui.first);
     if (world.menus.guildchannel == GuildPanel::guildchatpanel) {
-        draw_messages(world, canvas, carrier, x, y);
+        draw_messages(world, ui, carrier, x, y);
     } else {
-        draw_title(world, canvas, x, y, false);
+        draw_title(world, ui, x, y, false);
         draw_text_highscore2(world, canvas, carrier);
     }
 
-    const Color band = world.view.planetarycolor2;
-    canvas.box({0, panel.top, room.x, room.y}, {world.view.planetarycolor});
-    draw_band(canvas, world, panel.send_bar, 40, 20, band);
+    band(ui, 0, panel.top, ui.height(), ui.first);
+    players_band(ui, panel.send_bar, 40, 20);
     if (guild_tab) {
-        for (const double at : {panel.invitation, panel.guild_name, panel.toggle})
-            draw_band(canvas, world, at, 35, 15, band);
+        for (const double at : {panel.invitation, panel.guild_name, panel.toggle}) players_band(ui, at, 35, 15);
     }
-    run_scroll_bar(world, canvas, panel.send_bar - 40);
-    if (world.entry.keyboardcheck && world.entry.keyboardcheck2) draw_send_bar(world, canvas, panel);
-    if (guild_tab) draw_guild_panel(world, canvas, panel);
-    run_lower_panel(world, panel);
+    run_scroll_bar(world, ui, panel.send_bar - 40);
+    if (world.entry.keyboardcheck && world.entry.keyboardcheck2) draw_send_bar(world, ui, panel);
+    if (guild_tab) draw_guild_panel(world, ui, panel);
+    run_lower_panel(world, ui.touch, panel);
 
-    canvas.image(spr_highscore, 0, {room.x - room.x / 12, room.y - room.y / 20}, {.tint = world.view.planetarycolor2});
-    run_tab_bar(world, canvas);
+    icon(ui, spr_highscore, 0, {ui.width() - ui.width() / 12, ui.height() - ui.height() / 20}, 1, ui.second);
+    run_tab_bar(world, ui);
 }
 
 }  // namespace suns

@@ -2,6 +2,7 @@
 
 #include "galaxy/images.h"
 #include "views/corner_buttons.h"
+#include "views/players_menu.h"
 #include "views/widgets.h"
 
 namespace suns {
@@ -65,7 +66,7 @@ void run_planet_level(World& world, Ui& ui) {
 
     run_corner_buttons(world, ui);
     ease(world.menus.xxmenulerp, world.menus.xxmenu);
-    // TODO(online): the players' menu frame
+    if (world.menus.menuplanet == Overlay::playersmenu) draw_players_menu(world, ui);
     // TODO(menus): the planet menu
     draw_corner_icons(ui);
 }

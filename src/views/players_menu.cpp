@@ -22,55 +22,46 @@ constexpr std::array tab_icons{
     TabIcon{OnlineTab::scorestab, -160, &spr_highscore, 0, 0.6}, TabIcon{OnlineTab::globaltab, -60, &spr_chat, 0, 0.4},
     TabIcon{OnlineTab::privatetab, 60, &spr_chat, 1, 0.4}, TabIcon{OnlineTab::guildtab, 160, &spr_chat, 2, 0.4}};
 
-void draw_frame(World& world, Canvas& canvas) {
-    const Vec2 room = world.camera.room;
-    const Color back = world.view.planetarycolor2;
-    canvas.box({0, 0, room.x, room.y}, {world.view.planetarycolor});
-    canvas.box({0, 0, room.x, room.y / 15}, {back});
-    draw_band(canvas, world, room.y - room.y / 2.1, 40, 20, back);
+void draw_frame(const World& world, Ui& ui) {
+    band(ui, 0, 0, ui.height(), ui.first);
+    band(ui, 0, 0, ui.height() / 15, ui.second);
+    players_band(ui, ui.height() - ui.height() / 2.1, 40, 20);
     if (world.menus.menuplanet3 != OnlineTab::guildtab) return;
     // Until the guild panel is drawn over them.
-    draw_band(canvas, world, room.y - room.y / 3, 35, 15, back);
-    draw_band(canvas, world, room.y - room.y / 4, 35, 15, back);
+    players_band(ui, ui.height() - ui.height() / 3, 35, 15);
+    players_band(ui, ui.height() - ui.height() / 4, 35, 15);
 }
 
-void run_name_bar(World& world, Canvas& canvas) {
-    const double height = world.camera.room.y;
-    const Touch touch = world.touch();
-    if (touch.pressed && touch.in_band(height - height / 2.07 - 10, name_bar_reach)) start_name_edit(world);
-    draw_band_text(canvas, world, height - height / 2.1 + 15, "Name User = " + world.player.name, colors::black);
+void run_name_bar(World& world, Ui& ui) {
+    const double height = ui.height();
+    if (is_band_hit(ui.touch, Trigger::press, height - height / 2.07 - 10, name_bar_reach)) start_name_edit(world);
+    band_text(ui, height - height / 2.1 + 15, "Name User = " + world.player.name, colors::black);
 }
 
 }  // namespace
 
-void draw_band(Canvas& canvas, const World& world, double y, double above, double below, Color color) {
-    canvas.box({0, y - above, world.camera.room.x, y + below}, {color});
+void players_band(Ui& ui, double y, double above, double below) { band(ui, 0, y - above, y + below, ui.second); }
+
+void band_text(Ui& ui, double y, std::string_view text, Color color) {
+    text_line(ui, {ui.width() / 2, y}, text, {.color = color, .align = Align::centre});
 }
 
-void draw_band_text(Canvas& canvas, const World& world, double y, std::string_view text, Color color) {
-    canvas.text({world.camera.room.x / 2, y}, text, {.color = color, .align = Align::centre, .valign = VAlign::bottom});
-}
-
-void run_tab_bar(World& world, Canvas& canvas) {
-    const Vec2 room = world.camera.room;
-    const Touch touch = world.touch();
-    for (const TabIcon& icon : tab_icons) {
-        const Vec2 at{room.x / 2 + icon.x_from_centre, room.y - room.y / 37};
+void run_tab_bar(World& world, Ui& ui) {
+    for (const TabIcon& tab : tab_icons) {
+        const Vec2 at{ui.width() / 2 + tab.x_from_centre, ui.height() - ui.height() / 37};
         // Every held frame asks again: the list shown is the last one asked for.
-        if (touch.held_near(at, tab_reach)) {
-            world.menus.menuplanet3 = icon.tab;
+        if (is_hit(ui.touch, Trigger::hold, at, tab_reach)) {
+            world.menus.menuplanet3 = tab.tab;
             dismiss_carrier(world);
         }
-        const bool is_open = world.menus.menuplanet3 == icon.tab;
-        canvas.image(*icon.image, icon.frame, at,
-                     {.scale = icon.scale, .tint = is_open ? world.view.planetarycolor2 : colors::black});
+        icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.menuplanet3 == tab.tab ? ui.second : colors::black);
     }
 }
 
-void draw_players_menu(World& world, Canvas& canvas) {
-    draw_frame(world, canvas);
-    if (world.menus.menuplanet3 == OnlineTab::scorestab) run_name_bar(world, canvas);
-    run_tab_bar(world, canvas);
+void draw_players_menu(World& world, Ui& ui) {
+    draw_frame(world, ui);
+    if (world.menus.menuplanet3 == OnlineTab::scorestab) run_name_bar(world, ui);
+    run_tab_bar(world, ui);
 }
 
 }  // namespace suns

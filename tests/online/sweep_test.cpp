@@ -2,8 +2,8 @@
 
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
-#include "server/embedded_sector.h"
 #include "online/carrier.h"
+#include "server/embedded_sector.h"
 #include "support/passes.h"
 
 namespace suns {
