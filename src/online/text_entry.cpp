@@ -67,8 +67,7 @@ void start_name_edit(World& world) {
 
 void start_guild_name_edit(World& world) {
     Identity& player = world.player;
-    world.dialog.open(
-        {.title = "Change guild name", .confirm = "Change", .cancel = "Cancel", .suggestion = player.idguildname});
+    world.dialog.open({.title = "Change guild name", .confirm = "Change", .cancel = "Cancel"});
     world.typed.clear();
     if (world.entry.keyboardcheck2) world.entry.guildname_before = player.idguildname;
     world.entry.keyboardcheck2 = false;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/row_write.h"
+#include "online/carrier.h"
+#include "server/embedded_sector.h"
+#include "support/passes.h"
+#include "views/chat_tabs.h"
+#include "views/menu_frame.h"
+
+// Two players on one sector, each through his own whole game.
+
+namespace suns {
+namespace {
+
+constexpr Row contested_row = 25;
+
+class TwoGames : public testing::Test {
+protected:
+    void SetUp() override {
+        for (TestGame* game : {&a, &b}) ASSERT_TRUE(game->run_until([&] { return game->world().sector.phpload; }, 600));
+        a.run(600);  // Until each has counted its scores once.
+        b.run(600);
+        ASSERT_GT(a.world().scores.valid.ships, 0);
+        ASSERT_GT(b.world().scores.valid.ships, 0);
+    }
+
+    static Vec2 room(TestGame& game) { return game.world().camera.room; }
+
+    /// Opens a tab of the players' menu, or changes to it, and waits for its list.
+    static void open_tab(TestGame& game, OnlineTab tab) {
+        if (game.world().menus.menuplanet != Overlay::playersmenu) {
+            game.click(players_menu_button_place(room(game)));
+        }
+        constexpr std::array offsets{-160, -60, 60, 160};
+        game.click({room(game).x / 2 + offsets[static_cast<int>(tab)], room(game).y - room(game).y / 37});
+        ASSERT_EQ(game.world().menus.menuplanet3, tab);
+        wait_for_list(game);
+    }
+
+    static void wait_for_list(TestGame& game) {
+        ASSERT_TRUE(game.run_until(
+            [&] {
+                const std::optional<Carrier>& carrier = game.game().obj_highscore;
+                return carrier && carrier->kind == CarrierKind::listcarrier && carrier->is_ready();
+            },
+            10));
+        game.run();
+    }
+
+    /// Touches the full-width band of the lower panel at this share of the room's height from the bottom.
+    static void touch_band(TestGame& game, double from_bottom) {
+        game.click({room(game).x / 2, room(game).y - from_bottom});
+    }
+
+    static void send(TestGame& game, const std::string& text) {
+        touch_band(game, room(game).y / 2.1 - 10);
+        ASSERT_TRUE(game.world().dialog.is_open());
+        game.type(text);
+        game.tap_key(Key::enter);
+        wait_for_list(game);
+    }
+
+    static bool shows_text_with(const TestGame& game, std::string_view part) {
+        const std::vector<std::string> texts = game.texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+
+    static std::vector<std::string> member_names(TestGame& game) {
+        std::vector<std::string> names;
+        for (const ScoreRecord& line : game.game().obj_highscore->scores) names.push_back(line.name);
+        return names;
+    }
+
+    /// Runs both until each has swept the row again.
+    void sweep_both(Row row) {
+        for (TestGame* game : {&a, &b}) {
+            if (game->world().menus.menuplanet == Overlay::playersmenu) {
+                game->click(players_menu_button_place(room(*game)));  // The sweep waits while it is open.
+            }
+            const auto passed = [&] { return game->world().sector.buildaffect2 == row + 1; };
+            ASSERT_TRUE(game->run_until([&] { return !passed(); }, 10));
+            ASSERT_TRUE(game->run_until(passed, 600));
+        }
+    }
+
+    std::ostringstream log;
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    EmbeddedSector door_a{sector};
+    EmbeddedSector door_b{sector};
+    TestGame a{{.seed = 1, .sector = &door_a}};
+    TestGame b{{.seed = 2, .sector = &door_b, .clock = &a.clock}};
+};
+
+TEST_F(TwoGames, OneConquersAPlanetAndTheOtherSeesTheNewOwner) {
+    const Planet conquered = a.planet(contested_row);
+    conquered.set_idatk(noplayer);
+    conquered.set_idnow(a.player());
+    write_row(a.world(), conquered);  // As the war cycle writes a planet that has fallen.
+    sweep_both(contested_row);
+
+    const Planet seen = b.planet(contested_row);
+    EXPECT_EQ(seen.idnow(), a.player());
+    EXPECT_EQ(seen.idname(), a.world().player.name);
+    EXPECT_EQ(conquered.idnow(), a.player()) << "and it stays his";
+}
+
+TEST_F(TwoGames, APrivateMessageArrivesReadable) {
+    open_tab(b, OnlineTab::globaltab);
+    send(b, "hello");
+    open_tab(a, OnlineTab::globaltab);
+    ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
+
+    // The reply icon of the first message.
+    const double line = 50 + 90 + Font{}.line_height() + 200 - a.world().menus.roll * 10;
+    a.click({30, line - 15});
+    EXPECT_EQ(a.world().menus.lastprivatemessage, b.player());
+    ASSERT_EQ(a.world().menus.menuplanet3, OnlineTab::privatetab);
+    wait_for_list(a);
+    send(a, "Salut & à bientôt - x|y, Ærø!");
+
+    open_tab(b, OnlineTab::privatetab);
+    ASSERT_EQ(b.game().obj_highscore->messages.size(), 1u);
+    const ChatRecord& message = b.game().obj_highscore->messages[0];
+    EXPECT_EQ(message.str, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
+    EXPECT_EQ(message.envoyeurid, a.player());
+    EXPECT_TRUE(shows_text_with(b, message_line(message)));
+}
+
+TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
+    open_tab(a, OnlineTab::guildtab);
+    touch_band(a, room(a).y / 2.7 + 10);  // "CHANGE GUILD NAME"
+    ASSERT_TRUE(a.world().dialog.is_open());
+    a.type("Stars & Co");
+    a.tap_key(Key::enter);
+    EXPECT_EQ(a.world().player.idguildname, "Stars & Co");
+    a.world().requests.send_invitguild(a.world().player.idguildname, a.world().player.idguild, b.player());
+
+    open_tab(b, OnlineTab::scorestab);
+    EXPECT_EQ(b.world().player.idguildinvitname, "Stars & Co");
+    EXPECT_EQ(b.world().player.idguildinvit, a.player());
+    open_tab(b, OnlineTab::guildtab);
+    EXPECT_TRUE(b.shows_text("Guild invitation received = Stars & Co"));
+    touch_band(b, room(b).y / 2.4 + 10);
+    EXPECT_FALSE(b.world().dialog.is_open()) << "the send bar nearby stays shut";
+    EXPECT_EQ(b.world().player.idguild, a.player());
+    b.run(2);
+    EXPECT_TRUE(b.shows_text("GUILD NAME = Stars & Co"));
+    send(b, "for the guild");
+
+    open_tab(a, OnlineTab::guildtab);
+    ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
+    EXPECT_EQ(a.game().obj_highscore->messages[0].str, "for the guild");
+    touch_band(a, room(a).y / 3.4);  // The toggle, once for one press.
+    EXPECT_EQ(a.world().menus.guildchannel, GuildPanel::memberlistpanel);
+    wait_for_list(a);
+    EXPECT_EQ(a.world().menus.guildchannel, GuildPanel::memberlistpanel);
+    EXPECT_EQ(member_names(a), (std::vector<std::string>{a.world().player.name, b.world().player.name}));
+
+    // B's ships land on A's planet.
+    const Planet colony = a.planet(contested_row);
+    colony.set_idnow(a.player());
+    colony.set_idguild(a.player());
+    set_fleet(colony.ships(), {{10}});
+    write_row(a.world(), colony);
+    sweep_both(contested_row);
+    const Planet landing = b.planet(contested_row);
+    ASSERT_EQ(landing.ships(ShipType::horus), 10);
+    landing.ships(ShipType::horus) += 5;
+    b.world().sector.arrived_ships.push_back({contested_row, {{5}}});
+    b.world().timers.transfer_report.set(3);
+    sweep_both(contested_row);
+    sweep_both(contested_row);
+    EXPECT_EQ(colony.ships(ShipType::horus), 15);
+    EXPECT_EQ(landing.ships(ShipType::horus), 15);
+
+    a.world().requests.send_banishguild(b.player());
+    open_tab(b, OnlineTab::scorestab);  // B tells the sector of his guild again, which it no longer takes.
+    open_tab(a, OnlineTab::guildtab);
+    EXPECT_EQ(member_names(a), (std::vector<std::string>{a.world().player.name}));
+}
+
+}  // namespace
+}  // namespace suns
