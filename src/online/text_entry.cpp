@@ -58,8 +58,7 @@ void send_typed_message(World& world, ChatChannel channel) {
 }  // namespace
 
 void start_name_edit(World& world) {
-    world.dialog.open(
-        {.title = "Change Name", .confirm = "Change", .cancel = "Cancel", .suggestion = world.player.name});
+    world.dialog.open({.title = "Change Name", .confirm = "Change", .cancel = "Cancel"});
     world.typed.clear();
     if (world.entry.keyboardcheck) world.entry.name_before = world.player.name;
     world.entry.keyboardcheck = false;

@@ -183,6 +183,31 @@ TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
     }
 }
 
+TEST_F(Merge, AnUnseenBattleWearsTheDefenderDownFromTheSmallestHullAndThenTheFleet) {
+    struct Case {
+        const char* name;
+        double seconds;
+        Fleet defenders, attackers, defenders_after, attackers_after;
+    };
+    // 30 seconds make one battle unit; the defender never loses more units than the fleet has ships.
+    for (const Case& c : {
+             Case{"type I covers them", 600, {{30}}, {{50}}, {{10}}, {{30}}},
+             Case{"two small types are wiped", 1200, {{10, 4}}, {{50}}, {{2, 2}}, {{10}}},
+             Case{"what is left cannot dent a larger hull", 1200, {{2, 2, 50}}, {{21}}, {{2, 2, 50}}, {{0}}},
+             Case{"the fleet loses its smallest first", 600, {{30}}, {{5, 10}}, {{15}}, {{0, 9}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        start_over(me, c.seconds);
+        record.alarmatk = 0;
+        record.ships = c.defenders.values;
+        record.flotteatk = c.attackers.values;
+        merge(record);
+        EXPECT_EQ(values_of(planet.ships()), c.defenders_after.values);
+        EXPECT_EQ(values_of(planet.flotteatk()), c.attackers_after.values);
+        EXPECT_EQ(planet.alarmatk(), 0);
+    }
+}
+
 TEST_F(Merge, ARecordOverAWeekOldGetsANewAttack) {
     start_over(rival, 8 * seconds_per_day);
     record.alarmatk = 0;

@@ -1,0 +1,136 @@
+#include "online/text_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "online/carrier.h"
+#include "platform/text.h"
+#include "support/test_game.h"
+
+namespace suns {
+namespace {
+
+class TextEntryTest : public testing::Test {
+protected:
+    TextEntryTest() {
+        world.player.name = "Ada";
+        world.player.idguildname = "Oaks";
+        world.scores.valid.ships = 12;
+    }
+
+    void open_players_menu(OnlineTab tab) {
+        world.menus.menuplanet = Overlay::playersmenu;
+        world.menus.menuplanet3 = tab;
+        dismiss_carrier(world);
+        game.run();
+    }
+
+    /// Types into whatever takes the keys, and presses Enter.
+    void enter(const std::string& text) {
+        if (!text.empty()) game.type(text);
+        game.tap_key(Key::enter);
+    }
+
+    std::size_t posted(std::string_view file) const { return game.network.posted_to(file).size(); }
+
+    TestGame game;
+    World& world = game.world();
+};
+
+TEST_F(TextEntryTest, TheNameFollowsTheTypingAndEnterCommitsItWithTheScore) {
+    open_players_menu(OnlineTab::scorestab);
+    world.entry.keyboardcheck = false;
+    world.typed.set("Bo");
+    game.run();
+    EXPECT_EQ(world.player.name, "Bo");
+    EXPECT_TRUE(game.shows_text("Name User = Bo"));
+
+    enter("b-|");
+    EXPECT_EQ(world.player.name, "Bob\u2212¦") << "as the sector will hold it";
+    EXPECT_TRUE(world.entry.keyboardcheck);
+    EXPECT_TRUE(world.typed.text().empty());
+    EXPECT_EQ(game.network.posted_to("update.php").back().field("name"), base64_encode(world.player.name));
+    EXPECT_EQ(posted("addmessage.php"), 0u);
+}
+
+TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
+    open_players_menu(OnlineTab::scorestab);
+    const double height = world.camera.room.y;
+    game.click({100, height - height / 2.07 - 10});
+    ASSERT_TRUE(world.dialog.is_open());
+    game.type("Zed");
+    game.tap_key(Key::escape);
+    EXPECT_FALSE(world.dialog.is_open());
+    EXPECT_EQ(world.player.name, "Ada");
+    EXPECT_TRUE(world.entry.keyboardcheck);
+
+    game.click({100, height - height / 2.07 - 10});
+    game.type("Zed");
+    game.tap_key(Key::enter);
+    EXPECT_EQ(world.player.name, "Zed");
+}
+
+TEST_F(TextEntryTest, AnEditLeftUnfinishedGivesTheOldNamesBack) {
+    open_players_menu(OnlineTab::scorestab);
+    start_name_edit(world);
+    world.menus.menuplanet = Overlay::nooverlay;
+    game.run();
+    EXPECT_EQ(world.player.name, "Ada") << "leaving the menu";
+
+    open_players_menu(OnlineTab::guildtab);
+    start_guild_name_edit(world);
+    game.tap_key(Key::escape);
+    EXPECT_EQ(world.player.idguildname, "Oaks");
+
+    start_name_edit(world);
+    game.close_for(1);
+    EXPECT_EQ(game.world().player.name, "Ada") << "ending the game";
+}
+
+TEST_F(TextEntryTest, AnEmptyGuildNameIsNone) {
+    world.entry.keyboardcheck2 = false;
+    world.typed.set("Elms");
+    game.run();
+    EXPECT_EQ(world.player.idguildname, "Elms");
+    world.typed.clear();
+    game.run();
+    EXPECT_EQ(world.player.idguildname, "None");
+}
+
+TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
+    world.player.idguild = PlayerId{4321};
+    world.menus.lastprivatemessage = PlayerId{987};
+    struct Case {
+        OnlineTab tab;
+        std::string destination, channel, reader;
+    };
+    const std::string me = number_text(to_number(game.player()));
+    for (const Case& c : {Case{OnlineTab::globaltab, me, "1", "0"}, Case{OnlineTab::privatetab, "987", "2", me},
+                          Case{OnlineTab::guildtab, "4321", "3", "4321"}}) {
+        open_players_menu(c.tab);
+        const RequestId awaited = game.game().obj_highscore->get_highscores;
+        enter("a & b = c + 100%");
+        const PostedRequest message = game.network.posted_to("addmessage.php").back();
+        EXPECT_EQ(message.field("strd"), "a & b = c + 100%");
+        EXPECT_EQ(message.field("destid"), c.destination);
+        EXPECT_EQ(message.field("type"), c.channel);
+        EXPECT_EQ(message.field("envoyeurname"), "Ada");
+        EXPECT_EQ(message.field("id"), message.field("dated"));
+        EXPECT_EQ(game.network.posted_to("displaychat.php").at(posted("displaychat.php") - 2).field("id"), c.reader);
+        EXPECT_NE(game.game().obj_highscore->get_highscores, awaited) << "a new carrier asks for the list";
+    }
+
+    const std::size_t messages = posted("addmessage.php");
+    const std::size_t pushes = posted("update.php");
+    enter(" ");
+    EXPECT_EQ(posted("addmessage.php"), messages) << "a blank is not sent";
+    EXPECT_EQ(posted("update.php"), pushes + 1);
+
+    world.menus.menuplanet = Overlay::nooverlay;
+    game.run();
+    enter("hello");
+    EXPECT_EQ(posted("addmessage.php"), messages) << "outside the players' menu Enter only empties the line";
+    EXPECT_TRUE(world.typed.text().empty());
+}
+
+}  // namespace
+}  // namespace suns
