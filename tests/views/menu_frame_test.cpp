@@ -26,10 +26,10 @@ TEST(MenuFrame, CornerButtonsOpenAndCloseTheirOverlays) {
                    {menu_button, Overlay::nooverlay},      {players_button, Overlay::playersmenu},
                    {players_button, Overlay::nooverlay}};
     for (const auto& [at, to] : presses) {
-        game.world().sector.carrier_dismissed = false;
+        const RequestId awaited = game.game().obj_highscore->get_highscores;
         game.click(at);
         EXPECT_EQ(menus.menuplanet, to) << at.x << ", " << at.y;
-        EXPECT_EQ(game.world().sector.carrier_dismissed, at != gear || to != Overlay::planetmenu)
+        EXPECT_EQ(game.game().obj_highscore->get_highscores != awaited, at != gear || to != Overlay::planetmenu)
             << "every change into or out of the players' menu asks for another list";
     }
 }

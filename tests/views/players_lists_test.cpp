@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "platform/text.h"
+#include "support/test_game.h"
+#include "views/chat_tabs.h"
+#include "views/score_lists.h"
+
+namespace suns {
+namespace {
+
+/// One line of a highscore answer.
+std::string score_line(std::string_view name, std::string_view score, std::string_view invitation = "0$0") {
+    return "1.-" + base64_encode(name) + "-" + std::string(score) + "-2600000-20-3-4-Oaks-77-" +
+           std::string(invitation) + "-0|";
+}
+
+std::string chat_line(std::string_view text, std::string_view sender_id, std::string_view sender) {
+    return "1-210000000-" + std::string(text) + "-0-210000000-" + std::string(sender_id) + "--" + std::string(sender) +
+           "-1|";
+}
+
+class PlayersLists : public testing::Test {
+protected:
+    /// Opens a tab and gives its carrier this answer.
+    void show(OnlineTab tab, const std::string& answer) {
+        world.menus.menuplanet = Overlay::playersmenu;
+        world.menus.menuplanet3 = tab;
+        world.sector.carrier_dismissed = true;
+        game.run();
+        game.network.answer(game.game().obj_highscore->get_highscores, answer);
+        game.run();
+    }
+
+    RequestId awaited() { return game.game().obj_highscore->get_highscores; }
+
+    TestGame game;
+    World& world = game.world();
+    const Vec2 room = world.camera.room;
+};
+
+TEST(ScoreList, RawMaterialIsShownInMillions) {
+    const struct {
+        double ress;
+        const char* shown;
+    } cases[] = {{0, ""}, {1, "< 1 M"}, {1'000'000, "< 1 M"}, {2'600'000, "> 3 M"}, {2'400'000, "> 2 M"}};
+    for (const auto& [ress, shown] : cases) EXPECT_EQ(ress_cell(ress), shown) << ress;
+}
+
+TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
+    world.player.name = "Ada";
+    world.scores.scoretotal = 41.5;
+    world.scores.valid = {.ress = 2'600'000, .ships = 20, .science = 3, .def = 4};
+    const struct {
+        std::string line;
+        std::string invited_to;
+    } cases[] = {{score_line("Ada", "41", "Elms$99"), "Elms"},
+                 {score_line("Ada", "40", "Elms$99"), ""},
+                 {score_line("Bob", "41", "Elms$99"), ""},
+                 {score_line("Ada", "41", "0$0"), ""},
+                 {score_line("Ada", "41", "Elms"), ""}};
+    for (const auto& [line, invited_to] : cases) {
+        world.player.idguildinvitname.clear();
+        show(OnlineTab::scorestab, score_line("Cy", "900") + line);
+        EXPECT_EQ(world.player.idguildinvitname, invited_to) << line;
+        if (!invited_to.empty()) {
+            EXPECT_EQ(world.player.idguildinvit, PlayerId{99});
+        }
+    }
+}
+
+TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
+    show(OnlineTab::scorestab, score_line("score", "5") + "tail without an end");
+    EXPECT_EQ(game.pictures_of(spr_stats).size(), 4u) << "the header's four icons";
+    EXPECT_TRUE(game.shows_text("score")) << "a player so named keeps his name";
+    EXPECT_TRUE(game.shows_text("> 3 M"));
+    EXPECT_FALSE(game.shows_text("tail without an end"));
+
+    show(OnlineTab::globaltab, chat_line("str", "77", "Bob") + chat_line("hi #1", "78", "Cy"));
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Global Communication"), 1);
+    EXPECT_EQ(game.pictures_of(spr_mail).size(), 2u) << "a message that reads \"str\" is a message";
+    EXPECT_TRUE(game.shows_text(message_line({.str = "str", .dated = 210000000, .envoyeurname = "Bob"})));
+    EXPECT_TRUE(game.pictures_of(spr_poubelle).empty()) << "only private messages can be thrown away";
+}
+
+TEST_F(PlayersLists, AHeldColumnIconSortsTheNextList) {
+    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    const struct {
+        double x;  // Of the icon: 20 right of its column, which the widths of those before it place.
+        const char* file;
+    } columns[] = {{513, "displayress.php"}, {333, "display.php"}, {1053, "displaydef.php"}};
+    for (const auto& [x, file] : columns) {
+        game.press({x, 45});
+        game.release();
+        EXPECT_TRUE(game.network.posted.back().url.ends_with(file)) << file;
+        EXPECT_EQ(game.network.posted.back().field("no_lines"), "10");
+        show(OnlineTab::scorestab, score_line("Ada", "5"));
+    }
+}
+
+TEST_F(PlayersLists, PortraitShowsPlaceNameAndScoreAndSortsByScoreAlone) {
+    game.window.pixels = {720, 1280};
+    game.run(2);
+    ASSERT_TRUE(world.view.portrait);
+    world.menus.modetri = ScoreSort::sortship;
+    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    EXPECT_TRUE(game.pictures_of(spr_stats).empty());
+    EXPECT_FALSE(game.shows_text("Oaks"));
+    EXPECT_TRUE(game.shows_text("Ada"));
+
+    // Every column stands 45 further left: the score's icon is 20 right of 30 - 45 + 30 + 300 + 10.
+    game.press({345, 45});
+    game.release();
+    EXPECT_TRUE(game.network.posted.back().url.ends_with("display.php"));
+}
+
+TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
+    world.menus.guildchannel = GuildPanel::memberlistpanel;
+    const auto line_of = [&](std::string_view text) {
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* shown = std::get_if<marks::Text>(&mark);
+            if (shown && game.game().canvas.text_of(*shown) == text) return shown->at.y;
+        }
+        return -1.0;
+    };
+    show(OnlineTab::guildtab, score_line("Ada", "5"));
+    const double header = line_of("name");
+    const double member = line_of("Ada");
+    world.menus.roll = 20;
+    game.run();
+    EXPECT_EQ(line_of("name"), header);
+    EXPECT_EQ(line_of("Ada"), member - 200);
+}
+
+TEST_F(PlayersLists, TheGuildToggleAndTheTrashActOncePerPress) {
+    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    const double toggle = room.y - room.y / 3.4;
+    game.press({300, toggle});
+    for (int frame = 0; frame < 6; ++frame) {
+        game.network.answer(awaited(), score_line("Ada", "5"));
+        game.run();
+    }
+    game.release();
+    EXPECT_EQ(world.menus.guildchannel, GuildPanel::memberlistpanel);
+
+    world.menus.guildchannel = GuildPanel::guildchatpanel;
+    show(OnlineTab::privatetab, chat_line("hi", "78", "Cy"));
+    const double line = 50 + 90 + Font{}.line_height() + 200 - world.menus.roll * 10;
+    game.press({80, line - 15});
+    for (int frame = 0; frame < 6; ++frame) {
+        game.network.answer(awaited(), chat_line("hi", "78", "Cy"));
+        game.run();
+    }
+    game.release();
+    ASSERT_EQ(game.network.posted_to("destroymessage.php").size(), 1u);
+    EXPECT_EQ(game.network.posted_to("destroymessage.php")[0].field("envoyeurid"), "78");
+}
+
+TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
+    world.player.idguildinvit = PlayerId{99};
+    world.player.idguildinvitname = "Elms";
+    show(OnlineTab::guildtab, "");
+    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    game.click({300, room.y - room.y / 2.4 - 10});
+    EXPECT_EQ(world.player.idguild, PlayerId{99});
+    EXPECT_FALSE(world.dialog.is_open());
+
+    game.click({300, room.y - room.y / 2.1 + 10});
+    EXPECT_TRUE(world.dialog.is_open()) << "the send bar itself";
+}
+
+}  // namespace
+}  // namespace suns
