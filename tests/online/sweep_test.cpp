@@ -3,6 +3,7 @@
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "online/carrier.h"
+#include "protocol/wire.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
 
@@ -142,6 +143,69 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
     const std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
     EXPECT_EQ(planet.ships(ShipType::horus), 40);
+}
+
+}  // namespace
+}  // namespace suns
+
+namespace suns {
+namespace {
+
+TEST(GamesSignIn, TakesOnlyTheAnswerThatNamesThePlayer) {
+    TestGame game;
+    EXPECT_EQ(game.games_service.sign_ins, 1);
+    const GamesSignIn& sign_in = game.game().room.obj_googleservices;
+    EXPECT_EQ(sign_in.PlayerName, "Anon");
+    EXPECT_EQ(sign_in.PlayerID, -1);
+
+    game.games_service.answers = {{.id = 7, .name = "Eve", .playerid = 5}, {.name = "Mal", .playerid = 6}};
+    game.run();
+    EXPECT_EQ(sign_in.PlayerName, "Anon");
+    game.games_service.answers = {{.id = signed_in_answer, .name = "Ada", .playerid = 1234}};
+    game.run();
+    EXPECT_EQ(sign_in.PlayerName, "Ada");
+    EXPECT_EQ(sign_in.PlayerID, 1234);
+    EXPECT_NE(game.log.str().find("GOOGLE SERVICES: User Ada with ID 1234 has logged in"), std::string::npos);
+}
+
+TEST(SweepAnswers, NoAnswerHarmsTheGrid) {
+    TestGame game;
+    World& world = game.world();
+    std::string thousands;
+    for (int record = 0; record < 5000; ++record) thousands += "30x-1-1$2-3-4-5-6|";
+    const std::string answers[] = {
+        "31x-1e308-inf$nan$-1$9e99-" + std::string(30, '9') + "-nan-1e400-7-8-9-10-11-12-13-1e20-1e20-%FF\xC3-x-y-z|",
+        "32x-5-" + std::string(100000, '$') + "|",
+        "9999999999999999999x-1-2|",
+        "-------|||||",
+        "33x-1-1$1$1$1$1$1$1$1-6-0-5-1-1-1-1-1-1-1-1-1-6-\xFF\xFE\xFD-1-1-1-1-\xE2\x82-44|",
+        thousands,
+    };
+    for (const std::string& answer : answers) {
+        const Row row = std::atoi(answer.c_str());
+        world.sector.buildaffect2 = row > 0 && row < row_count ? row : 40;
+        world.sector.carrier_dismissed = true;
+        game.run();
+        game.network.answer(game.game().obj_highscore->get_highscores, answer);
+        game.run();
+        EXPECT_NE(world.sector.buildaffect2, row) << "the sweep moves on";
+    }
+    for (Row row = 0; row < row_count; ++row) {
+        for (int cell = 0; cell < column::count; ++cell) ASSERT_TRUE(std::isfinite(world.planetary[row].cell(cell)));
+    }
+    EXPECT_LE(world.planetary[31].alarmatk(), largest_number);
+    EXPECT_EQ(world.planetary[33].idguild(), PlayerId{44});
+}
+
+TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
+    EXPECT_EQ(read_planet_record("25x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-Ada-1-2-3-4-Oaks-777|")->idguild,
+              PlayerId{777});
+    const std::optional<PlanetRecord> bare = read_planet_record("26x-1-0-2-3|");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->idguildname, "0");
+    EXPECT_EQ(bare->idguild, noplayer);
+    EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->idname, "idname")
+        << "an owner may have a name that reads like a header word";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "galaxy/images.h"
 #include "platform/text.h"
+#include "protocol/record_list.h"
 #include "support/test_game.h"
 #include "views/chat_tabs.h"
 #include "views/score_lists.h"
@@ -82,6 +83,14 @@ TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
     EXPECT_EQ(game.pictures_of(spr_mail).size(), 2u) << "a message that reads \"str\" is a message";
     EXPECT_TRUE(game.shows_text(message_line({.str = "str", .dated = 210000000, .envoyeurname = "Bob"})));
     EXPECT_TRUE(game.pictures_of(spr_poubelle).empty()) << "only private messages can be thrown away";
+}
+
+TEST_F(PlayersLists, ARunawayAnswerIsCutShort) {
+    std::string answer;
+    for (int line = 0; line < 5000; ++line) answer += score_line("\xFF\xFE-" + std::string(300, 'x'), "1e999", "$$$");
+    show(OnlineTab::scorestab, answer);
+    EXPECT_EQ(game.game().obj_highscore->scores.size(), most_records);
+    EXPECT_LT(game.game().canvas.marks().size(), 20 * most_records);
 }
 
 TEST_F(PlayersLists, AHeldColumnIconSortsTheNextList) {
