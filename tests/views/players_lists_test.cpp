@@ -142,7 +142,7 @@ TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
     EXPECT_EQ(line_of("Ada"), member - 200);
 }
 
-TEST_F(PlayersLists, TheGuildToggleAndTheTrashActOncePerPress) {
+TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
     show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
     const double toggle = room.y - room.y / 3.4;
     game.press({300, toggle});
@@ -164,6 +164,16 @@ TEST_F(PlayersLists, TheGuildToggleAndTheTrashActOncePerPress) {
     game.release();
     ASSERT_EQ(game.network.posted_to("destroymessage.php").size(), 1u);
     EXPECT_EQ(game.network.posted_to("destroymessage.php")[0].field("envoyeurid"), "78");
+
+    // The reply icon stays under a held pointer while the private list arrives with another sender first.
+    show(OnlineTab::globaltab, chat_line("hi", "78", "Cy"));
+    game.press({30, line - 15});
+    for (int frame = 0; frame < 6; ++frame) {
+        game.network.answer(awaited(), chat_line("yo", "79", "Di"));
+        game.run();
+    }
+    game.release();
+    EXPECT_EQ(world.menus.lastprivatemessage, PlayerId{78});
 }
 
 TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
