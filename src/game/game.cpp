@@ -52,6 +52,8 @@ void Game::take_input_and_answers() {
     if (world.input.quit) world.ending.requested = true;
     const std::optional<TextAnswer> typed_answer = world.dialog.update(world.input, world.camera);
     world.typed.type(world.input.typed);
+    // While the dialog is up, what it holds is the line being typed: an edited name follows it.
+    if (world.dialog.is_open()) world.typed.set(world.dialog.typing());
     if (typed_answer) take_dialog_answer(world, *typed_answer);
 
     drop_dismissed_carrier();

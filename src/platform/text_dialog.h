@@ -32,6 +32,9 @@ public:
 
     bool is_open() const { return question_.has_value(); }
 
+    /// What has been typed into the field so far.
+    const std::string& typing() const { return field_.text(); }
+
     /// Takes this frame's clicks and keys out of `input` while the dialog is up, and gives the answer once there is
     /// one.
     std::optional<TextAnswer> update(Input& input, const Camera& camera);

@@ -52,6 +52,12 @@ TEST_F(Sweep, AsksForEveryRowInTurnAndLoadsOnceAt497) {
     game.run();
     EXPECT_TRUE(game.pictures_of(spr_loading).empty());
 
+    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 498; }, 10));
+    sector().phpload = false;  // As when the player hands his attack over.
+    game.run();
+    EXPECT_TRUE(sector().phpload);
+    EXPECT_EQ(sector().buildaffect2, last_row);
+
     ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 1; }, 10));
     EXPECT_EQ(rows_asked().back(), 1) << "after row 499 the sweep starts again at 0";
 }

@@ -65,8 +65,12 @@ TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
 
     game.click({100, height - height / 2.07 - 10});
     game.type("Zed");
+    EXPECT_EQ(world.player.name, "Zed") << "the name follows the typing";
+    game.run();
+    EXPECT_TRUE(game.shows_text("Name User = Zed"));
     game.tap_key(Key::enter);
     EXPECT_EQ(world.player.name, "Zed");
+    EXPECT_TRUE(world.entry.keyboardcheck);
 }
 
 TEST_F(TextEntryTest, AnEditLeftUnfinishedGivesTheOldNamesBack) {
