@@ -189,5 +189,43 @@ TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
     EXPECT_TRUE(world.dialog.is_open()) << "the send bar itself";
 }
 
+TEST_F(PlayersLists, AHeldTabAsksInEveryFrameAndATapOnce) {
+    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    const Vec2 global_tab{room.x / 2 - 60, room.y - room.y / 37};
+    const std::size_t before = game.network.posted_to("displaychat.php").size();
+    game.click(global_tab);
+    EXPECT_EQ(game.network.posted_to("displaychat.php").size(), before + 1);
+    game.press(global_tab);
+    game.run(9);
+    game.release();
+    EXPECT_EQ(game.network.posted_to("displaychat.php").size(), before + 1 + 10) << "ten frames held";
+}
+
+TEST_F(PlayersLists, TheScrollBarFollowsThePointerDownToTheSendBar) {
+    show(OnlineTab::globaltab, chat_line("hi", "78", "Cy"));
+    game.press({room.x - 10, 300});
+    EXPECT_DOUBLE_EQ(world.menus.roll, 300 - room.y / 15);
+    game.move_to({room.x - 10, room.y - 100});
+    game.release();
+    EXPECT_DOUBLE_EQ(world.menus.roll, 300 - room.y / 15) << "below the list the pointer is on the send bar";
+}
+
+TEST_F(PlayersLists, AStoredInvitationCanBeAcceptedAgainAfterQuitting) {
+    world.player.idguildinvit = PlayerId{99};
+    world.player.idguildinvitname = "Elms";
+    const double invitation = room.y - room.y / 2.4 - 10;
+    const double guild_name = room.y - room.y / 2.8 - 10;
+    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    game.click({300, invitation});
+    EXPECT_EQ(world.player.idguild, PlayerId{99});
+    game.click({300, guild_name});  // "QUIT GUILD"
+    EXPECT_EQ(world.player.idguild, game.player());
+    game.run();
+    EXPECT_EQ(world.player.idguildname, "None");
+    game.click({300, invitation});
+    EXPECT_EQ(world.player.idguild, PlayerId{99});
+    EXPECT_EQ(world.player.idguildname, "Elms");
+}
+
 }  // namespace
 }  // namespace suns
