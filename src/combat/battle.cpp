@@ -1,46 +1,84 @@
 #include "combat/battle.h"
 
+#include "combat/asteroid.h"
+#include "combat/debris.h"
+#include "combat/defence.h"
+#include "combat/laser.h"
+#include "combat/moon_turret.h"
+#include "combat/rocket.h"
+#include "combat/trade_ship.h"
+
 namespace suns {
+namespace {
+
+/// What the collision handlers look for, as it lies before any of them runs.
+void gather_contacts(Units& units) {
+    Contacts& contacts = units.contacts;
+    contacts.obj_ship.refill(units.obj_ship);
+    contacts.obj_shipcommand.refill(units.obj_shipcommand);
+    contacts.obj_shipcommerce.refill(units.obj_shipcommerce);
+    contacts.obj_rocket.refill(units.obj_rocket);
+    contacts.obj_laser.refill(units.obj_laser);
+    contacts.obj_asteorid.refill(units.obj_asteorid);
+}
+
+}  // namespace
 
 void run_unit_timers(World& world, Units& units) {
-    (void)world;
-    (void)units;
     // TODO(combat): obj_ship, obj_shipcommand
 
-    // TODO(combat): obj_shipcommerce, obj_defence, obj_rocket, obj_laser, obj_asteorid, obj_turretmoon, obj_debris
+    run_trade_ship_timers(world, units);
+    run_defence_timers(world, units);
+    run_rocket_timers(world, units);
+    run_laser_timers(units);
+    run_asteroid_timers(units);
+    run_moon_turret_timers(world, units);
 }
 
 void step_units(World& world, Units& units) {
-    (void)world;
-    (void)units;
     // TODO(combat): obj_ship, obj_shipcommand
 
-    // TODO(combat): obj_shipcommerce, obj_defence, obj_rocket, obj_laser, obj_asteorid, obj_turretmoon, obj_debris
+    step_rockets(world, units);
+    step_lasers(world, units);
+    step_asteroids(world, units);
 }
 
 void collide_units(World& world, Units& units) {
-    (void)world;
-    (void)units;
+    gather_contacts(units);
+
     // TODO(combat): obj_ship, obj_shipcommand
 
-    // TODO(combat): obj_shipcommerce, obj_defence, obj_rocket, obj_laser, obj_asteorid, obj_turretmoon, obj_debris
+    collide_trade_ships(world, units);
+    collide_defences(world, units);
+    collide_rockets(world, units);
+    collide_asteroids(world, units);
+    collide_moon_turrets(world, units);
+    collide_debris(world, units);
 }
 
 void move_units(World& world, Units& units) {
-    (void)world;
-    (void)units;
     // TODO(combat): obj_ship, obj_shipcommand
 
-    // TODO(combat): obj_shipcommerce, obj_defence, obj_rocket, obj_laser, obj_asteorid, obj_turretmoon, obj_debris
+    fly_trade_ships(world, units);
+    place_defences(world, units);
+    trail_rockets(world, units);
+    fit_lasers(world, units);
+    strike_with_asteroids(world, units);
+    aim_moon_turrets(world, units);
+    turn_debris(world, units);
 }
 
 void draw_units(const World& world, const Units& units, Canvas& canvas) {
-    (void)world;
-    (void)units;
-    (void)canvas;
+    draw_debris(world, units, canvas);
+    draw_asteroids(world, units, canvas);
+    draw_defences(world, units, canvas);
+    draw_moon_turrets(world, units, canvas);
+    draw_trade_ships(world, units, canvas);
+
     // TODO(combat): obj_ship, obj_shipcommand
 
-    // TODO(combat): obj_shipcommerce, obj_defence, obj_rocket, obj_laser, obj_asteorid, obj_turretmoon, obj_debris
+    draw_rockets(world, units, canvas);
+    draw_lasers(world, units, canvas);
 }
 
 }  // namespace suns

@@ -1,5 +1,6 @@
 #include "combat/spawn.h"
 
+#include "combat/outlines.h"
 #include "combat/weighted.h"
 
 namespace suns {
@@ -94,12 +95,14 @@ Asteroid& add_asteroid(World& world, Units& units, Row planetparent, Vec2 at, do
     Random& random = world.random;
     const int size_class = 1 + draw_weighted(random, {36, 22, 2, 1});
     const double speed = random.uniform(0.5, 5);
+    const double scale = random.uniform(0.01, size_class / 4.0);
+    const int frame = random.index(3);
     return units.obj_asteorid.add({.planetparent = planetparent,
                                    .hp = 5.0 * size_class,
-                                   .scale = random.uniform(0.01, size_class / 4.0),
+                                   .scale = scale,
                                    .vitesse = speed,
-                                   .frame = random.index(3),
-                                   .body = {.at = at, .angle = heading},
+                                   .frame = frame,
+                                   .body = {.shape = &asteroid_outline(frame), .at = at, .angle = heading},
                                    .xx = at,
                                    .life = Timer(4000 / speed)});
 }
@@ -110,7 +113,7 @@ Debris& add_debris(World& world, Units& units, Row planetparent, Vec2 source, co
     const Vec2 at = source + Vec2{up_to(scatter.sideways), up_to(scatter.sideways)};
     return units.obj_debris.add(
         {.planetparent = planetparent,
-         .body = {.at = at, .angle = random.angle(), .scale = 1},
+         .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
          .dist = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
          .rotaplanet = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.rotaplanet,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/ship.h"
+#include "combat/touching.h"
 
 // The battles of all planets share one space, centred on the room. Units have these in common:
 //   planetparent  the row of the planet whose battle it belongs to
@@ -24,9 +25,10 @@ struct TradeShip {
     int frame = 0;                 ///< Of `spr_ship`.
     Color colorshiprgb;            ///< Its tint.
     double hp = 30;
-    double vitesseship = 0;  ///< Its speed,
-    double propulsion = 1;   ///< and its planet's factor of that.
-    bool left_under_attack = false;
+    double vitesseship = 0;          ///< Its speed,
+    double propulsion = 1;           ///< and its planet's factor of that.
+    bool left_under_attack = false;  ///< Its planet's countdown was nearly out when it set off: it turns back at once.
+    double radius = 0;               ///< Its planet's on screen, as of its last tick.
 
     Body body;
     double plusdecol = 0;         ///< How far it has come from the rim.
@@ -54,6 +56,7 @@ struct Defence {
     double dgt = 2;  ///< The damage of its shots.
 
     Vec2 xx;
+    double radius = 0;                  ///< Its planet's at scale 1, as last seen.
     Body body;                          ///< The angle is a ground turret's barrel.
     double dir = 0;                     ///< What the barrel is turning toward.
     double rotaleat = 0;                ///< How a platform is turned.
@@ -73,8 +76,11 @@ struct MoonTurret {
     Row planetparent = home_row;
     PlayerId enemy = noplayer;  ///< Nobody while its slot is empty.
 
+    bool is_standing = false;  ///< Its slot on the planet on view holds a turret.
+
     Vec2 xx;
-    Body body;
+    Body body;       ///< The angle is its barrel's.
+    double dir = 0;  ///< What the barrel is turning toward.
     Vec2 varxshoot;  ///< Where it last aimed.
     Timer weapons{10};
 };
@@ -125,6 +131,16 @@ struct Debris {
     bool is_dark = false;   ///< It wears the planet's second colour.
 };
 
+/// The units that others run into, as they lie at this frame's collisions.
+struct Contacts {
+    Touchables<Ship> obj_ship;
+    Touchables<Ship> obj_shipcommand;
+    Touchables<TradeShip> obj_shipcommerce;
+    Touchables<Rocket> obj_rocket;
+    Touchables<Laser> obj_laser;
+    Touchables<Asteroid> obj_asteorid;
+};
+
 struct Units {
     Pool<Ship> obj_ship;
     Pool<Ship> obj_shipcommand;  ///< The piloted ship of the developer mode; one at most.
@@ -136,6 +152,7 @@ struct Units {
     Pool<Rocket> obj_rocket;
     Pool<Asteroid> obj_asteorid;
     Pool<Debris> obj_debris;
+    Contacts contacts;
 
     Pool<Ship>& pool_of(const Ship& ship) { return ship.is_piloted ? obj_shipcommand : obj_ship; }
 

@@ -1,0 +1,85 @@
+#include "combat/asteroid.h"
+
+#include "combat/explosion.h"
+#include "galaxy/images.h"
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+constexpr double lead_frames = 20;  ///< How far ahead of it the defences aim.
+
+void shatter(World& world, const Asteroid& asteroid, Range directions) {
+    Blast blast = Blast::scaled(world.scale());
+    blast.directions = directions;
+    explode(world, asteroid.body.at, blast);
+}
+
+/// The centre of the body that it has struck, if it has.
+std::optional<Vec2> struck_body(World& world, const Asteroid& asteroid) {
+    const Planet planet = world.planetary[asteroid.planetparent];
+    const double s = world.scale();
+    if (within(asteroid.body.at, world.view.xxlune1, planet.moon_radius() * s)) return world.view.xxlune1;
+    if (within(asteroid.body.at, world.centre(), planet.radius() * s)) return world.centre();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void run_asteroid_timers(Units& units) {
+    for (Asteroid& asteroid : units.obj_asteorid) {
+        if (asteroid.life.tick()) units.obj_asteorid.remove(asteroid);
+    }
+}
+
+void step_asteroids(World& world, Units& units) {
+    for (Asteroid& asteroid : units.obj_asteorid) {
+        Body& body = asteroid.body;
+        body.at += polar(asteroid.vitesse, body.angle);
+        asteroid.xx = body.at + polar(lead_frames * asteroid.vitesse, body.angle);
+        body.scale = asteroid.scale * world.scale();
+    }
+}
+
+void collide_asteroids(World& world, Units& units) {
+    for (Asteroid& asteroid : units.obj_asteorid) {
+        units.contacts.obj_laser.each_touching(asteroid.planetparent, asteroid.body, [&](Laser& bolt) {
+            if (bolt.enemy == asteroid.enemy) return true;
+            units.obj_laser.remove(bolt);
+            if (--asteroid.hp > 0) return true;
+            if (world.view.shows(asteroid.planetparent)) shatter(world, asteroid, {0, 360});
+            units.obj_asteorid.remove(asteroid);
+            return false;
+        });
+    }
+}
+
+void strike_with_asteroids(World& world, Units& units) {
+    if (!world.scenery.surfok) return;
+    for (Asteroid& asteroid : units.obj_asteorid) {
+        const bool is_seen = world.view.shows(asteroid.planetparent);
+        if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
+            if (is_seen) {
+                play_effect(world.platform.audio, snd_exploa, world.scale());
+                const double away = direction(*body, asteroid.body.at);
+                shatter(world, asteroid, {away - 90, away + 90});
+            }
+            units.obj_asteorid.remove(asteroid);
+        } else if (is_seen) {
+            asteroid.rota += asteroid.vitesse;
+        }
+    }
+}
+
+void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
+    if (!world.scenery.surfok) return;
+    for (const Asteroid& asteroid : units.obj_asteorid) {
+        if (!world.view.shows(asteroid.planetparent)) continue;
+        const Color tint =
+            Color::from_packed(world.planetary.cells(asteroid.planetparent).numbers[column::planetcolor]);
+        canvas.image(spr_asteorid, asteroid.frame, asteroid.body.at,
+                     {.scale = asteroid.body.scale, .angle = asteroid.rota, .tint = tint});
+    }
+}
+
+}  // namespace suns

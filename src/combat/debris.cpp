@@ -1,0 +1,71 @@
+#include "combat/debris.h"
+
+#include <bitset>
+
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+/// The rows with a ship of any kind in their battle. Pieces elsewhere, which are most of them, are passed over.
+std::bitset<row_count> rows_with_ships(const Units& units) {
+    std::bitset<row_count> rows;
+    const auto mark = [&rows](Row row) {
+        if (row >= 0 && row < row_count) rows.set(row);
+    };
+    for (const Ship& ship : units.obj_ship) mark(ship.planetparent);
+    for (const Ship& ship : units.obj_shipcommand) mark(ship.planetparent);
+    for (const TradeShip& ship : units.obj_shipcommerce) mark(ship.planetparent);
+    return rows;
+}
+
+template <class ShipClass>
+bool is_picked_up(Touchables<ShipClass>& ships, Pool<Debris>& pieces, Debris& piece) {
+    ships.each_touching(piece.planetparent, piece.body, [&](ShipClass& ship) {
+        ship.soute += piece.size;
+        pieces.remove(piece);
+        return false;
+    });
+    return !pieces.holds(piece);
+}
+
+}  // namespace
+
+void collide_debris(World& world, Units& units) {
+    (void)world;
+    const std::bitset<row_count> rows = rows_with_ships(units);
+    if (rows.none()) return;
+    Contacts& contacts = units.contacts;
+    for (Debris& piece : units.obj_debris) {
+        if (piece.planetparent < 0 || piece.planetparent >= row_count || !rows[piece.planetparent]) continue;
+        if (is_picked_up(contacts.obj_ship, units.obj_debris, piece)) continue;
+        if (is_picked_up(contacts.obj_shipcommand, units.obj_debris, piece)) continue;
+        is_picked_up(contacts.obj_shipcommerce, units.obj_debris, piece);
+    }
+}
+
+void turn_debris(World& world, Units& units) {
+    if (world.view.echelle != ViewLevel::planetview) return;
+    const double s = world.scale();
+    for (Debris& piece : units.obj_debris) {
+        if (piece.planetparent != world.view.planetnowid) continue;
+        Body& body = piece.body;
+        body.at = world.centre() + polar(piece.dist * s, piece.rotaplanet + world.view.rotaplanet);
+        body.scale = piece.size * s;
+        body.angle += piece.vitangle;
+    }
+}
+
+void draw_debris(const World& world, const Units& units, Canvas& canvas) {
+    if (world.view.echelle != ViewLevel::planetview) return;
+    const View& view = world.view;
+    for (const Debris& piece : units.obj_debris) {
+        if (piece.planetparent != view.planetnowid) continue;
+        canvas.image(spr_debris, piece.sub, piece.body.at,
+                     {.scale = piece.body.scale,
+                      .angle = piece.body.angle,
+                      .tint = piece.is_dark ? view.planetarycolor2 : view.planetarycolor});
+    }
+}
+
+}  // namespace suns

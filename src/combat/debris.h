@@ -1,0 +1,19 @@
+#pragma once
+
+#include "combat/units.h"
+#include "galaxy/world.h"
+#include "platform/canvas.h"
+
+// Wreck pieces turn with their planet while it is on view, and lie still elsewhere, until a ship of their planet,
+// of any side, takes them aboard as cargo.
+
+namespace suns {
+
+/// The first ship of the piece's planet that touches it takes it.
+void collide_debris(World& world, Units& units);
+
+/// Puts the pieces of the viewed planet in their places about it.
+void turn_debris(World& world, Units& units);
+void draw_debris(const World& world, const Units& units, Canvas& canvas);
+
+}  // namespace suns

@@ -1,0 +1,193 @@
+#include "combat/defence.h"
+
+#include "combat/explosion.h"
+#include "combat/laser.h"
+#include "combat/outlines.h"
+#include "combat/rocket.h"
+#include "combat/sparks.h"
+#include "combat/target_point.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+constexpr double image_scale = 0.5;
+constexpr double muzzle_length = 20;
+constexpr int scanned_slots = 4;
+
+/// How far above the rim each kind stands, and how far it looks, at scale 1.
+struct Post {
+    double height;
+    double disttir;
+};
+constexpr Post ground_post{4, 570};
+constexpr Post orbital_post{120, 450};
+
+const Post& post_of(const Defence& unit) { return unit.ausol() ? ground_post : orbital_post; }
+
+/// The zone's direction, which turns with the planet on view.
+double outward(const World& world, const Defence& unit) { return 36 * unit.zone + world.view.rotaplanet; }
+
+void place(World& world, Defence& unit) {
+    unit.xx = world.centre() + polar((unit.radius + post_of(unit).height) * world.scale(), outward(world, unit));
+    unit.body.at = unit.xx;
+    if (!unit.ausol()) return;
+    double& barrel = unit.body.angle;
+    barrel += std::sin(radians(unit.dir - barrel)) * world.random.uniform(1, 2) * 2;
+}
+
+void set_up(Defence& unit) {
+    const double research = 1 + unit.technow / 25;
+    unit.armour.hp *= research;
+    unit.armour.hpshield = unit.armour.hp;
+    unit.dgt *= research;
+    unit.body.shape = unit.ausol() ? &ground_turret_outline() : &platform_outline();
+}
+
+/// Fills the first four slots with the first targets found: hostile ships, then on view the planet's rocks.
+void scan(World& world, Units& units, Defence& unit) {
+    unit.objprocheid = {};
+    const double range = post_of(unit).disttir * world.scale();
+    const double out = outward(world, unit);
+    int found = 0;
+    const auto consider = [&](Vec2 at, Target target) {
+        if (found == scanned_slots || !within(at, unit.xx, range)) return;
+        if (unit.ausol() && angle_between(direction(unit.xx, at), out) >= 70) return;
+        unit.objprocheid[found++] = target;
+    };
+    const auto is_hostile = [&unit](const Ship& ship) {
+        return ship.planetparent == unit.planetparent && ship.enemy != unit.enemy && ship.enemy != noplayer;
+    };
+    for (const Ship& ship : units.obj_ship) {
+        if (is_hostile(ship)) consider(ship.xx, units.obj_ship.handle_of(ship));
+    }
+    for (const Ship& ship : units.obj_shipcommand) {
+        if (is_hostile(ship)) consider(ship.xx, PilotedHandle{units.obj_shipcommand.handle_of(ship)});
+    }
+    if (unit.planetparent != world.view.planetnowid) return;
+    for (const Asteroid& asteroid : units.obj_asteorid) {
+        if (asteroid.planetparent == unit.planetparent) consider(asteroid.xx, units.obj_asteorid.handle_of(asteroid));
+    }
+}
+
+void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
+    const double s = world.scale();
+    const Vec2 muzzle = unit.xx + polar(muzzle_length * s, unit.body.angle);
+    unit.dir = direction(muzzle, aim);
+    if (world.view.shows(unit.planetparent)) play_shot(world);
+    Shot shot{.planetparent = unit.planetparent, .enemy = unit.enemy, .dgt = unit.dgt, .at = muzzle};
+    if (unit.ausol()) {
+        shot.heading = unit.body.angle;
+        shot.life = 200;
+        fire_rocket(world, units, shot);
+    } else {
+        shot.heading = unit.dir;
+        shot.life = 30;
+        fire_laser(world, units, shot);
+    }
+}
+
+/// A ground turret scans and serves its first slot at every tick; a platform serves its five slots in turn, and
+/// scans before the first.
+void fire(World& world, Units& units, Defence& unit) {
+    if (unit.planetparent != world.view.planetnowid) place(world, unit);
+    if (unit.ausol()) {
+        unit.i2 = 1;
+        scan(world, units, unit);
+    } else {
+        unit.i2 = unit.i2 < 5 ? unit.i2 + 1 : 1;
+        if (unit.i2 == 1) scan(world, units, unit);
+    }
+    const Target& served = unit.objprocheid[unit.i2 - 1];
+    if (std::holds_alternative<std::monostate>(served)) {
+        unit.dir = outward(world, unit);
+    } else if (const std::optional<Vec2> aim = target_point(units, served)) {
+        shoot(world, units, unit, *aim);
+    }
+    unit.weapons.set(unit.ausol() ? world.random.uniform(40, 100) : 3);
+}
+
+/// False once the blow has ended it, and given its zone up.
+bool take_hit(World& world, Units& units, Defence& unit, double damage, const Body& striker, Impact impact) {
+    const bool is_on_shield = unit.armour.is_shielded();
+    unit.armour.take_hit(damage);
+    const bool is_seen = world.view.shows(unit.planetparent);
+    if (is_on_shield && is_seen) spark_shield(world, striker.at, striker.angle, impact);
+    if (!unit.armour.is_destroyed()) return true;
+
+    take(world.planetary[unit.planetparent].defzone(unit.zone));
+    if (is_seen) explode(world, unit.xx, Blast::scaled(world.scale()));
+    units.obj_defence.remove(unit);
+    return false;
+}
+
+void collide(World& world, Units& units, Defence& unit) {
+    const Row row = unit.planetparent;
+    Contacts& contacts = units.contacts;
+    contacts.obj_asteorid.each_touching(row, unit.body, [&](const Asteroid& asteroid) {
+        return asteroid.enemy == unit.enemy ||
+               take_hit(world, units, unit, 20 * asteroid.body.scale, asteroid.body, Impact::heavy);
+    });
+    if (!units.obj_defence.holds(unit)) return;
+    contacts.obj_laser.each_touching(row, unit.body, [&](Laser& bolt) {
+        if (bolt.enemy == unit.enemy) return true;
+        units.obj_laser.remove(bolt);
+        return take_hit(world, units, unit, bolt.dgt, bolt.body, Impact::bolt);
+    });
+    if (!units.obj_defence.holds(unit)) return;
+    contacts.obj_rocket.each_touching(row, unit.body, [&](Rocket& rocket) {
+        if (rocket.enemy == unit.enemy) return true;
+        destroy_rocket(world, units, rocket);
+        return take_hit(world, units, unit, 2 * rocket.dgt, rocket.body, Impact::heavy);
+    });
+}
+
+}  // namespace
+
+void run_defence_timers(World& world, Units& units) {
+    for (Defence& unit : units.obj_defence) {
+        if (unit.weapons.tick()) fire(world, units, unit);
+        if (unit.set_up.tick()) set_up(unit);
+    }
+}
+
+void collide_defences(World& world, Units& units) {
+    for (Defence& unit : units.obj_defence) collide(world, units, unit);
+}
+
+void place_defences(World& world, Units& units) {
+    for (Defence& unit : units.obj_defence) {
+        const Planet planet = world.planetary[unit.planetparent];
+        if (planet.systemstellaire() != world.view.systemstellairenow) {
+            units.obj_defence.remove(unit);
+            continue;
+        }
+        if (world.view.shows(unit.planetparent)) {
+            unit.radius = planet.radius();
+            unit.enemy = planet.idnow();
+            if (world.scenery.surfok) place(world, unit);
+        }
+        unit.body.at = unit.xx;
+        unit.body.scale = image_scale * world.scale();
+    }
+}
+
+void draw_defences(const World& world, const Units& units, Canvas& canvas) {
+    if (!world.scenery.surfok) return;
+    const View& view = world.view;
+    for (const Defence& unit : units.obj_defence) {
+        if (!view.shows(unit.planetparent)) continue;
+        const double scale = image_scale * world.scale();
+        const double out = outward(world, unit);
+        if (unit.ausol()) {
+            canvas.image(spr_turretplanet, 0, unit.xx,
+                         {.scale = scale, .angle = unit.body.angle, .tint = view.planetarycolor2});
+            canvas.image(spr_turretplanet, 1, unit.xx, {.scale = scale, .angle = out, .tint = view.planetarycolor});
+        } else {
+            canvas.image(spr_turretplanet, 2, unit.xx,
+                         {.scale = scale, .angle = unit.rotaleat + view.rotaplanet, .tint = view.planetarycolor2});
+        }
+    }
+}
+
+}  // namespace suns

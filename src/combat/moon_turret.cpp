@@ -1,0 +1,125 @@
+#include "combat/moon_turret.h"
+
+#include "combat/explosion.h"
+#include "combat/laser.h"
+#include "combat/outlines.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+constexpr double image_scale = 0.7;
+constexpr double reach = 600;   ///< At scale 1.
+constexpr double lined_up = 6;  ///< Degrees between the barrel and the aim within which it fires.
+constexpr BoltKind heavy_bolt{.vitesse = 30, .fat = 1.5};
+
+double& slot_hp(World& world, Row row, const MoonTurret& turret) {
+    return world.planetary[row].hpturretmoon()[turret.slot];
+}
+
+/// A planet without a moon has no turrets to show, whatever its slots hold.
+bool is_active(World& world, Row row, const MoonTurret& turret) {
+    const Planet planet = world.planetary[row];
+    return planet.is_intact() && planet.has_moon() && slot_hp(world, row, turret) > 1;
+}
+
+const Ship* nearest_target(const World& world, const Units& units, const MoonTurret& turret) {
+    const Ship* nearest = nullptr;
+    double distenemy = reach * world.scale();
+    for (const Ship& ship : units.obj_ship) {
+        if (ship.planetparent != world.view.planetnowid || ship.enemy == turret.enemy || ship.enemy == noplayer) {
+            continue;
+        }
+        const double gap = distance(ship.xx, turret.xx);
+        if (gap < distenemy) {
+            distenemy = gap;
+            nearest = &ship;
+        }
+    }
+    return nearest;
+}
+
+void fire(World& world, Units& units, MoonTurret& turret) {
+    const Row row = world.view.planetnowid;
+    if (!is_active(world, row, turret)) return;
+    turret.enemy = world.planetary[row].idnow();
+    const Ship* cible = nearest_target(world, units, turret);
+    if (!cible) return;
+
+    const double s = world.scale();
+    turret.varxshoot = cible->xx + cible->xx2 * s * 20;
+    const Vec2 muzzle = turret.xx + polar(2.5 * s, 36);
+    if (angle_between(direction(muzzle, turret.varxshoot), turret.body.angle) >= lined_up) return;
+    fire_laser(world, units,
+               {.planetparent = turret.planetparent,
+                .enemy = turret.enemy,
+                .dgt = 20,
+                .at = muzzle,
+                .heading = turret.body.angle,
+                .life = 40},
+               heavy_bolt);
+}
+
+void collide(World& world, Units& units, MoonTurret& turret) {
+    units.contacts.obj_laser.each_touching(turret.planetparent, turret.body, [&](Laser& bolt) {
+        double& hp = slot_hp(world, turret.planetparent, turret);
+        if (bolt.enemy == turret.enemy || hp <= 0) return true;
+        --hp;
+        if (hp <= 1 && world.view.shows(turret.planetparent)) {
+            explode(world, turret.xx, {.fireball_top_speed = 2 * world.scale()});
+        }
+        units.obj_laser.remove(bolt);
+        return true;
+    });
+}
+
+void aim(World& world, MoonTurret& turret) {
+    const Row row = world.view.planetnowid;
+    turret.planetparent = row;
+    turret.enemy = noplayer;
+    if (world.view.echelle != ViewLevel::planetview) return;
+    double& hp = slot_hp(world, row, turret);
+    if (hp == 1) hp = 0;
+    turret.is_standing = is_active(world, row, turret);
+    if (!turret.is_standing) return;
+
+    const Planet planet = world.planetary[row];
+    const double s = world.scale();
+    turret.enemy = planet.idnow();
+    turret.body.at = turret.xx;
+    turret.xx = world.view.xxlune1 + polar(planet.moon_radius() * s, 90.0 * turret.slot);
+    turret.dir = direction(turret.xx, turret.varxshoot);
+    double& heading = turret.body.angle;
+    heading += std::sin(radians(turret.dir - heading)) * world.random.uniform(1, 2) * 5;
+    turret.body.shape = &moon_turret_outline();
+    turret.body.scale = image_scale * s;
+}
+
+}  // namespace
+
+void run_moon_turret_timers(World& world, Units& units) {
+    for (MoonTurret& turret : units.obj_turretmoon) {
+        if (!turret.weapons.tick()) continue;
+        fire(world, units, turret);
+        turret.weapons.set(15);
+    }
+}
+
+void collide_moon_turrets(World& world, Units& units) {
+    for (MoonTurret& turret : units.obj_turretmoon) collide(world, units, turret);
+}
+
+void aim_moon_turrets(World& world, Units& units) {
+    for (MoonTurret& turret : units.obj_turretmoon) aim(world, turret);
+}
+
+void draw_moon_turrets(const World& world, const Units& units, Canvas& canvas) {
+    if (world.view.echelle != ViewLevel::planetview) return;
+    for (const MoonTurret& turret : units.obj_turretmoon) {
+        if (!turret.is_standing) continue;
+        canvas.image(spr_turretmoon, 11, turret.xx,
+                     {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.planetarycolor});
+    }
+}
+
+}  // namespace suns

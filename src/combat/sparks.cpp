@@ -1,0 +1,28 @@
+#include "combat/sparks.h"
+
+#include "galaxy/sounds.h"
+
+namespace suns {
+
+void spark_shield(World& world, Vec2 at, double heading, Impact impact) {
+    const double s = world.scale();
+    const bool is_bolt = impact == Impact::bolt;
+    const ParticleType type{.shape = ParticleShape::flare,
+                            .colors = {colors::blue, colors::blue, colors::blue},
+                            .alpha = {0.8, 1},
+                            .life = (is_bolt ? Range{15, 18} : Range{8, 14}) * s,
+                            .size = (is_bolt ? Range{0.01, 0.05} : Range{0.06, 0.1}) * s,
+                            .size_change = -0.001,
+                            .speed = (is_bolt ? Range{0.3, 0.9} : Range{0.25, 0.3}) * s,
+                            .speed_change = -0.002,
+                            .direction = {heading - 90, heading + 90}};
+    world.effects.Snamesh.emit(world.random, type, at, 10);
+}
+
+void play_shot(World& world) {
+    double& shootaudio = world.effects.shootaudio;
+    shootaudio += 2;
+    play_effect(world.platform.audio, snd_shot, 1 / (1 + shootaudio / 20) * world.scale());
+}
+
+}  // namespace suns

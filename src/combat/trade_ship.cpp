@@ -1,0 +1,222 @@
+#include "combat/trade_ship.h"
+
+#include "combat/explosion.h"
+#include "combat/outlines.h"
+#include "combat/weighted.h"
+#include "galaxy/images.h"
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+constexpr int alarmopti = 5;  ///< Frames between two ticks.
+
+struct Hull {
+    double hp;
+    double particlelife;  ///< How fast its explosion spreads.
+};
+
+/// Types I to V.
+constexpr std::array<Hull, 5> hulls{{{30, 0.2}, {50, 0.3}, {70, 0.7}, {210, 1}, {550, 1.3}}};
+
+/// Where the warp factor swells, in pixels from the room's centre at scale 1.
+struct WarpBand {
+    double distvitmin;
+    double distvitmax;
+};
+constexpr WarpBand outbound_band{750, 5000};
+constexpr WarpBand homebound_band{3000, 8000};
+
+bool is_trade(const TradeShip& ship) { return !ship.fuyard; }
+bool is_homebound(const TradeShip& ship) { return !ship.outbound.is_running(); }
+
+Vec2 point_of(const World& world, const TradeShip& ship) {
+    return world.centre() + polar((ship.radius + ship.plusdecol) * world.scale(), ship.rotaaleatdecol);
+}
+
+void place(World& world, TradeShip& ship) { ship.body.at = point_of(world, ship); }
+
+/// The hull drawn by the odds of its planet's fleets, in the family of the owner's side.
+void set_up(World& world, Units& units, TradeShip& ship) {
+    const Planet planet = world.planetary[ship.planetparent];
+    const double modeplus = (to_number(ship.owner) - 1) * 5;
+    int mode = 1 + draw_weighted(world.random, {12, 8, 5, 2, 1});
+    if (modeplus <= 30) mode += static_cast<int>(modeplus);
+    if (mode >= 1 && mode <= 20) {
+        const int type = (mode - 1) % 5 + 1;
+        ship.type = ShipType{type};
+        ship.hp = hulls[type - 1].hp;
+        ship.vitesseship = 2 * (1 + planet.science3() / 50);
+        ship.frame = mode - 1;
+    } else {
+        // A ship of no faction and no player: it flies as the smallest of the players' hulls, and pays nothing.
+        ship.frame = 0;
+    }
+    ship.left_under_attack = planet.alarmatk() <= 5;
+    ship.radius = planet.radius() * world.scale();
+    ship.propulsion = 1 + planet.science3() / 50;
+    ship.colorshiprgb = planet.planetcolor();
+    ship.body = {.shape = &ship_outline(ship.frame), .at = ship.body.at, .angle = 0, .scale = 1};
+
+    if (!is_trade(ship) || !ship.type) return;
+    double& flying = planet.flight(*ship.type);
+    if (++flying > planet.ships(*ship.type)) destroy_trade_ship(world, units, ship);
+}
+
+/// Every fifth frame: the untended ships' whole step, the tended ones' floored share.
+void tick(World& world, Units& units, TradeShip& ship) {
+    const Planet planet = world.planetary[ship.planetparent];
+    ship.radius = planet.radius() * world.scale();
+    const double pace = ship.vitesseship * ship.toutcequeturate * ship.warp.trace;
+    if (is_homebound(ship)) {
+        ship.plusdecol -= std::floor(pace);
+    } else {
+        ship.plusdecol += std::floor(pace * ship.propulsion);
+    }
+    ship.toutcequeturate = 1;
+    place(world, ship);
+
+    const bool is_close_home = is_homebound(ship) && ship.plusdecol < 50 && ship.run.left() > 1;
+    if (ship.left_under_attack || is_close_home) ship.run.set(1);
+    ship.is_turned_home = is_homebound(ship);
+
+    const Row row = ship.planetparent;
+    ship.view = false;
+    if (world.scenery.surfok) {
+        ship.view = row == world.economy.buildaffect || row == world.view.planetnowid || row == home_row;
+        if (!ship.view) ship.toutcequeturate += alarmopti;
+    }
+    if (is_trade(ship) && planet.alarmatk() <= 10) return destroy_trade_ship(world, units, ship);
+    ship.tick.set(alarmopti);
+}
+
+void pay_income(World& world, TradeShip& ship) {
+    if (!ship.type) return;
+    const Planet planet = world.planetary[ship.planetparent];
+    const double worth = ship.vardist * number_of(*ship.type) * 5;
+    Random& random = world.random;
+    planet.ress() += std::floor(random.uniform(1, 1.1) * worth * 8);
+    for (double& stock : planet.stocks()) stock += std::floor(random.uniform(1, 1.1) * worth);
+}
+
+void run_timers(World& world, Units& units, TradeShip& ship) {
+    if (ship.run.tick()) {
+        pay_income(world, ship);
+        return destroy_trade_ship(world, units, ship);
+    }
+    ship.outbound.tick();
+    if (ship.set_up.tick()) set_up(world, units, ship);
+    if (units.obj_shipcommerce.holds(ship) && ship.tick.tick()) tick(world, units, ship);
+}
+
+void wreck(World& world, Units& units, TradeShip& ship) {
+    if (world.view.shows(ship.planetparent)) {
+        const double particlelife = ship.type ? hulls[number_of(*ship.type) - 1].particlelife : hulls[0].particlelife;
+        explode(world, ship.body.at, {.speed = particlelife});
+    }
+    destroy_trade_ship(world, units, ship);
+}
+
+/// False once the hit has ended it.
+bool take_hit(World& world, Units& units, TradeShip& ship, double damage) {
+    ship.hp -= damage;
+    if (ship.hp > 0) return true;
+    wreck(world, units, ship);
+    return false;
+}
+
+void collide(World& world, Units& units, TradeShip& ship) {
+    const Row row = ship.planetparent;
+    Contacts& contacts = units.contacts;
+    contacts.obj_asteorid.each_touching(row, ship.body, [&](const Asteroid& asteroid) {
+        return take_hit(world, units, ship, 20 * asteroid.body.scale);
+    });
+    if (!units.obj_shipcommerce.holds(ship)) return;
+    contacts.obj_laser.each_touching(row, ship.body, [&](Laser& bolt) {
+        if (bolt.enemy == ship.enemy) return true;
+        units.obj_laser.remove(bolt);
+        return take_hit(world, units, ship, 1);
+    });
+}
+
+void warp_trail(World& world, const TradeShip& ship) {
+    const double s = world.scale();
+    const ParticleType trail{.shape = ParticleShape::flare,
+                             .colors = {colors::white, colors::blue, colors::white},
+                             .alpha = {0.4, 0.8},
+                             .life = {10, 15},
+                             .size = Range{0.02, 0.3} * s,
+                             .size_change = -0.01,
+                             .speed = {3, 4},
+                             .direction = {ship.rotaaleatdecol + 177, ship.rotaaleatdecol + 183}};
+    world.effects.Snamec.emit(world.random, trail, ship.body.at, ship.warp.trace);
+}
+
+/// What its drawing handler does but draw: a step of this frame, the warp, its sound and trail.
+void fly(World& world, TradeShip& ship) {
+    const double s = world.scale();
+    world.platform.audio.set_gain(snd_quantum2, s);
+    const bool homebound = is_homebound(ship);
+    const double pace = ship.vitesseship * ship.toutcequeturate * ship.propulsion * ship.warp.trace;
+    ship.plusdecol += homebound ? -pace : pace;
+    ship.toutcequeturate = 1;
+
+    const Planet planet = world.planetary[ship.planetparent];
+    const WarpBand band = homebound ? homebound_band : outbound_band;
+    const double from_centre = distance(ship.body.at, world.centre());
+    const double warp_goal = (1 + planet.science3()) * 2;
+    const bool is_in_band = band.distvitmin * s < from_centre && from_centre < band.distvitmax * s;
+    ship.warp.tracelerp = is_in_band ? warp_goal : 1;
+    if (!world.view.shows(ship.planetparent)) return;
+
+    ease(ship.warp.trace, ship.warp.tracelerp);
+    if (!ship.firstqt && from_centre > (band.distvitmin - 170) * s) {
+        Audio& audio = world.platform.audio;
+        if (warp_goal > 6 && !audio.is_playing(snd_quantum2)) audio.play(snd_quantum2, 3, Looping::once);
+        ship.firstqt = true;
+    }
+    if (ship.warp.trace > 2) warp_trail(world, ship);
+    place(world, ship);
+}
+
+}  // namespace
+
+void destroy_trade_ship(World& world, Units& units, TradeShip& ship) {
+    if (!units.obj_shipcommerce.holds(ship)) return;
+    const Planet planet = world.planetary[ship.planetparent];
+    if (is_trade(ship)) {
+        take(planet.totalflight());
+        if (ship.type) take(planet.flight(*ship.type));
+    }
+    if (ship.soute > 0) {
+        planet.ress() += std::floor(ship.soute * 800);
+        for (double& stock : planet.stocks()) stock += std::floor(ship.soute * 100);
+    }
+    units.obj_shipcommerce.remove(ship);
+}
+
+void run_trade_ship_timers(World& world, Units& units) {
+    for (TradeShip& ship : units.obj_shipcommerce) run_timers(world, units, ship);
+}
+
+void collide_trade_ships(World& world, Units& units) {
+    for (TradeShip& ship : units.obj_shipcommerce) collide(world, units, ship);
+}
+
+void fly_trade_ships(World& world, Units& units) {
+    for (TradeShip& ship : units.obj_shipcommerce) {
+        if (ship.view) fly(world, ship);
+    }
+}
+
+void draw_trade_ships(const World& world, const Units& units, Canvas& canvas) {
+    for (const TradeShip& ship : units.obj_shipcommerce) {
+        if (!ship.view || !world.view.shows(ship.planetparent)) continue;
+        canvas.image(spr_ship, ship.frame, ship.body.at,
+                     {.scale = world.scale(),
+                      .angle = ship.rotaaleatdecol + (ship.is_turned_home ? 180 : 0),
+                      .tint = ship.colorshiprgb});
+    }
+}
+
+}  // namespace suns
