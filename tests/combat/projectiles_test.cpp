@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "combat/laser.h"
+#include "combat/rocket.h"
+#include "galaxy/images.h"
+#include "combat/battlefield.h"
+
+namespace suns {
+namespace {
+
+class Projectiles : public Battlefield {
+protected:
+    Laser& bolt(PlayerId side, Vec2 at, double heading = 0, Row on = row) {
+        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 5, .at = at, .heading = heading});
+    }
+    Rocket& rocket(PlayerId side, Vec2 at, double heading = 0) {
+        return fire_rocket(world, units,
+                           {.planetparent = row, .enemy = side, .dgt = 5, .at = at, .heading = heading, .life = 150});
+    }
+};
+
+TEST_F(Projectiles, ABoltFliesItsReachAtTheViewsScaleThenIsGone) {
+    for (const double scale : {1.0, 0.5}) {
+        View& view = world.view;
+        view.optiportabletaille = view.optiportabletaillelerp = view.optiportabletaillevar = scale;
+        const Laser& shot = bolt(xahor, off_centre(200), 0);
+        game.run(29);
+        ASSERT_TRUE(units.obj_laser.holds(shot));
+        EXPECT_NEAR(shot.body.at.x, centre.x + 200 + 29 * 12 * scale, 1e-9);
+        game.run();
+        EXPECT_FALSE(units.obj_laser.holds(shot));
+    }
+}
+
+TEST_F(Projectiles, BoltsAndRocketsEndOnTheSurfaceOfTheirOwnPlanet) {
+    const Planet other = game.planet(row + 1);
+    other.planetsize() = 25 * 300;
+    const Laser& inside_other = bolt(xahor, off_centre(250), 0, other.row());
+    const Laser& outside_own = bolt(xahor, off_centre(250), 0);
+    const Laser& inside_own = bolt(xahor, off_centre(99), 180);
+    game.run();
+    EXPECT_FALSE(units.obj_laser.holds(inside_other));
+    EXPECT_TRUE(units.obj_laser.holds(outside_own));
+    EXPECT_FALSE(units.obj_laser.holds(inside_own));
+
+    const Rocket& falling = rocket(xahor, off_centre(99), 180);
+    step_rockets(world, units);
+    EXPECT_TRUE(units.obj_rocket.holds(falling)) << "not yet armed";
+    game.run(2);
+    EXPECT_FALSE(units.obj_rocket.holds(falling));
+}
+
+TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
+    const std::vector<std::pair<PlayerId, Color>> sides{{game.player(), colors::yellow}, {dominion, colors::red},
+                                                        {xahor, colors::purple},         {cehenyth, colors::aqua},
+                                                        {PlayerId{4242}, colors::red},   {noplayer, colors::red}};
+    double height = 300;
+    for (const auto& side : sides) bolt(side.first, off_centre(height += 20), 90);
+    game.run();
+    const std::vector<marks::Picture> pictures = game.pictures_of(spr_laser);
+    ASSERT_EQ(pictures.size(), sides.size());
+    for (std::size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(pictures[i].look.tint, sides[i].second);
+
+    world.view.planetnowid = row + 1;
+    game.run();
+    EXPECT_TRUE(game.pictures_of(spr_laser).empty()) << "only the viewed planet's bolts show";
+}
+
+TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
+    const Row elsewhere = row + 1;
+    game.planet(elsewhere).planetsize() = 2500;
+    ship_at(off_centre(1000), dominion);
+    ship_at(centre + Vec2{600, 300}, game.player());
+    ship_at(centre + Vec2{600, 300}, noplayer);
+    ship_at(centre + Vec2{620, 10}, dominion, elsewhere);
+    ship_at(centre + Vec2{0, 600}, noplayer, elsewhere);
+    const Ship& nearest = ship_at(centre + Vec2{700, 300}, dominion);
+    Rocket& seeker = rocket(game.player(), off_centre(600), 0);
+    Rocket& straight = fire_rocket(world, units, {.planetparent = elsewhere, .enemy = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
+
+    run_rocket_timers(world, units);
+    step_rockets(world, units);
+    EXPECT_EQ(seeker.body.angle, 0) << "unarmed in its first frame";
+    for (int frame = 0; frame < 10; ++frame) {
+        run_rocket_timers(world, units);
+        step_rockets(world, units);
+    }
+    EXPECT_NEAR(seeker.dir, direction(seeker.body.at, nearest.body.at), 1) << "as it saw it before its last move";
+    EXPECT_LT(angle_between(seeker.body.angle, seeker.dir), angle_between(0, seeker.dir));
+    EXPECT_EQ(straight.body.angle, 270) << "its own side and nobody's ships are no targets";
+    EXPECT_NEAR(straight.body.at.y, centre.y + 500 + 11 * 3, 1e-9);
+}
+
+TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
+    const Laser& shot = bolt(game.player(), off_centre(300));
+    const Rocket& first = rocket(xahor, off_centre(302), 180);
+    const Rocket& second = rocket(xahor, off_centre(308), 180);
+    const Rocket& friendly = rocket(game.player(), off_centre(304), 180);
+    const std::size_t sparks_before = world.effects.Sname3.size();
+    collide();
+    EXPECT_TRUE(units.obj_laser.holds(shot));
+    EXPECT_FALSE(units.obj_rocket.holds(first));
+    EXPECT_FALSE(units.obj_rocket.holds(second));
+    EXPECT_TRUE(units.obj_rocket.holds(friendly));
+    EXPECT_EQ(world.effects.Sname3.size() - sparks_before, 2u * 3 * 150) << "each bursts where the player sees it";
+}
+
+TEST_F(Projectiles, ARocketIsDrawnOnlyOnceArmed) {
+    rocket(xahor, off_centre(400));
+    game.run();
+    EXPECT_TRUE(game.pictures_of(spr_rocket).empty());
+    game.run();
+    ASSERT_EQ(game.pictures_of(spr_rocket).size(), 1u);
+    EXPECT_EQ(game.pictures_of(spr_rocket)[0].look.tint, colors::red);
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "combat/laser.h"
+#include "combat/trade_ship.h"
+#include "combat/battlefield.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+class TradeShips : public Battlefield {
+protected:
+    TradeShips() {
+        set_fleet(planet.ships(), {{5, 5, 5, 5, 5}});
+        planet.totalships() = 25;
+        planet.set_colors(Color{200, 100, 50}, Color{100, 50, 25});
+    }
+
+    /// A trade ship of the planet, set up. Its planet launches no more of its own.
+    TradeShip& launch(double varress = 30) {
+        planet.varress() = varress;
+        TradeShip& ship = add_trade_ship(world, units, planet);
+        planet.varress() = 0;
+        game.run(2);
+        return ship;
+    }
+
+    std::array<double, 9> stocks() { return values_of(planet.stocks()); }
+
+    bool is_flying(const TradeShip& ship) const { return units.obj_shipcommerce.holds(ship); }
+};
+
+TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
+    const TradeShip& ship = launch(30);
+    ASSERT_TRUE(ship.type);
+    const double hull = number_of(*ship.type);
+    EXPECT_EQ(planet.flight(*ship.type), 1);
+    EXPECT_EQ(planet.totalflight(), 1);
+
+    game.run(30);
+    const std::vector<marks::Picture> drawn = game.pictures_of(spr_ship);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].look.tint, (Color{200, 100, 50}));
+    EXPECT_EQ(drawn[0].look.angle, ship.rotaaleatdecol);
+
+    const std::array<double, 9> before = stocks();
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
+    for (std::size_t stock = 0; stock < 9; ++stock) {
+        EXPECT_GE(planet.stocks()[stock] - before[stock], 150 * hull);
+        EXPECT_LT(planet.stocks()[stock] - before[stock], 165 * hull);
+    }
+    EXPECT_EQ(sum_of(planet.flight()), 0);
+    EXPECT_EQ(planet.totalflight(), 0);
+}
+
+TEST_F(TradeShips, AnAttackNearAtHandEndsTheRunAtTheFirstTick) {
+    struct Case {
+        double countdown_at_launch;
+        double countdown_at_tick;
+        bool is_paid;
+    };
+    for (const Case& attack : {Case{8, 8, false}, Case{4, 50, true}}) {
+        planet.alarmatk() = attack.countdown_at_launch;
+        const TradeShip& ship = launch();
+        planet.alarmatk() = attack.countdown_at_tick;
+        const std::array<double, 9> before = stocks();
+        game.run(27);
+        EXPECT_TRUE(is_flying(ship));
+        game.run(attack.is_paid ? 2 : 1);
+        EXPECT_FALSE(is_flying(ship));
+        EXPECT_EQ(stocks() != before, attack.is_paid);
+        EXPECT_EQ(planet.totalflight(), 0);
+        EXPECT_EQ(sum_of(planet.flight()), 0);
+    }
+}
+
+TEST_F(TradeShips, AShipBeyondItsHullsCountLeavesAtItsSetUp) {
+    set_fleet(planet.ships(), {});
+    const TradeShip& ship = launch();
+    EXPECT_FALSE(is_flying(ship));
+    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(sum_of(planet.flight()), 0);
+}
+
+TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothing) {
+    planet.set_idnow(noplayer);
+    const TradeShip& ship = add_refugee_ship(world, units, planet);
+    game.run(2);
+    EXPECT_FALSE(ship.type);
+    EXPECT_EQ(ship.hp, 30);
+
+    const std::array<double, 9> before = stocks();
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship) || ship.is_turned_home; }, 3000 * 1.4));
+    EXPECT_FALSE(is_flying(ship)) << "a refugee never turns back";
+    EXPECT_EQ(stocks(), before);
+    EXPECT_EQ(planet.totalflight(), 0);
+}
+
+TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
+    TradeShip& ship = launch();
+    ship.body.at = off_centre(400);
+    const double hp = ship.hp;
+    const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
+        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 50, .at = ship.body.at});
+    };
+    const Laser& nobodys = bolt(noplayer, row);
+    const Laser& elsewhere = bolt(xahor, row + 1);
+    const Laser& hostile = bolt(xahor, row);
+    collide();
+    EXPECT_TRUE(units.obj_laser.holds(nobodys));
+    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
+    EXPECT_FALSE(units.obj_laser.holds(hostile));
+    EXPECT_EQ(ship.hp, hp - 1);
+
+    Asteroid& rock = add_asteroid(world, units, row, ship.body.at, 0);
+    rock.body.scale = 0.25;
+    collide();
+    collide();
+    EXPECT_EQ(ship.hp, hp - 1 - 2 * 5) << "a rock strikes in every frame";
+}
+
+TEST_F(TradeShips, AShipShotDownStillPaysItsCargo) {
+    TradeShip& ship = launch();
+    ship.body.at = off_centre(400);
+    ship.hp = 1;
+    ship.soute = 0.5 + 0.33;
+    const std::array<double, 9> before = stocks();
+    fire_laser(world, units, {.planetparent = row, .enemy = dominion, .at = ship.body.at});
+    collide();
+    EXPECT_FALSE(is_flying(ship));
+    EXPECT_EQ(planet.stocks()[0], before[0] + 83);
+    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(sum_of(planet.flight()), 0);
+}
+
+}  // namespace
+}  // namespace suns
