@@ -14,6 +14,8 @@ struct Asteroid;
 /// Tells a handle of the piloted ship's pool from one of the combat ships'.
 struct PilotedHandle {
     Handle<Ship> ship;
+
+    friend constexpr bool operator==(PilotedHandle, PilotedHandle) = default;
 };
 
 /// Any unit that can be aimed at, or none.

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "combat/asteroid.h"
+#include "combat/laser.h"
+#include "combat/battlefield.h"
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+class Rocks : public Battlefield {
+protected:
+    Asteroid& rock(Vec2 at, double heading = 0) {
+        Asteroid& asteroid = add_asteroid(world, units, row, at, heading);
+        step_asteroids(world, units);
+        return asteroid;
+    }
+};
+
+TEST_F(Rocks, TakeOneBoltForEachHitPointWhateverItsDamage) {
+    Asteroid& asteroid = rock(off_centre(500));
+    asteroid.hp = 5;
+    const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
+        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 100, .at = asteroid.body.at});
+    };
+    const Laser& rocks_own = bolt(asteroidside, row);
+    const Laser& elsewhere = bolt(xahor, row + 1);
+    for (int shot = 0; shot < 4; ++shot) bolt(xahor, row);
+    collide();
+    EXPECT_EQ(asteroid.hp, 1);
+    EXPECT_TRUE(units.obj_laser.holds(rocks_own));
+    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
+
+    const Laser& last = bolt(game.player(), row);
+    const Laser& spare = bolt(game.player(), row);
+    collide();
+    EXPECT_FALSE(units.obj_asteorid.holds(asteroid));
+    EXPECT_FALSE(units.obj_laser.holds(last));
+    EXPECT_TRUE(units.obj_laser.holds(spare)) << "a broken rock takes nothing more";
+}
+
+TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
+    planet.lunesize() = 500;
+    game.run();
+    const Asteroid& on_moon = rock(world.view.xxlune1);
+    const Asteroid& on_planet = rock(off_centre(90), 180);
+    const Asteroid& outside = rock(off_centre(150));
+    world.scenery.surfok = false;
+    strike_with_asteroids(world, units);
+    EXPECT_TRUE(units.obj_asteorid.holds(on_planet));
+
+    world.scenery.surfok = true;
+    strike_with_asteroids(world, units);
+    EXPECT_FALSE(units.obj_asteorid.holds(on_moon));
+    EXPECT_FALSE(units.obj_asteorid.holds(on_planet));
+    EXPECT_TRUE(units.obj_asteorid.holds(outside));
+    EXPECT_EQ(game.audio.of(snd_exploa).plays, 2);
+}
+
+TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {
+    View& view = world.view;
+    view.optiportabletaille = view.optiportabletaillelerp = view.optiportabletaillevar = 0.5;
+    Asteroid& asteroid = rock(off_centre(800), 90);
+    const Vec2 start = asteroid.body.at;
+    const int life = asteroid.life.left();
+    EXPECT_EQ(life, static_cast<int>(4000 / asteroid.vitesse));
+    game.run(10);
+    EXPECT_NEAR(start.y - asteroid.body.at.y, 10 * asteroid.vitesse, 1e-9);
+    EXPECT_NEAR(asteroid.xx.y, asteroid.body.at.y - 20 * asteroid.vitesse, 1e-9) << "where defences aim";
+    EXPECT_EQ(asteroid.body.scale, asteroid.scale * 0.5);
+    game.run(life - 10);
+    EXPECT_FALSE(units.obj_asteorid.holds(asteroid));
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "combat/defence.h"
+#include "combat/laser.h"
+#include "combat/battlefield.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+class Defences : public Battlefield {
+protected:
+    Defences() { planet.rotaspeed() = 0; }
+
+    /// The unit of a zone that the economy has just made, set up and placed.
+    Defence& build(int zone, double science = 0) {
+        planet.defzone(zone) = 1;
+        planet.science() = science;
+        game.run(2);
+        for (Defence& unit : units.obj_defence) {
+            if (unit.zone == zone && unit.planetparent == row) return unit;
+        }
+        ADD_FAILURE() << "no unit for zone " << zone;
+        return *units.obj_defence.begin();
+    }
+
+    /// Runs its firing ticks alone until it has fired, or it has had its first five ticks.
+    void let_fire(const Defence& unit) {
+        const std::size_t shots = units.obj_laser.size() + units.obj_rocket.size();
+        for (int frame = 0; frame < 15 + 4 * 3; ++frame) {
+            run_defence_timers(world, units);
+            if (units.obj_laser.size() + units.obj_rocket.size() > shots) return;
+        }
+        (void)unit;
+    }
+
+    Target target_of(const Ship& ship) { return units.obj_ship.handle_of(ship); }
+};
+
+TEST_F(Defences, ResearchRaisesHullShieldAndDamage) {
+    struct Case {
+        double science, hp, dgt;
+    };
+    int zone = 1;
+    for (const Case& research : {Case{0, 100, 2}, Case{50, 300, 6}, Case{100, 500, 10}}) {
+        const Defence& unit = build(zone++, research.science);
+        EXPECT_DOUBLE_EQ(unit.armour.hp, research.hp);
+        EXPECT_DOUBLE_EQ(unit.armour.hpshield, research.hp);
+        EXPECT_DOUBLE_EQ(unit.dgt, research.dgt);
+    }
+}
+
+TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
+    const Defence& platform = build(1);
+    const Vec2 at = platform.xx;
+    EXPECT_NEAR(distance(at, centre), 100 + 120, 1e-9);
+    ship_at(at + Vec2{0, 100}, game.player());
+    ship_at(at + Vec2{0, 100}, noplayer);
+    ship_at(at + Vec2{0, 100}, dominion, row + 1);
+    ship_at(at + Vec2{0, 451}, dominion);
+    const Ship& first = ship_at(at + Vec2{-300, 300}, dominion);
+    Asteroid& rock = add_asteroid(world, units, row, at + Vec2{0, -200}, 0);
+    rock.xx = rock.body.at;
+
+    let_fire(platform);
+    EXPECT_EQ(platform.objprocheid[0], target_of(first));
+    EXPECT_EQ(platform.objprocheid[1], Target(units.obj_asteorid.handle_of(rock)));
+    EXPECT_EQ(platform.objprocheid[2], Target());
+    ASSERT_EQ(units.obj_laser.size(), 1u) << "its first shot comes with its fifth tick";
+    const Laser& bolt = *units.obj_laser.begin();
+    const Vec2 muzzle = at + Vec2{20, 0};
+    EXPECT_NEAR(bolt.body.angle, direction(muzzle, first.xx), 1e-9);
+    EXPECT_EQ(bolt.enemy, game.player());
+    EXPECT_EQ(bolt.dgt, 2);
+
+    std::vector<Target> found{target_of(first)};
+    for (int ship = 0; ship < 4; ++ship) found.push_back(target_of(ship_at(at + Vec2{10.0 * ship, 50}, xahor)));
+    found.pop_back();
+    for (int tick = 0; tick < 5 * 3; ++tick) run_defence_timers(world, units);
+    EXPECT_TRUE(std::equal(found.begin(), found.end(), platform.objprocheid.begin())) << "first found, not nearest";
+}
+
+TEST_F(Defences, AGroundTurretFiresRocketsOnlyOutward) {
+    const Defence& turret = build(11);
+    const Vec2 at = turret.xx;
+    EXPECT_NEAR(distance(at, centre), 100 + 4, 1e-9);
+    const double outward = direction(centre, at);
+    ship_at(at + polar(300, outward + 75), dominion);
+    let_fire(turret);
+    EXPECT_TRUE(units.obj_rocket.empty());
+    EXPECT_NEAR(angle_between(turret.dir, outward), 0, 1e-9) << "an idle barrel swings back outward";
+
+    ship_at(at + polar(300, outward + 60), dominion);
+    for (int frame = 0; frame < 100 && units.obj_rocket.empty(); ++frame) run_defence_timers(world, units);
+    ASSERT_EQ(units.obj_rocket.size(), 1u);
+    const Rocket& rocket = *units.obj_rocket.begin();
+    EXPECT_EQ(rocket.body.angle, turret.body.angle) << "along the barrel as it stands";
+    EXPECT_EQ(rocket.enemy, game.player());
+    EXPECT_EQ(rocket.life.left(), 200);
+}
+
+TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
+    Defence& unit = build(3);
+    const auto hit = [&](double dgt) {
+        fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = dgt, .at = unit.xx});
+        collide();
+    };
+    const std::size_t sparks = world.effects.Snamesh.size();
+    hit(1000);
+    EXPECT_EQ(unit.armour.hpshield, -900);
+    EXPECT_EQ(unit.armour.hp, 100);
+    EXPECT_EQ(world.effects.Snamesh.size(), sparks + 10);
+
+    Asteroid& rock = add_asteroid(world, units, row, unit.xx, 0);
+    rock.body.scale = 0.5;
+    collide();
+    collide();
+    EXPECT_EQ(unit.armour.hp, 80) << "ten a frame";
+    units.obj_asteorid.remove(rock);
+
+    fire_laser(world, units, {.planetparent = row, .enemy = game.player(), .dgt = 1000, .at = unit.xx});
+    collide();
+    EXPECT_EQ(unit.armour.hp, 80) << "its own side's bolt passes";
+    hit(80);
+    EXPECT_FALSE(units.obj_defence.holds(unit));
+    EXPECT_EQ(planet.defzone(3), 0);
+    game.run(3);
+    EXPECT_TRUE(units.obj_defence.empty()) << "none comes back until the zone is built again";
+}
+
+TEST_F(Defences, AZoneStopsAt0) {
+    Defence& unit = build(12);
+    planet.defzone(12) = 0;
+    unit.armour = {1, 0};
+    fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = 1, .at = unit.xx});
+    collide();
+    EXPECT_FALSE(units.obj_defence.holds(unit));
+    EXPECT_EQ(planet.defzone(12), 0);
+}
+
+TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
+    Defence& unit = build(5);
+    unit.armour.hp = 1;
+    world.view.systemstellairenow = 2;
+    game.run();
+    EXPECT_TRUE(units.obj_defence.empty());
+    EXPECT_EQ(planet.defzone(5), 1);
+
+    world.view.systemstellairenow = 1;
+    game.run(2);
+    ASSERT_EQ(units.obj_defence.size(), 1u);
+    EXPECT_EQ((*units.obj_defence.begin()).armour.hp, 100);
+}
+
+TEST_F(Defences, AreDrawnInThePlanetsColours) {
+    world.view.planetarycolor = Color{1, 2, 3};
+    build(1);
+    build(11);
+    const std::vector<marks::Picture> drawn = game.pictures_of(spr_turretplanet);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].frame, 2);
+    EXPECT_EQ(drawn[1].frame, 0) << "the barrel under its base";
+    EXPECT_EQ(drawn[2].frame, 1);
+    EXPECT_EQ(drawn[2].look.tint, world.view.planetarycolor);
+    EXPECT_EQ(drawn[0].look.scale, 0.5);
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "combat/laser.h"
+#include "combat/moon_turret.h"
+#include "combat/battlefield.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+class MoonTurrets : public Battlefield {
+protected:
+    MoonTurrets() {
+        planet.lunesize() = 500;
+        planet.lunedist() = 300;
+        planet.rotaspeed() = 0;
+        fill(planet.hpturretmoon(), 0);
+        planet.hpturretmoon()[1] = 500;
+        game.run(2);
+    }
+
+    MoonTurret& second() {
+        auto turret = units.obj_turretmoon.begin();
+        return *++turret;
+    }
+
+    Laser& bolt_at(const MoonTurret& turret, PlayerId side) {
+        return fire_laser(world, units, {.planetparent = row, .enemy = side, .at = turret.xx});
+    }
+};
+
+TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
+    ASSERT_EQ(units.obj_turretmoon.size(), 4u);
+    const MoonTurret& turret = second();
+    EXPECT_EQ(turret.enemy, game.player());
+    EXPECT_NEAR(distance(turret.xx, world.view.xxlune1), 20, 1e-9);
+    EXPECT_NEAR(direction(world.view.xxlune1, turret.xx), 90, 1e-9);
+    EXPECT_EQ(game.pictures_of(spr_turretmoon).size(), 1u);
+    for (const MoonTurret& other : units.obj_turretmoon) {
+        if (&other != &turret) {
+            EXPECT_EQ(other.enemy, noplayer);
+        }
+    }
+
+    planet.lunesize() = 0;
+    game.run();
+    EXPECT_EQ(turret.enemy, noplayer) << "a planet without a moon has no turrets";
+    EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
+}
+
+TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
+    const MoonTurret& turret = second();
+    double& hp = planet.hpturretmoon()[1];
+    const Laser& own = bolt_at(turret, game.player());
+    for (int bolt = 0; bolt < 498; ++bolt) bolt_at(turret, xahor).dgt = 50;
+    collide();
+    EXPECT_EQ(hp, 2);
+    EXPECT_TRUE(units.obj_laser.holds(own));
+    EXPECT_EQ(units.obj_laser.size(), 1u);
+
+    const std::size_t particles = world.effects.Sname3.size();
+    bolt_at(turret, xahor);
+    collide();
+    EXPECT_EQ(hp, 1);
+    EXPECT_EQ(world.effects.Sname3.size(), particles + 3 * 150);
+    game.run();
+    EXPECT_EQ(hp, 0) << "the wreck is cleared";
+    EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
+
+    const Laser& passing = bolt_at(turret, xahor);
+    collide();
+    EXPECT_TRUE(units.obj_laser.holds(passing));
+}
+
+TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {
+    MoonTurret& turret = second();
+    const Vec2 target = turret.xx + Vec2{0, -400};
+    ship_at(turret.xx + Vec2{0, -601}, dominion);
+    ship_at(target, dominion);
+    int ticks = 0;
+    for (int frame = 0; frame < 400 && units.obj_laser.empty(); ++frame) {
+        aim_moon_turrets(world, units);
+        const bool fires = turret.weapons.left() == 1;
+        run_moon_turret_timers(world, units);
+        ticks += fires;
+        const Vec2 muzzle = turret.xx + polar(2.5, 36);
+        if (fires && units.obj_laser.empty()) {
+            EXPECT_GE(angle_between(turret.body.angle, direction(muzzle, target)), 6);
+        }
+    }
+    ASSERT_EQ(units.obj_laser.size(), 1u);
+    EXPECT_GT(ticks, 1) << "it had to turn first";
+    const Laser& bolt = *units.obj_laser.begin();
+    EXPECT_EQ(bolt.body.angle, turret.body.angle);
+    EXPECT_EQ(bolt.dgt, 20);
+    EXPECT_EQ(bolt.vitesse, 30);
+    EXPECT_EQ(bolt.fat, 1.5);
+    EXPECT_EQ(bolt.life.left(), 40);
+    EXPECT_EQ(turret.varxshoot, target);
+}
+
+}  // namespace
+}  // namespace suns
