@@ -23,7 +23,8 @@ Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
     Random& random = world.random;
     const ShipType type{1 + random.index(number_of(ShipType::emperor))};
     Ship& ship = add_ship(world, units, world.viewed_planet(), side, type);
-    ship.xx = point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
+    ship.xx = ship.body.at =
+        point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
     return ship;
 }
 

@@ -1,8 +1,9 @@
+#include "combat/asteroid.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/asteroid.h"
-#include "combat/laser.h"
 #include "combat/battlefield.h"
+#include "combat/laser.h"
 #include "galaxy/sounds.h"
 
 namespace suns {

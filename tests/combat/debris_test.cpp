@@ -1,8 +1,9 @@
+#include "combat/debris.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/debris.h"
-#include "combat/trade_ship.h"
 #include "combat/battlefield.h"
+#include "combat/trade_ship.h"
 #include "galaxy/images.h"
 
 namespace suns {

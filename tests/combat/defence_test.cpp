@@ -1,8 +1,9 @@
+#include "combat/defence.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/defence.h"
-#include "combat/laser.h"
 #include "combat/battlefield.h"
+#include "combat/laser.h"
 #include "galaxy/images.h"
 
 namespace suns {

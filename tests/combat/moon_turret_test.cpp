@@ -1,8 +1,9 @@
+#include "combat/moon_turret.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/laser.h"
-#include "combat/moon_turret.h"
 #include "combat/battlefield.h"
+#include "combat/laser.h"
 #include "galaxy/images.h"
 
 namespace suns {

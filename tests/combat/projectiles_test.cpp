@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/battlefield.h"
 #include "combat/laser.h"
 #include "combat/rocket.h"
 #include "galaxy/images.h"
-#include "combat/battlefield.h"
 
 namespace suns {
 namespace {
@@ -76,7 +76,9 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
     ship_at(centre + Vec2{0, 600}, noplayer, elsewhere);
     const Ship& nearest = ship_at(centre + Vec2{700, 300}, dominion);
     Rocket& seeker = rocket(game.player(), off_centre(600), 0);
-    Rocket& straight = fire_rocket(world, units, {.planetparent = elsewhere, .enemy = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
+    Rocket& straight = fire_rocket(
+        world, units,
+        {.planetparent = elsewhere, .enemy = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
 
     run_rocket_timers(world, units);
     step_rockets(world, units);

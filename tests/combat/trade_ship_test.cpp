@@ -1,8 +1,9 @@
+#include "combat/trade_ship.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/laser.h"
-#include "combat/trade_ship.h"
 #include "combat/battlefield.h"
+#include "combat/laser.h"
 #include "galaxy/images.h"
 
 namespace suns {
@@ -28,6 +29,12 @@ protected:
     std::array<double, 9> stocks() { return values_of(planet.stocks()); }
 
     bool is_flying(const TradeShip& ship) const { return units.obj_shipcommerce.holds(ship); }
+
+    double flying_from_planet() const {
+        double flying = 0;
+        for (const TradeShip& ship : units.obj_shipcommerce) flying += ship.planetparent == row;
+        return flying;
+    }
 };
 
 TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
@@ -51,6 +58,24 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
     }
     EXPECT_EQ(sum_of(planet.flight()), 0);
     EXPECT_EQ(planet.totalflight(), 0);
+}
+
+TEST_F(TradeShips, APassOfAPlanetInTheSystemOnViewSendsTradeThatBringsIncomeHome) {
+    planet.varress() = 30;
+    pass(game, row);
+    const double launched = planet.totalflight();
+    EXPECT_GE(launched, 1);
+    EXPECT_LE(launched, 3);
+    EXPECT_EQ(flying_from_planet(), launched);
+    planet.varress() = 0;
+
+    const std::array<double, 9> before = stocks();
+    game.run(2);
+    EXPECT_EQ(sum_of(planet.flight()), launched) << "each counted under its hull once set up";
+    ASSERT_TRUE(game.run_until([&] { return flying_from_planet() == 0; }, 3000 * 1.6));
+    EXPECT_GE(planet.stocks()[0] - before[0], 150 * launched);
+    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(sum_of(planet.flight()), 0);
 }
 
 TEST_F(TradeShips, AnAttackNearAtHandEndsTheRunAtTheFirstTick) {
