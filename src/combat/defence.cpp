@@ -1,10 +1,10 @@
 #include "combat/defence.h"
 
+#include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/laser.h"
 #include "combat/outlines.h"
 #include "combat/rocket.h"
-#include "combat/sparks.h"
 #include "combat/target_point.h"
 #include "galaxy/images.h"
 

@@ -1,5 +1,6 @@
 #include "combat/rocket.h"
 
+#include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/outlines.h"
 #include "galaxy/images.h"
@@ -92,15 +93,7 @@ void trail_rockets(World& world, Units& units) {
         if (!is_armed(rocket)) continue;
         rocket.body.scale = image_scale * s;
         if (!world.view.shows(rocket.planetparent)) continue;
-        const ParticleType trail{.shape = ParticleShape::flare,
-                                 .colors = {colors::white, colors::blue, colors::white},
-                                 .alpha = {0.4, 0.8},
-                                 .life = {5, 10},
-                                 .size = Range{0.01, 0.2} * s,
-                                 .size_change = -0.01,
-                                 .speed = {2, 3},
-                                 .direction = {rocket.dir + 179, rocket.dir + 181}};
-        world.effects.Snamec.emit(world.random, trail, rocket.body.at, 10);
+        leave_trail(world, rocket.body.at, 10, {{5, 10}, {0.01, 0.2}, {2, 3}, {rocket.dir + 179, rocket.dir + 181}});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "combat/trade_ship.h"
 
+#include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/outlines.h"
 #include "combat/weighted.h"
@@ -139,19 +140,6 @@ void collide(World& world, Units& units, TradeShip& ship) {
     });
 }
 
-void warp_trail(World& world, const TradeShip& ship) {
-    const double s = world.scale();
-    const ParticleType trail{.shape = ParticleShape::flare,
-                             .colors = {colors::white, colors::blue, colors::white},
-                             .alpha = {0.4, 0.8},
-                             .life = {10, 15},
-                             .size = Range{0.02, 0.3} * s,
-                             .size_change = -0.01,
-                             .speed = {3, 4},
-                             .direction = {ship.rotaaleatdecol + 177, ship.rotaaleatdecol + 183}};
-    world.effects.Snamec.emit(world.random, trail, ship.body.at, ship.warp.trace);
-}
-
 /// What its drawing handler does but draw: a step of this frame, the warp, its sound and trail.
 void fly(World& world, TradeShip& ship) {
     const double s = world.scale();
@@ -175,7 +163,11 @@ void fly(World& world, TradeShip& ship) {
         if (warp_goal > 6 && !audio.is_playing(snd_quantum2)) audio.play(snd_quantum2, 3, Looping::once);
         ship.firstqt = true;
     }
-    if (ship.warp.trace > 2) warp_trail(world, ship);
+    if (ship.warp.trace > 2) {
+        const double backward = ship.rotaaleatdecol + 180;
+        leave_trail(world, ship.body.at, ship.warp.trace,
+                    {{10, 15}, {0.02, 0.3}, {3, 4}, {backward - 3, backward + 3}});
+    }
     place(world, ship);
 }
 

@@ -1,4 +1,4 @@
-#include "combat/sparks.h"
+#include "combat/battle_effects.h"
 
 #include "galaxy/sounds.h"
 
@@ -17,6 +17,18 @@ void spark_shield(World& world, Vec2 at, double heading, Impact impact) {
                             .speed_change = -0.002,
                             .direction = {heading - 90, heading + 90}};
     world.effects.Snamesh.emit(world.random, type, at, 10);
+}
+
+void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
+    const ParticleType type{.shape = ParticleShape::flare,
+                            .colors = {colors::white, colors::blue, colors::white},
+                            .alpha = {0.4, 0.8},
+                            .life = trail.life,
+                            .size = trail.size * world.scale(),
+                            .size_change = -0.01,
+                            .speed = trail.speed,
+                            .direction = trail.direction};
+    world.effects.Snamec.emit(world.random, type, at, count);
 }
 
 void play_shot(World& world) {

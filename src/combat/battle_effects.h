@@ -1,5 +1,7 @@
 #pragma once
 
+// The small effects of a battle: sparks on shields, engine trails and the sound of shots.
+
 #include "galaxy/world.h"
 
 namespace suns {
@@ -8,6 +10,17 @@ enum class Impact { bolt, heavy };  ///< A laser bolt; an asteroid or a rocket.
 
 /// Blue sparks where a shot or a rock meets a shield, thrown back across the way that it came.
 void spark_shield(World& world, Vec2 at, double heading, Impact impact);
+
+/// How a trail of white and blue sparks streams from an engine.
+struct Trail {
+    Range life;  ///< Frames.
+    Range size;  ///< At scale 1.
+    Range speed;
+    Range direction;
+};
+
+/// `count` sparks of a trail into the trails' system.
+void leave_trail(World& world, Vec2 at, double count, const Trail& trail);
 
 /// A shot that the player may hear: the more crowded the sky, the softer.
 void play_shot(World& world);
