@@ -63,7 +63,7 @@ Grid play(std::uint64_t seed) {
     return game.world().planetary;
 }
 
-TEST(LongBattle, KeepsEveryCountAtOrAbove0AndGivesTheSameGridForTheSameSeed) {
+TEST(DefendedSystem, KeepsEveryCountAtOrAbove0AndGivesTheSameGridForTheSameSeed) {
     const Grid first = play(7);
     EXPECT_TRUE(first == play(7));
 }
