@@ -53,7 +53,7 @@ void collide_units(World& world, Units& units) {
     collide_rockets(world, units);
     collide_asteroids(world, units);
     collide_moon_turrets(world, units);
-    collide_debris(world, units);
+    collide_debris(units);
 }
 
 void move_units(World& world, Units& units) {

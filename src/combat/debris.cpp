@@ -31,8 +31,7 @@ bool is_picked_up(Touchables<ShipClass>& ships, Pool<Debris>& pieces, Debris& pi
 
 }  // namespace
 
-void collide_debris(World& world, Units& units) {
-    (void)world;
+void collide_debris(Units& units) {
     const std::bitset<row_count> rows = rows_with_ships(units);
     if (rows.none()) return;
     Contacts& contacts = units.contacts;

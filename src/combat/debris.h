@@ -10,7 +10,7 @@
 namespace suns {
 
 /// The first ship of the piece's planet that touches it takes it.
-void collide_debris(World& world, Units& units);
+void collide_debris(Units& units);
 
 /// Puts the pieces of the viewed planet in their places about it.
 void turn_debris(World& world, Units& units);
