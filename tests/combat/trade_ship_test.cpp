@@ -121,6 +121,20 @@ TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothin
     EXPECT_EQ(planet.totalflight(), 0);
 }
 
+TEST_F(TradeShips, ATradeShipOfNoFleetsFamilyIsCountedOnceInFlightAndPaysNothing) {
+    planet.set_idnow(PlayerId{6});  // A player, whose ships belong to no family of hulls.
+    const TradeShip& ship = launch();
+    EXPECT_FALSE(ship.type);
+    EXPECT_TRUE(is_flying(ship));
+    EXPECT_EQ(planet.totalflight(), 1);
+    EXPECT_EQ(sum_of(planet.flight()), 0);
+
+    const std::array<double, 9> before = stocks();
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
+    EXPECT_EQ(stocks(), before);
+    EXPECT_EQ(planet.totalflight(), 0);
+}
+
 TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
     TradeShip& ship = launch();
     ship.body.at = off_centre(400);
