@@ -49,6 +49,22 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
     EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
 }
 
+TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner) {
+    const Planet foreign = bare_planet(game, row + 1, xahor, {{0, 0, 0, 0, 2}});
+    foreign.lunesize() = 500;
+    foreign.flight(ShipType::emperor) = 1;
+    fill(foreign.hpturretmoon(), 0);
+    pass(game, foreign.row());
+    EXPECT_EQ(foreign.hpturretmoon()[0], 500);
+    EXPECT_EQ(foreign.flight(ShipType::emperor), 0);
+
+    game.look_at(foreign.row());
+    const MoonTurret& first = *units.obj_turretmoon.begin();
+    EXPECT_EQ(first.enemy, xahor);
+    EXPECT_EQ(first.planetparent, foreign.row());
+    EXPECT_EQ(second().enemy, noplayer);
+}
+
 TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     const MoonTurret& turret = second();
     double& hp = planet.hpturretmoon()[1];
