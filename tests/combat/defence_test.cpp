@@ -25,14 +25,13 @@ protected:
         return *units.obj_defence.begin();
     }
 
-    /// Runs its firing ticks alone until it has fired, or it has had its first five ticks.
-    void let_fire(const Defence& unit) {
+    /// Runs the units' firing ticks alone until one has fired, or each has had its first five ticks.
+    void let_fire() {
         const std::size_t shots = units.obj_laser.size() + units.obj_rocket.size();
         for (int frame = 0; frame < 15 + 4 * 3; ++frame) {
             run_defence_timers(world, units);
             if (units.obj_laser.size() + units.obj_rocket.size() > shots) return;
         }
-        (void)unit;
     }
 
     Target target_of(const Ship& ship) { return units.obj_ship.handle_of(ship); }
@@ -63,7 +62,7 @@ TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
     Asteroid& rock = add_asteroid(world, units, row, at + Vec2{0, -200}, 0);
     rock.xx = rock.body.at;
 
-    let_fire(platform);
+    let_fire();
     EXPECT_EQ(platform.objprocheid[0], target_of(first));
     EXPECT_EQ(platform.objprocheid[1], Target(units.obj_asteorid.handle_of(rock)));
     EXPECT_EQ(platform.objprocheid[2], Target());
@@ -87,7 +86,7 @@ TEST_F(Defences, AGroundTurretFiresRocketsOnlyOutward) {
     EXPECT_NEAR(distance(at, centre), 100 + 4, 1e-9);
     const double outward = direction(centre, at);
     ship_at(at + polar(300, outward + 75), dominion);
-    let_fire(turret);
+    let_fire();
     EXPECT_TRUE(units.obj_rocket.empty());
     EXPECT_NEAR(angle_between(turret.dir, outward), 0, 1e-9) << "an idle barrel swings back outward";
 
