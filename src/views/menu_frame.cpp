@@ -2,7 +2,11 @@
 
 #include "galaxy/images.h"
 #include "views/corner_buttons.h"
+#include "views/help_panel.h"
+#include "views/planet_actions.h"
+#include "views/planet_menu.h"
 #include "views/players_menu.h"
+#include "views/settings_screen.h"
 #include "views/widgets.h"
 
 namespace suns {
@@ -61,29 +65,32 @@ void draw_corner_icons(Ui& ui) {
 
 /// The planet level: help, then the menus of an intact planet.
 void run_planet_level(World& world, Ui& ui) {
-    // TODO(menus): the help panel and its button
+    run_help(world, ui);
     if (!world.viewed_planet().is_intact() || world.view.modesun) return;
 
     run_corner_buttons(world, ui);
     ease(world.menus.xxmenulerp, world.menus.xxmenu);
     if (world.menus.menuplanet == Overlay::playersmenu) draw_players_menu(world, ui);
-    // TODO(menus): the planet menu
+    if (world.menus.menuplanet == Overlay::planetmenu) run_planet_menu(world, ui);
     draw_corner_icons(ui);
 }
 
 }  // namespace
 
-void scr_menuplanet(World& world, [[maybe_unused]] Units& units, Canvas& canvas) {
+void scr_menuplanet(World& world, Units& units, Canvas& canvas) {
     guard_page(world);
     if (!overlay_may_show(world) || world.timers.generator.is_running()) return;
 
     Ui ui = Ui::of(world, canvas);
+    const bool settings_were_open = world.menus.menuplanet == Overlay::settingsscreen;
     run_settings_gear(world, ui);
-    // TODO(menus): the view-distance slider and the settings screen
+    if (world.view.echelle == ViewLevel::planetview) run_distance_slider(world, units, ui);
+    run_settings_screen(world, ui, settings_were_open);
     if (world.menus.menuplanet != Overlay::planetmenu)
         icon(ui, spr_engrenage, 0, settings_gear_place(ui.room), 1, ui.second);
     if (world.view.echelle == ViewLevel::planetview) run_planet_level(world, ui);
-    // TODO(menus): the guild and decolonize buttons
+    run_guild_button(world, ui);
+    run_decolonize(world, units, ui);
 }
 
 }  // namespace suns

@@ -1,0 +1,44 @@
+#include "galaxy/images.h"
+#include "platform/text.h"
+#include "views/planet_pages.h"
+
+namespace suns {
+namespace {
+
+/// The stock that one step of defence construction needs for each percent of the gauge.
+constexpr double price_per_percent = 10000;
+
+}  // namespace
+
+void run_defence_page(World& world, Ui& ui, const PanelLayout& panel) {
+    const Planet planet = world.viewed_planet();
+    const double x = panel.text;
+    page_title(ui, {x + 50, 297}, "Military defence");
+
+    icon(ui, spr_action, 3, {x + 10, 487}, 0.3, ui.second);
+    icon(ui, spr_action, 1, {x + 10, 537}, 0.3, ui.second);
+    icon(ui, spr_stats, 1, {x + 10, 587}, 0.3, ui.second);
+    icon(ui, spr_stats, 2, {x + 10, 637}, 0.3, ui.second);
+    icon(ui, spr_build, 34, {x - 15, 787}, 0.65, ui.second);
+    icon(ui, spr_stats, 0, {x + 10, 837}, 0.3, ui.second);
+
+    band(ui, panel.left, 387, 427, ui.second);
+    band(ui, panel.left, 687, 727, ui.second);
+    Words heading = page_words(ui, panel);
+    heading.color = ui.first;
+    heading.valign = VAlign::middle;  // On its bar, whose middle this is.
+    text_line(ui, {x, 407}, "THREAT : ", heading);
+    text_line(ui, {x, 707}, "DEFENCE : ", heading);
+
+    const Words words = page_words(ui, panel);
+    const double at = x + 50;
+    text_line(ui, {at, 487}, "Enemy fleet's distance : " + string_add_delimiter(planet.alarmatk()) + "M km", words);
+    text_line(ui, {at, 537}, "Faction attack : " + owner_label(world, planet.idatk()), words);
+    text_line(ui, {at, 587}, "Importance of the threat : " + string_add_delimiter(planet.totalflotteatk()) + " Ships",
+              words);
+    text_line(ui, {at, 637}, "Technology of the threat : " + number_text(planet.scienceatk()) + " %", words);
+    text_line(ui, {at, 787}, "Defence of the planet : " + number_text(planet.def()) + " %", words);
+    text_line(ui, {at, 837}, "Price : " + string_add_delimiter(price_per_percent * planet.vardef()), words);
+}
+
+}  // namespace suns

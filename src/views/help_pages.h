@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace suns {
+
+/// `strhelp`: the pages of advice of the help panel. Each is a title after ten blanks, an empty line, then its lines.
+/// The panel shows the first six; the last waits for a place of its own.
+inline constexpr std::array<std::string_view, 7> strhelp{
+    "          PLANET\r\n"
+    "\r\n"
+    "Your home planet can be attacked at any time, but it is never lost: a defence that fails costs it half of its "
+    "resources.\r\n"
+    "Every other planet of the sector can be colonised, and other players can take it from you.\r\n"
+    "A planet falls when its defences are down and no more than six of its ships are left.\r\n"
+    "Battles go on while you look elsewhere, and while the game is closed: the numbers alone decide them then.",
+
+    "          STATISTICS\r\n"
+    "\r\n"
+    "The button at the top right opens the menu of the planet on view.\r\n"
+    "The icons beside its gauges lead to its pages: statistics, resources, hangar, research and defence.\r\n"
+    "The four gauges share out the planet's work and never make more than 100 % together: raising one takes from "
+    "those below it.",
+
+    "          RESOURCES\r\n"
+    "\r\n"
+    "Raw material is the price of everything you build.\r\n"
+    "A resources gauge above 2 % keeps the planet producing, and sends trade ships out to gather more.\r\n"
+    "Every ship of the planet and every level of research adds to the yield.\r\n"
+    "Anti-matter gathers on your home planet as time goes by. The engine on the resources page burns it to double "
+    "production and ship building until it runs out.",
+
+    "          SHIPS\r\n"
+    "\r\n"
+    "Raise the ships gauge to build ships.\r\n"
+    "Touch a hull in the hangar to choose what is built.\r\n"
+    "When the ship icon flashes red, the planet cannot pay for the next ship.",
+
+    "          RESEARCH AND DEVELOPMENT\r\n"
+    "\r\n"
+    "Raise the research gauge to research.\r\n"
+    "The higher the gauge and the further your technology, the dearer each step.\r\n"
+    "Each step of ten levels brings a new technology.",
+
+    "          DEFENSES\r\n"
+    "\r\n"
+    "Platforms and ground turrets protect your troops and your planet.\r\n"
+    "The defence gauge builds them from 10 %, when the planet holds 10 000 raw material for each percent.\r\n"
+    "A red flash of the defence icon says that it cannot pay.",
+
+    "          HIGHSCORE AND GUILD\r\n"
+    "\r\n"
+    "No action between planets is open until the sector has loaded, which takes two to five minutes; the turning "
+    "icon at the bottom right shows that it is loading.",
+};
+
+}  // namespace suns

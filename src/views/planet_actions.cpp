@@ -1,0 +1,192 @@
+#include "views/planet_actions.h"
+
+#include "economy/launches.h"
+#include "galaxy/images.h"
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+constexpr double action_reach = 60;
+constexpr double three_click_reach = 50;
+constexpr int clicks_to_act = 3;
+constexpr int conquer_frame = 1;
+constexpr int colonise_frame = 2;
+constexpr int fewest_ships_to_attack = 6;
+
+bool is_menu_open_on_planet_level(const World& world) {
+    return world.view.echelle == ViewLevel::planetview && world.menus.menuplanet == Overlay::planetmenu;
+}
+
+/// Hints and counts stand right-aligned under the action icon.
+void hint(Ui& ui, const PanelLayout& panel, std::string_view text, const Words& words) {
+    Words right = words;
+    right.align = Align::right;
+    text_line(ui, {ui.width() - ui.width() / 30 + panel.slide, ui.height() / 6 + 70}, text, right);
+}
+
+/// The action icon in `tint`, blacked out from its top down to what is left of `share`.
+void action_icon(Ui& ui, const PanelLayout& panel, int frame, Color tint, double share) {
+    const Vec2 at = action_place(ui, panel) - Vec2{1, 1};  // Its top left corner lies 65 px up and left.
+    icon(ui, spr_action, frame, at, 0.8, tint);
+    const double black = std::clamp(1 - share, 0.0, 1.0);
+    if (black > 0) ui.canvas.image(spr_action, frame, at, {.scale = 0.8, .tint = colors::black, .top_share = black});
+}
+
+bool is_held_on_action(const Ui& ui, const PanelLayout& panel) {
+    return panel.settled && ui.touch.held_near(action_place(ui, panel), action_reach);
+}
+
+bool is_guild_button_live(World& world) {
+    const Planet planet = world.viewed_planet();
+    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.idfixe &&
+           is_menu_open_on_planet_level(world);
+}
+
+// Where the touch zones of Conquer and the guild button meet, only the nearer one takes the release.
+
+bool is_nearer_to_action(const Ui& ui, const PanelLayout& panel) {
+    return distance(ui.touch.at, action_place(ui, panel)) <= distance(ui.touch.at, guild_button_place(ui, panel));
+}
+
+bool is_taken_by_guild_button(World& world, const Ui& ui, const PanelLayout& panel) {
+    return is_guild_button_live(world) && within(ui.touch.at, guild_button_place(ui, panel), three_click_reach) &&
+           !is_nearer_to_action(ui, panel);
+}
+
+bool is_taken_by_conquer(const Ui& ui, const PanelLayout& panel) {
+    return within(ui.touch.at, action_place(ui, panel), action_reach) && is_nearer_to_action(ui, panel);
+}
+
+/// The share of `whole` that is left, 0 to 1; none of nothing.
+double share_of(double left, double whole) { return whole > 0 ? std::clamp(left / whole, 0.0, 1.0) : 0; }
+
+void set_attack(World& world, Planet target) {
+    const Planet home = world.planetary[home_row];
+    target.alarmatk() = std::floor(target.remoteness() / (1 + home.remoteness() / 10));
+    target.set_idatk(world.player.idfixe);
+    std::copy(home.ships().begin(), home.ships().end(), target.flotteatk().begin());
+    target.scienceatk() = std::floor(home.science());
+    target.totalflotteatk() = home.totalships();
+    send_row(world, target, Stamp::renew);
+}
+
+/// A faction takes over the attack with the player's fleet; the actions between planets close until the sector has
+/// been swept again.
+void hand_attack_over(World& world, Planet target) {
+    const double countdown = std::floor(world.random.uniform(100, 500));
+    target.alarmatk() = countdown;
+    target.totalflotteatk() = countdown;
+    target.set_idatk(world.random.one_of({dominion, xahor}));
+    send_row(world, target, Stamp::renew);
+    world.sector.phpload = false;
+}
+
+void conquer(World& world, Planet target) {
+    if (target.idatk() == world.player.idfixe) return hand_attack_over(world, target);
+    const bool has_fleet = world.planetary[home_row].totalships() >= fewest_ships_to_attack;
+    if (has_fleet && !is_human(target.idatk())) set_attack(world, target);
+}
+
+std::string count_label(std::string_view start, int clicks) {
+    return std::string(start) + std::to_string(clicks) + "/3)";
+}
+
+/// The planet is left to the faction whose battle for it is under way, or to nobody; its ships go home, and a small
+/// garrison and half its research stay.
+void give_up(World& world, Units& units, Planet planet) {
+    launch_refugees(world, units, planet);
+    const bool is_taken_in_battle = planet.alarmatk() < 1 && planet.idatk() < PlayerId{5};
+    planet.set_idnow(is_taken_in_battle ? planet.idatk() : noplayer);
+
+    const Planet home = world.planetary[home_row];
+    for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
+
+    planet.flotteatk(ShipType::crusader) = 0;
+    planet.flotteatk(ShipType::imperator) = 0;
+    planet.science() = 0;
+    for (double& track : planet.science_tracks()) track /= 2;
+    std::copy(ship_reserve.values.begin(), ship_reserve.values.end(), planet.ships().begin());
+    planet.totalships() = sum_of(planet.ships());
+    planet.def() = 2;
+    planet.totalflight() = 0;
+    fill(planet.flight(), 0);
+    planet.warshiplost() = 0;
+    planet.warshiplaunched() = 0;
+    send_row(world, planet, Stamp::renew);
+}
+
+}  // namespace
+
+Vec2 action_place(const Ui& ui, const PanelLayout& panel) {
+    return {ui.width() - ui.width() / 20 + panel.slide, ui.height() / 6};
+}
+
+Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {
+    return {ui.width() - ui.width() / 8 + panel.slide, ui.height() / 6};
+}
+
+void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
+    const Planet planet = world.viewed_planet();
+    const Color tint = planet.alarmcolo() > 0 ? colors::red : ui.second;
+    action_icon(ui, panel, colonise_frame, tint, share_of(planet.alarmcolo(), planet.remoteness()));
+    if (is_held_on_action(ui, panel)) hint(ui, panel, "Colonize with ship Type-V", {.outline = colors::black});
+}
+
+void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
+    const Planet planet = world.viewed_planet();
+    const bool is_attacker = planet.idatk() == world.player.idfixe;
+    const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
+                             !is_taken_by_guild_button(world, ui, panel);
+    if (world.sector.phpload && is_released) conquer(world, planet);
+
+    // The red part is the countdown against the fleet's size: all red until the countdown has come down to it, and
+    // while battle losses have left no fleet to measure it by.
+    const double total = planet.totalflotteatk();
+    const double share = is_attacker && total > 0 ? std::min(planet.alarmatk() / total, 1.0) : 1;
+    action_icon(ui, panel, conquer_frame, is_attacker ? colors::red : ui.second, share);
+    if (is_held_on_action(ui, panel)) hint(ui, panel, "Conquer", {.outline = colors::black});
+}
+
+void run_guild_button(World& world, Ui& ui) {
+    const Planet planet = world.viewed_planet();
+    int& clicks = world.menus.clickinvit;
+    if (!is_guild_button_live(world)) {
+        if (!planet.is_home() && planet.idnow() != world.player.idfixe) clicks = 0;
+        return;
+    }
+    const PanelLayout panel = PanelLayout::of(world, ui);
+    const Button guild{spr_quitplanet, 1, guild_button_place(ui, panel), 1, three_click_reach};
+    if (button(ui, guild, ui.second, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
+
+    const bool banishes = planet.idguild() == world.player.idfixe;
+    if (panel.settled && ui.touch.held_near(guild.at, three_click_reach)) {
+        const std::string_view start = banishes ? "Click 3 time to banish (" : "Click 3 time to invit in alliance (";
+        hint(ui, panel, count_label(start, clicks), {.color = ui.second});
+    }
+    if (clicks < clicks_to_act) return;
+    clicks = 0;
+    if (banishes) return world.requests.send_banishguild(planet.idnow());
+    world.requests.send_invitguild(world.player.idguildname, world.player.idguild, planet.idnow());
+}
+
+void run_decolonize(World& world, Units& units, Ui& ui) {
+    const Planet planet = world.viewed_planet();
+    int& clicks = world.menus.clickquit;
+    if (!world.sector.phpload || planet.is_home()) return;
+    if (planet.idnow() != world.player.idfixe || !is_menu_open_on_planet_level(world)) {
+        clicks = 0;
+        return;
+    }
+    const PanelLayout panel = PanelLayout::of(world, ui);
+    const Button leave{spr_quitplanet, 0, action_place(ui, panel), 1, three_click_reach};
+    if (button(ui, leave, ui.second, Trigger::release)) ++clicks;
+    if (panel.settled && ui.touch.held_near(leave.at, three_click_reach)) {
+        hint(ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second});
+    }
+    if (clicks < clicks_to_act) return;
+    clicks = 0;
+    give_up(world, units, planet);
+}
+
+}  // namespace suns

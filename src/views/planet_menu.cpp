@@ -1,0 +1,115 @@
+#include "views/planet_menu.h"
+
+#include "galaxy/images.h"
+#include "views/gauge_block.h"
+#include "views/planet_actions.h"
+#include "views/planet_pages.h"
+
+namespace suns {
+namespace {
+
+constexpr double icon_reach = 30;
+constexpr double title_band_top = 275;
+constexpr double title_band_bottom = 350;
+constexpr double body_top = 340;
+constexpr double scroll_thumb_height = 150;
+constexpr double scroll_grip = 60;  ///< The thumb's top lies at 340 + `roll`; the pointer holds it at 400.
+
+/// Each page's icon: its frame of `spr_stats` and the height at which it is drawn, beside its gauge row.
+struct PageIcon {
+    int frame;
+    double y;
+};
+
+constexpr std::array<PageIcon, 5> page_icons{{{4, 19}, {0, 69}, {1, 119}, {2, 169}, {3, 219}}};
+
+void draw_backdrop(Ui& ui, const PanelLayout& panel) {
+    band(ui, panel.left, title_band_top, title_band_bottom, ui.second);
+    band(ui, panel.left, title_band_top - 5, title_band_top, ui.first);
+    band(ui, panel.left, body_top, ui.height(), ui.first);
+}
+
+PageIconColors icon_colors(PlanetPage page, const Ui& ui) {
+    PageIconColors colors{};
+    for (std::size_t number = 0; number < colors.size(); ++number) {
+        colors[number] = static_cast<std::size_t>(page) == number ? ui.second : suns::colors::black;
+    }
+    return colors;
+}
+
+void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors) {
+    const PlayerId owner = world.viewed_planet().idnow();
+    if (owner == noplayer) return run_colonisation_gauge(world, ui, panel);
+    if (owner == world.player.idfixe) {
+        run_gauge_block(world, ui, panel, colors);
+        return run_page_icons(world, ui, panel, colors, 5);
+    }
+    run_foreign_gauges(world, ui, panel);
+    run_page_icons(world, ui, panel, colors, 20);
+    run_conquer(world, ui, panel);
+}
+
+}  // namespace
+
+PanelLayout PanelLayout::of(const World& world, const Ui& ui) {
+    const double slide = world.menus.xxmenulerp;
+    const double left = (world.view.portrait ? 0 : ui.width() / 2) + slide;
+    const double strip = ui.width() / 40;
+    return {.left = left,
+            .gauges = left + 150,
+            .text = left + 30,
+            .slide = slide,
+            .settled = slide < 1,
+            .right = ui.width() + slide - strip - 10};
+}
+
+void run_planet_menu(World& world, Ui& ui) {
+    world.view.portrait = world.platform.window.is_portrait();
+    const PanelLayout panel = PanelLayout::of(world, ui);
+    const PlanetPage page = world.menus.statschoosemenu;
+
+    draw_backdrop(ui, panel);
+    if (page == PlanetPage::hangarpage) run_hangar_page(world, ui, panel);
+    if (page == PlanetPage::researchpage) run_research_page(world, ui, panel);
+    band(ui, panel.left, 0, title_band_top, ui.first);
+
+    PageIconColors colors = icon_colors(page, ui);
+    run_gauges(world, ui, panel, colors);
+
+    if (page == PlanetPage::statisticspage) run_statistics_page(world, ui, panel);
+    if (page == PlanetPage::resourcespage) run_resources_page(world, ui, panel);
+    if (page == PlanetPage::defencepage) run_defence_page(world, ui, panel);
+}
+
+void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIconColors& colors, double hit_below) {
+    const double x = panel.gauges - 45;
+    for (std::size_t number = 0; number < page_icons.size(); ++number) {
+        const PageIcon& page_icon = page_icons[number];
+        icon(ui, spr_stats, page_icon.frame, {x, page_icon.y}, 0.3, colors[number]);
+        if (panel.settled && ui.touch.pressed_near({x, page_icon.y + hit_below}, icon_reach)) {
+            world.menus.statschoosemenu = PlanetPage{static_cast<int>(number)};
+        }
+    }
+}
+
+Words page_words(const Ui& ui, const PanelLayout& panel) {
+    return {.color = ui.second, .wrap_width = panel.right - panel.text};
+}
+
+void page_title(Ui& ui, Vec2 at, std::string_view title) {
+    text_line(ui, at, title, {.color = colors::white, .outline = ui.second});
+}
+
+void scrolling_page_title(Ui& ui, const PanelLayout& panel, std::string_view title) {
+    band(ui, panel.left, title_band_top, body_top, ui.second);
+    page_title(ui, {panel.text, 300}, title);
+}
+
+void page_scroll_bar(World& world, Ui& ui, const PanelLayout& panel) {
+    const double right = ui.width() + panel.slide;
+    const double roll = world.menus.roll;
+    scroll_bar(ui, {right - ui.width() / 40, body_top, right, ui.height()}, body_top + roll, scroll_thumb_height,
+               world.menus.roll, body_top + scroll_grip);
+}
+
+}  // namespace suns

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "combat/units.h"
+#include "galaxy/world.h"
+#include "views/widgets.h"
+
+namespace suns {
+
+/// Where the planet menu's panel lies in this frame. Every x carries the slide of the panel.
+struct PanelLayout {
+    double left;    ///< The panel's left edge: half the room in landscape, the whole room in portrait.
+    double gauges;  ///< `G`: where the gauge bars start.
+    double text;    ///< `T`: where page texts start.
+    double slide;   ///< `xxmenulerp`.
+    bool settled;   ///< It has slid home, and its touch controls work.
+    double right;   ///< Where page texts must end, short of the scroll strip.
+
+    static PanelLayout of(const World& world, const Ui& ui);
+};
+
+/// The colour of each page icon, by `PlanetPage`.
+using PageIconColors = std::array<Color, 5>;
+
+/// One frame of the planet menu: the panel, the header with the gauges and the page icons, and the chosen page.
+void run_planet_menu(World& world, Ui& ui);
+
+/// The page icons beside the gauge rows. On the player's planet they answer 5 px below where they are drawn, on
+/// another owner's 20 px below.
+void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIconColors& colors, double hit_below);
+
+/// The texts of a page: bottom-aligned at `T`, in the second colour, wrapped short of the panel's right edge.
+Words page_words(const Ui& ui, const PanelLayout& panel);
+
+/// A page's title: white, with a keyline in the second colour.
+void page_title(Ui& ui, Vec2 at, std::string_view title);
+
+/// The title band from y 275 to 340 of the two pages that scroll, with their title over it.
+void scrolling_page_title(Ui& ui, const PanelLayout& panel, std::string_view title);
+
+/// The scroll bar of the pages that scroll: their content moves up by 4 x `roll`.
+void page_scroll_bar(World& world, Ui& ui, const PanelLayout& panel);
+
+}  // namespace suns

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "platform/text.h"
+#include "views/menu_fixture.h"
+
+namespace suns {
+namespace {
+
+constexpr PlayerId other_player{777};
+constexpr double icon_x = gauge_column - 45;
+
+std::optional<Color> tint_of_hull_picture(const TestGame& game) {
+    const std::vector<marks::Picture> pictures = game.pictures_of(spr_bigship);
+    if (pictures.empty()) return std::nullopt;
+    return pictures.front().look.tint;
+}
+
+TEST(PlanetMenu, PageIconsAnswerBelowWhereTheyAreDrawnOnceThePanelHasSettled) {
+    const struct {
+        PlayerId owner;
+        PlanetPage page;
+    } cases[] = {{PlayerId{}, PlanetPage::researchpage}, {other_player, PlanetPage::hangarpage}};
+    for (const auto& [owner, page] : cases) {
+        TestGame game;
+        if (owner != PlayerId{}) look_at_planet_of(game, owner);
+        open_planet_menu(game);
+        // 20 px from page 3's hit centre on the own planet; on another owner's, 35 px from it and 15 px from page 2's.
+        game.click({icon_x, 169 - 15});
+        EXPECT_EQ(game.world().menus.statschoosemenu, page);
+    }
+
+    TestGame game;
+    game.click(planet_menu_button_place(landscape_room));
+    game.click({icon_x, 174});
+    EXPECT_EQ(game.world().menus.statschoosemenu, PlanetPage::statisticspage) << "while it slides in";
+}
+
+TEST(PlanetMenu, AnUnownedPlanetOffersNoPageIcons) {
+    TestGame game;
+    look_at_planet_of(game, noplayer);
+    open_planet_menu(game);
+    game.click({icon_x, 174});
+    EXPECT_EQ(game.world().menus.statschoosemenu, PlanetPage::statisticspage);
+    EXPECT_TRUE(game.pictures_of(spr_stats).empty());
+    EXPECT_TRUE(game.shows_text("Colonial faction : ?"));
+}
+
+TEST(PlanetMenu, ThePanelTakesTheRightHalfInLandscapeAndAllOfPortrait) {
+    for (const bool portrait : {false, true}) {
+        TestGame game;
+        if (portrait) game.window.pixels = {1080, 1920};
+        game.run();
+        open_planet_menu(game);
+        const double left = portrait ? 0 : panel_left;
+        EXPECT_NEAR(frames_of(game, spr_stats, 4).at(0).at.x, left + 105, 0.1) << portrait;
+    }
+}
+
+TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
+    TestGame game;
+    Menus& menus = game.world().menus;
+    menus.statschoosemenu = PlanetPage::hangarpage;
+    open_planet_menu(game);
+    EXPECT_EQ(menus.roll, 1);
+    EXPECT_TRUE(game.shows_text("II.Eagle  (0 / " + number_text(game.home().ships(ShipType::eagle)) + ")"));
+    EXPECT_TRUE(game.shows_text("Price : 10 800 000"));
+
+    const double picture_x = text_column + 1920 - 1920 / 1.4;
+    menus.roll = 200;  // Type IV's picture, 517 + 900 + 170, comes up by 800.
+    hold_at(game, {picture_x, 787}, 3);
+    const std::array<double, 4> chosen{0, 62, 0, 0};
+    EXPECT_TRUE(std::equal(chosen.begin(), chosen.end(), game.home().gauges().begin()));
+    EXPECT_EQ(menus.totalstats, 38);
+}
+
+TEST(HangarPage, AnotherOwnersHangarShowsItsTotalsOnly) {
+    TestGame game;
+    const Planet planet = look_at_planet_of(game, other_player);
+    fill(planet.ships(), 0);
+    planet.ships(ShipType::horus) = planet.totalships() = 1234;
+    game.world().menus.statschoosemenu = PlanetPage::hangarpage;
+    open_planet_menu(game);
+    EXPECT_TRUE(game.shows_text("Total ships : 1 234"));
+    EXPECT_FALSE(tint_of_hull_picture(game));
+}
+
+TEST(ResearchPage, EntriesTurnToThePlanetsColourAsTheLevelReachesThem) {
+    const struct {
+        double level;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    } cases[] = {
+        {0, {"Level required : (0/10)", "Other planets and their statistics"}, {"(Damage : +0 %)"}},
+        {10, {"(Damage : +10 %)", "Level required : (10/20)"}, {"(Shield : +20 %)"}},
+        {37.52, {"Level required : (37.52/40)", "ship's hulls (Resistance : +112.56 %)", "spaceships"}, {}},
+        {100, {"Able to bring down fleets (damage : +700 %)", "All technologies"}, {}},
+    };
+    for (const auto& [level, shown, hidden] : cases) {
+        TestGame game;
+        game.home().science() = level;
+        fill(game.home().science_tracks(), level / 4);
+        game.world().menus.statschoosemenu = PlanetPage::researchpage;
+        open_planet_menu(game);
+        for (const std::string& text : shown) EXPECT_TRUE(game.shows_text(text)) << level << ": " << text;
+        for (const std::string& text : hidden) EXPECT_FALSE(game.shows_text(text)) << level << ": " << text;
+
+        std::size_t red = 0;
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (text && text->style.color == colors::red) ++red;
+        }
+        EXPECT_EQ(red, level == 0 ? 38u : level == 10 ? 35u : level == 100 ? 0u : 28u) << level;
+    }
+}
+
+TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
+    const struct {
+        PlayerId owner;
+        std::string line;
+    } cases[] = {{xahor, "Colonial faction : Xahor"}, {other_player, "Colonial faction :        Player id : 777"}};
+    for (const auto& [owner, line] : cases) {
+        TestGame game;
+        look_at_planet_of(game, owner);
+        open_planet_menu(game);
+        EXPECT_TRUE(game.shows_text(line)) << line;
+        EXPECT_EQ(game.pictures_of(spr_mail).size(), owner == other_player ? 1u : 0u);
+    }
+
+    TestGame game;
+    EXPECT_TRUE((open_planet_menu(game), game.shows_text("Colonial faction : " + game.world().player.name)));
+    look_at_planet_of(game, other_player);
+    game.world().sector.carrier_dismissed = false;
+    game.press({text_column + 320, 437});
+    const Menus& menus = game.world().menus;
+    EXPECT_EQ(menus.menuplanet, Overlay::playersmenu) << "at once, without a release";
+    EXPECT_EQ(menus.menuplanet3, OnlineTab::privatetab);
+    EXPECT_EQ(menus.lastprivatemessage, other_player);
+    EXPECT_TRUE(game.world().sector.carrier_dismissed);
+}
+
+TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {
+    TestGame game;
+    look_at_planet_of(game, dominion);
+    game.world().menus.statschoosemenu = PlanetPage::resourcespage;
+    open_planet_menu(game);
+    const Vec2 engine_switch{text_column + 20, 687};
+    EXPECT_TRUE(game.shows_text("Start the anti-matter engine \r\n(doubled yields)"));
+    game.press(engine_switch);
+    game.run(5);
+    game.release();
+    EXPECT_TRUE(game.world().economy.enginematter) << "once for a long press";
+    EXPECT_TRUE(game.shows_text("Stop the anti-matter engine"));
+    EXPECT_EQ(frames_of(game, spr_stats, 5).at(1).look.tint, colors::green);
+    game.click(engine_switch);
+    EXPECT_FALSE(game.world().economy.enginematter);
+}
+
+TEST(DefencePage, ShowsTheThreatAndThePriceOfDefence) {
+    const struct {
+        PlayerId attacker;
+        std::string line;
+    } cases[] = {{noplayer, "Faction attack : ?"},
+                 {other_player, "Faction attack : Player id : 777"},
+                 {dominion, "Faction attack : Dominion"}};
+    for (const auto& [attacker, line] : cases) {
+        TestGame game;
+        game.home().set_idatk(attacker);
+        game.home().vardef() = 25;
+        game.home().varress() = game.home().varship() = game.home().varscience() = 0;
+        game.home().alarmatk() = -3;
+        game.world().menus.statschoosemenu = PlanetPage::defencepage;
+        open_planet_menu(game);
+        EXPECT_TRUE(game.shows_text(line)) << line;
+        EXPECT_TRUE(game.shows_text("Price : 250 000"));
+        EXPECT_TRUE(game.shows_text("Enemy fleet's distance : -3M km"));
+    }
+}
+
+}  // namespace
+}  // namespace suns
