@@ -135,10 +135,10 @@ void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const bool is_attacker = planet.idatk() == world.player.idfixe;
     const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
                              !is_taken_by_guild_button(world, ui, panel);
     if (world.sector.phpload && is_released) conquer(world, planet);
+    const bool is_attacker = planet.idatk() == world.player.idfixe;
 
     // The red part is the countdown against the fleet's size: all red until the countdown has come down to it, and
     // while battle losses have left no fleet to measure it by.

@@ -35,6 +35,7 @@ double TtfTypeface::advance(char32_t character) const {
 }
 
 TtfTypeface::Glyph TtfTypeface::rasterise(char32_t character, int size) const {
+    ++rasterised_;
     TTF_Font* face = face_for(character, size);
     const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
     if (!surface) return {Bitmap(0, 0)};

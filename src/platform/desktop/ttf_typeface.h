@@ -28,6 +28,10 @@ public:
     /// In white, at this many pixels per em.
     Glyph rasterise(char32_t character, int size) const;
 
+    /// How many glyphs it has drawn so far. Whoever draws texts keeps what it was given, so this grows only with new
+    /// characters and sizes.
+    long rasterised() const { return rasterised_; }
+
 private:
     struct Library {
         Library() { TTF_Init(); }
@@ -42,6 +46,7 @@ private:
     Face play_;
     Face fallback_;
     mutable std::unordered_map<char32_t, double> advances_;
+    mutable long rasterised_ = 0;
 };
 
 }  // namespace suns

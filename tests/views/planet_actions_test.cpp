@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "platform/text.h"
+#include "views/menu_fixture.h"
+
+namespace suns {
+namespace {
+
+constexpr PlayerId other_player{777};
+constexpr Vec2 action{1920 - 1920 / 20.0, 1080 / 6.0};
+constexpr Vec2 guild_button{1920 - 1920 / 8.0, 1080 / 6.0};
+
+void give_home_fleet(TestGame& game, const std::array<double, 7>& fleet) {
+    std::copy(fleet.begin(), fleet.end(), game.home().ships().begin());
+    game.home().totalships() = sum_of(game.home().ships());
+}
+
+/// A planet of another owner, with the sector loaded and the menu open over it.
+Planet open_menu_on(TestGame& game, PlayerId owner) {
+    game.world().sector.phpload = true;
+    const Planet planet = look_at_planet_of(game, owner);
+    open_planet_menu(game);
+    return planet;
+}
+
+TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
+    TestGame game;
+    give_home_fleet(game, {3, 2, 1, 0, 0, 0, 0});
+    game.home().science() = 37.6;
+    const Planet target = open_menu_on(game, dominion);
+    target.remoteness() = 250;
+    target.set_idatk(xahor);
+
+    game.click(action);
+    ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
+    const PostedRequest attack = game.network.posted_to("updateplanet.php").back();
+    EXPECT_EQ(attack.field("flotteatk"), "3$2$1$0$0$0$0$37");
+    EXPECT_EQ(attack.field("alarmatk"), "250");
+    EXPECT_EQ(attack.field("idatk"), number_text(to_number(game.player())));
+    EXPECT_EQ(target.totalflotteatk(), 6);
+    EXPECT_EQ(game.home().totalships(), 6) << "the fleet is a copy";
+    EXPECT_EQ(frames_of(game, spr_action, 1).at(0).look.tint, colors::red);
+
+    game.click(action);
+    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u);
+    EXPECT_TRUE(target.idatk() == dominion || target.idatk() == xahor);
+    EXPECT_GE(target.alarmatk(), 100);
+    EXPECT_LT(target.alarmatk(), 500);
+    EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
+    EXPECT_EQ(target.flotteatk(ShipType::horus), 3) << "the faction attacks with the player's fleet";
+    EXPECT_FALSE(game.world().sector.phpload);
+
+    game.click(action);
+    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u) << "closed until the sector is swept again";
+}
+
+TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
+    const struct {
+        double home_ships;
+        PlayerId attacker;
+        bool phpload;
+        double home_remoteness;
+        double countdown;  ///< 0: no attack set.
+    } cases[] = {{6, noplayer, true, 0, 250},
+                 {6, xahor, true, 10, 125},
+                 {5, noplayer, true, 0, 0},
+                 {6, other_player, true, 0, 0},
+                 {6, noplayer, false, 0, 0}};
+    for (const auto& [home_ships, attacker, phpload, home_remoteness, countdown] : cases) {
+        TestGame game;
+        give_home_fleet(game, {home_ships, 0, 0, 0, 0, 0, 0});
+        game.home().remoteness() = home_remoteness;
+        const Planet target = open_menu_on(game, other_player);
+        target.remoteness() = 250;
+        target.set_idatk(attacker);
+        target.alarmatk() = 9999;
+        game.world().sector.phpload = phpload;
+        game.click(action);
+        EXPECT_EQ(target.alarmatk(), countdown == 0 ? 9999 : countdown) << home_ships << " " << phpload;
+        EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), countdown == 0 ? 0u : 1u);
+    }
+}
+
+TEST(ColonisationGauge, ShowsWhatIsLeftOfAColonisationInRed) {
+    TestGame game;
+    const Planet planet = open_menu_on(game, noplayer);
+    planet.remoteness() = 200;
+    game.run();
+    const auto pictures = [&game] { return frames_of(game, spr_action, 2); };
+    ASSERT_EQ(pictures().size(), 2u);
+    EXPECT_EQ(pictures()[1].look.tint, colors::black);
+    EXPECT_EQ(pictures()[1].look.top_share, 1) << "all black while none runs";
+
+    planet.alarmcolo() = 100;
+    game.press(action);
+    EXPECT_EQ(pictures()[0].look.tint, colors::red);
+    EXPECT_EQ(pictures()[1].look.top_share, 0.5);
+    EXPECT_TRUE(game.shows_text("Colonize with ship Type-V"));
+}
+
+TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
+    const struct {
+        bool is_member;
+        std::string file;
+        std::string label;
+    } cases[] = {{false, "guildinvit.php", "Click 3 time to invit in alliance (2/3)"},
+                 {true, "guildkick.php", "Click 3 time to banish (2/3)"}};
+    for (const auto& [is_member, file, label] : cases) {
+        TestGame game;
+        game.world().player.idguildname = "Suns";
+        const Planet planet = look_at_planet_of(game, other_player);
+        planet.set_idguild(is_member ? game.player() : other_player);
+        open_planet_menu(game);
+        game.click(guild_button);
+        game.click(guild_button);
+        game.press(guild_button);
+        EXPECT_TRUE(game.shows_text(label)) << label;
+        game.release();
+        ASSERT_EQ(game.network.posted_to(file).size(), 1u) << "without waiting for the sector";
+        EXPECT_EQ(game.network.posted_to(file).back().field("id"), "777");
+        EXPECT_EQ(game.world().menus.clickinvit, 0);
+        if (!is_member) {
+            const std::string invitation = "Suns$" + number_text(to_number(game.player()));
+            EXPECT_EQ(game.network.posted_to(file).back().field("guildinvit"), invitation);
+        }
+    }
+}
+
+TEST(GuildButton, ClosingTheMenuForgetsTheCountAndOnlyPlayersPlanetsHaveIt) {
+    TestGame game;
+    look_at_planet_of(game, other_player);
+    open_planet_menu(game);
+    game.click(guild_button);
+    game.click(guild_button);
+    game.click(planet_menu_button_place(landscape_room));
+    EXPECT_EQ(game.world().menus.clickinvit, 0);
+
+    look_at_planet_of(game, xahor);
+    open_planet_menu(game);
+    EXPECT_TRUE(frames_of(game, spr_quitplanet, 1).empty());
+}
+
+TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActs) {
+    TestGame game;
+    game.window.pixels = {1080, 1920};
+    game.run();
+    give_home_fleet(game, {6, 0, 0, 0, 0, 0, 0});
+    const Planet target = open_menu_on(game, other_player);
+    const double width = game.world().camera.room.x;
+    const double guild_x = width - width / 8;
+    const double conquer_x = width - width / 20;
+    const double between = (guild_x + conquer_x) / 2;
+
+    game.click({between - 5, 1080 / 6.0});
+    EXPECT_EQ(game.world().menus.clickinvit, 1);
+    EXPECT_NE(target.idatk(), game.player());
+
+    game.click({between + 5, 1080 / 6.0});
+    EXPECT_EQ(game.world().menus.clickinvit, 1);
+    EXPECT_EQ(target.idatk(), game.player());
+}
+
+TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
+    TestGame game;
+    give_home_fleet(game, {1, 1, 1, 1, 1, 1, 1});
+    const Planet planet = open_menu_on(game, game.player());
+    const std::array<double, 7> fleet{4, 3, 2, 1, 0, 0, 0};
+    std::copy(fleet.begin(), fleet.end(), planet.ships().begin());
+    planet.totalships() = 10;
+    const std::array<double, 4> tracks{20, 10, 8, 6};
+    std::copy(tracks.begin(), tracks.end(), planet.science_tracks().begin());
+    planet.alarmatk() = 0;
+    planet.set_idatk(xahor);
+    planet.flotteatk(ShipType::horus) = planet.flotteatk(ShipType::imperator) = 7;
+    const std::size_t trade_ships = game.units().obj_shipcommerce.size();
+
+    game.click(action);
+    game.press(action);
+    EXPECT_TRUE(game.shows_text("Click 3 time to decolonize (1/3)"));
+    game.release();
+    game.click(action);
+
+    EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + 10);
+    EXPECT_EQ(planet.idnow(), xahor);
+    const std::array<double, 7> home_fleet{5, 4, 3, 2, 1, 1, 1};
+    EXPECT_TRUE(std::equal(home_fleet.begin(), home_fleet.end(), game.home().ships().begin()));
+    const std::array<double, 7> garrison{2, 2, 1, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(garrison.begin(), garrison.end(), planet.ships().begin()));
+    const std::array<double, 4> halved{10, 5, 4, 3};
+    EXPECT_TRUE(std::equal(halved.begin(), halved.end(), planet.science_tracks().begin()));
+    EXPECT_EQ(planet.flotteatk(ShipType::horus), 7);
+    EXPECT_EQ(planet.flotteatk(ShipType::imperator), 0);
+
+    ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
+    const PostedRequest written = game.network.posted_to("updateplanet.php").back();
+    EXPECT_EQ(written.field("idnow"), "3");
+    EXPECT_EQ(written.field("typea"), "2");
+    EXPECT_EQ(written.field("science"), "0");
+    EXPECT_EQ(written.field("def"), "2");
+    game.run();
+    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty()) << "no longer the player's";
+}
+
+TEST(Decolonize, TheFactionWhoseBattleIsOnTakesThePlanetElseNobody) {
+    const struct {
+        double countdown;
+        PlayerId attacker;
+        PlayerId owner;
+        double ships;
+        std::size_t refugees;
+    } cases[] = {{0, xahor, xahor, 250, 102}, {0, other_player, noplayer, 101, 101}, {40, dominion, noplayer, 0, 0}};
+    for (const auto& [countdown, attacker, owner, ships, refugees] : cases) {
+        TestGame game;
+        const Planet planet = open_menu_on(game, game.player());
+        planet.alarmatk() = countdown;
+        planet.set_idatk(attacker);
+        planet.totalships() = ships;
+        const std::size_t trade_ships = game.units().obj_shipcommerce.size();
+        for (int click = 0; click < 3; ++click) game.click(action);
+        EXPECT_EQ(planet.idnow(), owner) << countdown;
+        EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + refugees) << ships;
+    }
+}
+
+TEST(Decolonize, IsHiddenUntilTheSectorHasLoadedAndNeverAtHome) {
+    TestGame game;
+    const Planet planet = look_at_planet_of(game, game.player());
+    open_planet_menu(game);
+    for (int click = 0; click < 3; ++click) game.click(action);
+    EXPECT_EQ(planet.idnow(), game.player());
+    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
+
+    game.world().sector.phpload = true;
+    game.look_at(home_row);
+    game.run();
+    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
+}
+
+}  // namespace
+}  // namespace suns
