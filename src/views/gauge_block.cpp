@@ -94,7 +94,8 @@ double picker_row(const World& world, const ColorPicker& picker) {
 }
 
 double picker_left(const World& world, const Ui& ui, const PanelLayout& panel, const ColorPicker& picker) {
-    const double from_right = world.view.portrait || picker.colour == 0 ? 120 : 270;
+    // The second colour's column stands close to the first, to leave room for the amounts in narrow rooms.
+    const double from_right = world.view.portrait || picker.colour == 0 ? 120 : 240;
     return ui.width() + panel.slide - from_right;
 }
 

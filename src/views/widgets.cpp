@@ -5,7 +5,7 @@
 namespace suns {
 namespace {
 
-constexpr double narrow_room = 700;  ///< Below this width, texts are set in the small font.
+constexpr double narrow_room = 1400;  ///< Below this width, texts are set in the small font.
 constexpr double scroll_reach = 70;
 
 }  // namespace

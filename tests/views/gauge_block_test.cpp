@@ -58,7 +58,7 @@ TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
         Color second;
     } cases[] = {
         {{1920, 1080}, {1840, 150}, {100, 100, 0}, {51, 26, 0}},       // Between red and green of the first colour.
-        {{1920, 1080}, {1690, 225}, {83, 41, 0}, {51, 26, 100}},       // Blue of the second.
+        {{1920, 1080}, {1720, 225}, {83, 41, 0}, {51, 26, 100}},       // Blue of the second.
         {{1080, 1920}, {607.5 - 80, 152}, {83, 41, 0}, {100, 26, 0}},  // Portrait: red of the second alone.
     };
     for (const auto& [window, at, first, second] : cases) {

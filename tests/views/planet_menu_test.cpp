@@ -74,6 +74,16 @@ TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
     EXPECT_EQ(menus.totalstats, 38);
 }
 
+TEST(HangarPage, TheScrollBarMovesThePageFourPixelsForEachOfItsOwn) {
+    TestGame game;
+    game.world().menus.statschoosemenu = PlanetPage::hangarpage;
+    open_planet_menu(game);
+    hold_at(game, {1920 - 60, 600});
+    EXPECT_EQ(game.world().menus.roll, 200);
+    const std::vector<marks::Picture> pictures = game.pictures_of(spr_bigship);
+    EXPECT_EQ(pictures.at(3).at.y, 517 + 900 + 170 - 800);
+}
+
 TEST(HangarPage, AnotherOwnersHangarShowsItsTotalsOnly) {
     TestGame game;
     const Planet planet = look_at_planet_of(game, other_player);
