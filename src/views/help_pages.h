@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 7> strhelp{
     "\r\n"
     "Raise the research gauge to research.\r\n"
     "The higher the gauge and the further your technology, the dearer each step.\r\n"
-    "Each step of ten levels brings a new technology.",
+    "Research makes ships and defences stronger; the research page lists a technology for every ten levels.",
 
     "          DEFENSES\r\n"
     "\r\n"
