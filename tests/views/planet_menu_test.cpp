@@ -140,13 +140,15 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
     TestGame game;
     EXPECT_TRUE((open_planet_menu(game), game.shows_text("Colonial faction : " + game.world().player.name)));
     look_at_planet_of(game, other_player);
-    game.world().sector.carrier_dismissed = false;
+    const RequestId awaited = game.game().obj_highscore->get_highscores;
     game.press({text_column + 320, 437});
     const Menus& menus = game.world().menus;
     EXPECT_EQ(menus.menuplanet, Overlay::playersmenu) << "at once, without a release";
     EXPECT_EQ(menus.menuplanet3, OnlineTab::privatetab);
     EXPECT_EQ(menus.lastprivatemessage, other_player);
-    EXPECT_TRUE(game.world().sector.carrier_dismissed);
+    game.run();
+    ASSERT_TRUE(game.game().obj_highscore);
+    EXPECT_NE(game.game().obj_highscore->get_highscores, awaited) << "a carrier for the private messages";
 }
 
 TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {
