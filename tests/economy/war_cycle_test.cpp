@@ -62,6 +62,27 @@ TEST_F(RowPass, TotalsAreWorkedOutFromTheirPartsAndCapped) {
     EXPECT_EQ(planet.totalships(), 20);
 }
 
+TEST_F(RowPass, OnlyAPlayerKeepsHisGaugesFromPassToPass) {
+    constexpr std::array set{30.5, 20.0, 10.0, 5.0};
+    for (const PlayerId owner : {cehenyth, noplayer, rival}) {
+        SCOPED_TRACE(to_number(owner));
+        fresh_planet(owner, {{20}});
+        for (int passes = 0; passes < 200; ++passes) {
+            std::ranges::copy(set, planet.gauges().begin());
+            pass(game, far_row);
+            const std::array gauges = values_of(planet.gauges());
+            if (is_human(owner)) {
+                ASSERT_EQ(gauges, set);
+                continue;
+            }
+            ASSERT_GE(gauges[0], 20);
+            ASSERT_LT(gauges[0], 82);
+            ASSERT_LE(sum_of(gauges), 100);
+            for (const double gauge : gauges) ASSERT_EQ(gauge, std::floor(gauge));
+        }
+    }
+}
+
 TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
     struct Case {
         double gauge, atmosphere;
