@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "galaxy/date_stamp.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -208,6 +209,22 @@ TEST_F(RowPass, ABattlePassHoldsEndsOrTakesThePlanet) {
         EXPECT_EQ(planet.flotteatk(ShipType::eagle), c.is_over ? std::floor(planet.alarmatk() / 20) : 49);
         EXPECT_EQ(planet.totalships(), c.owner_after == rival ? 5 : c.ships);
     }
+}
+
+TEST_F(RowPass, ASiegeIsWrittenUnderItsOldStampAndItsEndUnderANewOne) {
+    set_attack(fresh_planet(game.player(), {{20}}), xahor, 0, {{0, 50}});
+    planet.date() = 12'345;
+    game.clock.advance(100);
+    pass(game, far_row);
+    ASSERT_EQ(writes(), 1u);
+    EXPECT_EQ(game.network.posted_to("updateplanet.php")[0].field("date"), "12345");
+    EXPECT_EQ(planet.date(), 12'345) << "the time of the siege is yet to be caught up";
+
+    set_fleet(planet.flotteatk(), {{0, 1}});
+    pass(game, far_row);
+    ASSERT_EQ(writes(), 2u);
+    EXPECT_GE(planet.alarmatk(), 500);
+    EXPECT_EQ(planet.date(), stamp_now(game.clock));
 }
 
 TEST_F(RowPass, TheHomePlanetFallsButIsNeverLost) {
