@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "galaxy/images.h"
 #include "platform/text.h"
 #include "support/test_game.h"
+#include "views/navigation.h"
 
 namespace suns {
 namespace {
@@ -131,6 +133,52 @@ TEST_F(Saves, ANewGameKeepsOnlyTheServer) {
     EXPECT_NE(loaded.player.idfixe, game.player());
     EXPECT_EQ(loaded.server.base, "https://h");
     EXPECT_EQ(game.log.str(), "");
+}
+
+TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
+    const auto set = [&](Row row, int column, double value) { game.planet(row).cell(column) = value; };
+    set(home_row, column::nbrcloud, 1e15);
+    set(home_row, column::ringcount, 1e12);
+    set(home_row, column::surfacetile, -7);
+    set(home_row, column::surfacetile + 2, 1e300);
+    set(2, column::integrity, 0);
+    set(2, column::planetsize, 1e100);
+    set(3, column::systemstellaire, 1e9);
+    set(5, column::stargate, 1e9);
+    game.close_for(0);
+    World& loaded = game.world();
+
+    game.run();
+    std::size_t clouds = 0;
+    for (const Mark& mark : loaded.scenery.surf->content.marks()) {
+        const auto* nebula = std::get_if<marks::Offscreen>(&mark);
+        if (!nebula) continue;
+        for (const Mark& cloud : nebula->surface->content.marks())
+            clouds += std::holds_alternative<marks::Picture>(cloud);
+    }
+    EXPECT_EQ(clouds, 5000u);
+    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 5000u) << "the ring";
+    const std::vector<marks::Picture> tiles = game.pictures_of(spr_build);
+    ASSERT_EQ(tiles.size(), 24u + 72u);
+    EXPECT_EQ(tiles[24 + 0].frame, 0) << "the moon's come first";
+    EXPECT_EQ(tiles[24 + 2].frame, 29);
+
+    game.look_at(2);
+    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), game.planet(2).ringcount() + 5000u) << "ring and rubble";
+
+    open_planet(loaded, 3);
+    game.run(2);
+    game.click({loaded.camera.room.x / 2, 50});
+    game.run(2);
+    EXPECT_EQ(loaded.view.systemstellairenow, 50) << "the last system";
+    EXPECT_EQ(loaded.orbits.xxorbitdist.front(), 3);
+
+    loaded.view.systemstellairenow = 5;
+    open_star(loaded);
+    game.run(2);
+    const std::vector<marks::Picture> gate = game.pictures_of(spr_gate);
+    ASSERT_EQ(gate.size(), 5u);
+    EXPECT_TRUE(std::all_of(gate.begin(), gate.end(), [](const auto& segment) { return segment.frame == 5; }));
 }
 
 TEST(StartUp, ClearsWhatLivesForOneRunAndTheStampsOfAnotherSector) {
