@@ -17,6 +17,9 @@ constexpr double bar_reach = 70;   ///< Of the send bar, the toggle and the scro
 constexpr double band_reach = 30;  ///< Of the two guild bands.
 constexpr double record_gap = 200;
 constexpr double message_line_separation = 50;
+constexpr double separator_thickness = 6;
+constexpr double separator_clearance = 6;  ///< Between a separator and the message below it.
+constexpr double landscape_indent = 110;   ///< Where a message begins, clear of its icons.
 
 /// The heights of the lower panel, in a room this tall.
 struct Panel {
@@ -52,9 +55,32 @@ void draw_title(const World& world, Ui& ui, double x, double y, bool with_title)
     text_line(ui, {x + 10, y}, title_of(world.menus.menuplanet3), {.color = ui.first, .valign = VAlign::middle});
 }
 
-void draw_message(World& world, Ui& ui, const ChatRecord& message, double x, double line) {
-    const bool portrait = world.view.portrait;
-    const Vec2 reply{x + 30, line - 15 - (portrait ? 25 : 0)};
+/// How a message is laid out in the room's orientation.
+struct MessageLayout {
+    MessageLayout(const World& world, const Ui& ui) : portrait(world.view.portrait) {
+        const double blank = world.platform.typeface.width(" ", ui.font);
+        // Twelve blanks at least; as many as keep the first line clear of the icons in a small font.
+        const int blanks = std::max(12, static_cast<int>(std::ceil(landscape_indent / std::max(blank, 1.0))));
+        indent.assign(portrait ? blanks : 0, ' ');
+        words = {.color = ui.second,
+                 .valign = VAlign::top,
+                 // Lines end 60 px short of the right edge, clear of the scroll bar.
+                 .wrap_width = portrait ? ui.width() / 1.2 : ui.width() - 60 - landscape_indent,
+                 .line_separation = message_line_separation};
+    }
+
+    /// How far the first line's top stands above the row's line.
+    double rise() const { return portrait ? 60 : 42; }
+
+    bool portrait;
+    std::string indent;  ///< In front of the first line in portrait, where the lines begin at the left edge.
+    Words words;
+};
+
+/// Draws one message of the list and gives the height that its text takes beyond one line.
+double draw_message(World& world, Ui& ui, const MessageLayout& layout, const ChatRecord& message, double x,
+                    double line) {
+    const Vec2 reply{x + 30, line - 15 - (layout.portrait ? 25 : 0)};
     // Once a press: a hold would act again with every answer, and end on whichever message came under it.
     if (button(ui, {.image = spr_mail, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
         world.menus.lastprivatemessage = message.envoyeurid;
@@ -63,37 +89,35 @@ void draw_message(World& world, Ui& ui, const ChatRecord& message, double x, dou
     }
     if (world.menus.menuplanet3 == OnlineTab::privatetab) {
         const Button trash{.image = spr_poubelle, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
-        if (button(ui, trash, ui.second, Trigger::press)) {
+        if (button(ui, trash, colors::white, Trigger::press)) {
             world.requests.destroy_message(message.dated, message.envoyeurid);
             dismiss_carrier(world);
         }
     }
-    const Words words{.color = ui.second,
-                      .valign = VAlign::top,
-                      .wrap_width = portrait ? ui.width() / 1.2 : ui.width() - 60,
-                      .line_separation = message_line_separation};
-    if (portrait) {
-        text_line(ui, {x, line - 60}, "            " + message_line(message), words);
-    } else {
-        text_line(ui, {x + 110, line - 42}, message_line(message), words);
-    }
+    const std::string text = layout.indent + message_line(message);
+    const Vec2 at = layout.portrait ? Vec2{x, line - layout.rise()} : Vec2{x + landscape_indent, line - layout.rise()};
+    text_line(ui, at, text, layout.words);
+    const int lines = world.platform.typeface.line_count(text, ui.font, layout.words.wrap_width);
+    return std::max(lines - 1, 0) * message_line_separation;
 }
 
 void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, double y) {
-    const bool portrait = world.view.portrait;
-    const double line_height = Font{}.line_height();  // A record's own text stands on one line.
-    double height = portrait ? 140 : 90;
+    const MessageLayout layout(world, ui);
+    double height = layout.portrait ? 140 : 90;
     for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
         const double line = y + height - world.menus.roll * 10;
-        const double separator = line + (portrait ? 175 : 195);
-        band(ui, 0, separator, separator + 6, ui.second);
         // Only the first row is the header: a message that reads "str" is still a message.
+        double wrapped = 0;
         if (index == 0) {
             draw_title(world, ui, x, y, true);
         } else {
-            draw_message(world, ui, carrier.messages[index - 1], x, line);
+            wrapped = draw_message(world, ui, layout, carrier.messages[index - 1], x, line);
         }
-        height += line_height + record_gap;
+        // A long message pushes the rest down, and each separator stands just above the message after it.
+        height += ui.font.line_height() + wrapped + record_gap;
+        const double next_top = y + height - world.menus.roll * 10 - layout.rise();
+        const double separator = next_top - separator_clearance - separator_thickness;
+        band(ui, 0, separator, separator + separator_thickness, ui.second);
     }
 }
 

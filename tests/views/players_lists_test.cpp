@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "galaxy/images.h"
@@ -140,6 +142,53 @@ TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
     game.run();
     EXPECT_EQ(line_of("name"), header);
     EXPECT_EQ(line_of("Ada"), member - 200);
+}
+
+TEST_F(PlayersLists, MessagesStandClearOfTheSeparatorsTheIconsAndTheScrollBar) {
+    std::string long_text;
+    for (int word = 0; word < 40; ++word) long_text += "words ";
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        if (portrait) {
+            game.window.pixels = {720, 1280};
+            game.run(2);
+        }
+        show(OnlineTab::privatetab, chat_line(long_text, "78", "Cy") + chat_line("hi", "79", "Di"));
+        const Canvas& canvas = game.game().canvas;
+        const Vec2 shown_room = world.camera.room;
+        std::vector<Rect> separators;
+        std::vector<const marks::Text*> messages;
+        for (const Mark& mark : canvas.marks()) {
+            const auto* box = std::get_if<marks::Box>(&mark);
+            if (box && box->area.bottom - box->area.top == 6) separators.push_back(box->area);
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (text && std::isfinite(text->style.wrap_width)) messages.push_back(text);
+        }
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(separators.size(), 3u);
+
+        double last_bottom = 0;
+        std::vector<int> line_counts;
+        for (const marks::Text* message : messages) {
+            const std::string_view text = canvas.text_of(*message);
+            const Font font = message->style.font;
+            const int lines = game.typeface.line_count(text, font, message->style.wrap_width);
+            line_counts.push_back(lines);
+            const double top = message->at.y;
+            const double bottom = top + (lines - 1) * 50 + font.line_height();
+            EXPECT_GT(top, last_bottom) << "a long message pushes the next one down";
+            last_bottom = bottom;
+            for (const Rect& separator : separators) {
+                EXPECT_TRUE(separator.bottom < top || separator.top > bottom) << separator.top << " in " << text;
+            }
+            // The bin, 128 wide at scale 0.3, stands on x 80; the scroll bar takes the right fortieth.
+            const double indent =
+                message->at.x + game.typeface.width(text.substr(0, text.find_first_not_of(' ')), font);
+            EXPECT_GT(indent, 80 + 128 * 0.3 / 2);
+            EXPECT_LE(message->at.x + message->style.wrap_width, shown_room.x - shown_room.x / 40);
+        }
+        EXPECT_EQ(line_counts, (std::vector{portrait ? 4 : 2, 1}));
+    }
 }
 
 TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
