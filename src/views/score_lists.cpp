@@ -177,9 +177,14 @@ void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier) 
     constexpr double x = 0;
     constexpr double y = 50;
     const Table table = lay_out(world, carrier.scores, x);
-    const double scrolled = world.menus.roll * 10;
-    for (std::size_t index = 0; index < table.rows.size(); ++index) {
-        draw_row(world, canvas, table, index, line_of(table, index, y), scrolled);
+    // With the scroll bar at its top the members stand where the highscores do. Scrolled, they go under the header
+    // rather than over it.
+    const double scrolled = (std::max(world.menus.roll, 1.0) - 1) * 10;
+    const double first_line = line_of(table, 1, y);
+    draw_row(world, canvas, table, 0, line_of(table, 0, y));
+    for (std::size_t index = 1; index < table.rows.size(); ++index) {
+        const double line = line_of(table, index, y);
+        if (line - scrolled >= first_line) draw_row(world, canvas, table, index, line, scrolled);
     }
 }
 

@@ -135,13 +135,21 @@ TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
         }
         return -1.0;
     };
-    show(OnlineTab::guildtab, score_line("Ada", "5"));
+    std::string members;
+    for (int member = 0; member < 30; ++member) members += score_line("Ada" + std::to_string(member), "5");
+    show(OnlineTab::guildtab, members);
+    ASSERT_EQ(world.menus.roll, 1);
     const double header = line_of("name");
-    const double member = line_of("Ada");
+    const double first = line_of("Ada0");
+    const double row_step = line_of("Ada1") - first;
+    EXPECT_DOUBLE_EQ(first - header, row_step) << "at the bar's top the members stand as the highscores do";
+
     world.menus.roll = 20;
     game.run();
     EXPECT_EQ(line_of("name"), header);
-    EXPECT_EQ(line_of("Ada"), member - 200);
+    EXPECT_EQ(line_of("Ada0"), -1) << "scrolled past the header";
+    EXPECT_EQ(line_of("Ada7"), first + 7 * row_step - 190);
+    EXPECT_EQ(line_of("Ada6"), -1);
 }
 
 TEST_F(PlayersLists, MessagesStandClearOfTheSeparatorsTheIconsAndTheScrollBar) {
