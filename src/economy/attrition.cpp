@@ -15,6 +15,8 @@ double wear_down_defenders(Planet planet, double units) {
         double& count = planet.ships(type);
         const double within_reach = std::floor(units / units_per_ship[type]);
         const double spare = count - ship_reserve[type];
+        // Only whether the units cover the spare hulls decides: a remnant of one or two units, too few to take a
+        // single hull of a large type, leaves that type whole rather than wiping it out.
         if (spare <= within_reach) {
             shiploose += count;
             units -= type == ShipType::horus ? spare : count * units_per_ship[type];
