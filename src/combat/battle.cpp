@@ -6,6 +6,7 @@
 #include "combat/laser.h"
 #include "combat/moon_turret.h"
 #include "combat/rocket.h"
+#include "combat/ships.h"
 #include "combat/trade_ship.h"
 
 namespace suns {
@@ -25,7 +26,7 @@ void gather_contacts(Units& units) {
 }  // namespace
 
 void run_unit_timers(World& world, Units& units) {
-    // TODO(combat): obj_ship, obj_shipcommand
+    run_ship_timers(world, units);
 
     run_trade_ship_timers(world, units);
     run_defence_timers(world, units);
@@ -36,7 +37,7 @@ void run_unit_timers(World& world, Units& units) {
 }
 
 void step_units(World& world, Units& units) {
-    // TODO(combat): obj_ship, obj_shipcommand
+    // Ships have no step: they move in their drawing handler.
 
     step_rockets(world, units);
     step_lasers(world, units);
@@ -46,7 +47,7 @@ void step_units(World& world, Units& units) {
 void collide_units(World& world, Units& units) {
     gather_contacts(units);
 
-    // TODO(combat): obj_ship, obj_shipcommand
+    collide_ships(world, units);
 
     collide_trade_ships(world, units);
     collide_defences(world, units);
@@ -57,7 +58,7 @@ void collide_units(World& world, Units& units) {
 }
 
 void move_units(World& world, Units& units) {
-    // TODO(combat): obj_ship, obj_shipcommand
+    move_ships(world, units);
 
     fly_trade_ships(world, units);
     place_defences(world, units);
@@ -74,8 +75,7 @@ void draw_units(const World& world, const Units& units, Canvas& canvas) {
     draw_defences(world, units, canvas);
     draw_moon_turrets(world, units, canvas);
     draw_trade_ships(world, units, canvas);
-
-    // TODO(combat): obj_ship, obj_shipcommand
+    draw_ships(world, units, canvas);
 
     draw_rockets(world, units, canvas);
     draw_lasers(world, units, canvas);

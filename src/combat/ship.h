@@ -70,6 +70,8 @@ struct Ship {
     Warp warp;
     double plusdecol = 0;          ///< The colonist ship's height above the rim.
     std::optional<Vec2> drawn_at;  ///< None in a frame in which it is not to be seen.
+    double drawn_angle = 0;        ///< The colonist ship is drawn nose out, whatever its heading.
+    Color colorshiprgb;            ///< Its tint in this frame.
     double soute = 0;              ///< Cargo: the summed size of the wreck pieces picked up.
 
     // Weapons.

@@ -1,0 +1,303 @@
+#include "combat/ship_flight.h"
+
+#include "combat/ship_effects.h"
+#include "combat/ship_removal.h"
+#include "combat/ship_shapes.h"
+#include "combat/ship_targets.h"
+
+namespace suns {
+namespace {
+
+// Distances in room pixels at every scale of the view, unless multiplied by it.
+constexpr double fly_in_reach = 900;  ///< x scale
+constexpr double fly_in_speed = 10;
+constexpr double colonist_start = 1500;
+constexpr double colonist_beams_from = 101;
+constexpr double move_point_reach = 50;
+constexpr double warp_out_clock = 700;
+constexpr double most_warp = 50;
+constexpr int crusader_frame = 25;
+
+/// What every rule of one ship's frame reads.
+struct Flight {
+    World& world;
+    Units& units;
+    Ship& ship;
+    Planet planet;
+    double s;     ///< The planet view's scale.
+    double R;     ///< The planet's radius on screen, as the ship last saw it.
+    double d;     ///< The ship's distance from the planet's centre before it moves.
+    bool viewed;  ///< The ship's battle is seen.
+
+    double away() const { return direction(world.centre(), ship.xx); }
+    double home() const { return direction(ship.xx, world.centre()); }
+};
+
+double heading_of(const Ship& ship) { return ship.body.angle; }
+
+void show(Flight& f, Vec2 at, double angle) {
+    f.ship.body.scale = f.s;
+    f.ship.body.shape = &ship_shape(f.ship.frame);
+    if (f.viewed) {
+        f.ship.drawn_at = at;
+        f.ship.drawn_angle = angle;
+    }
+}
+
+bool has_travel_order(const Ship& ship) {
+    using enum TravelOrder;
+    return ship.partir == ordercolonize || ship.partir == orderattack || ship.partir == ordertransfer;
+}
+
+/// An attack wave comes in from the room's edge, at ten pixels a frame, until it is near enough to fight.
+void fly_in(Flight& f) {
+    Ship& ship = f.ship;
+    ship.vargetdsgrid.radius = f.planet.radius() * f.s;
+    ship.dir = f.home();
+    if (f.d <= fly_in_reach * f.s) {
+        ship.createtp = false;
+        return;
+    }
+    ship.xx += polar(fly_in_speed, ship.dir);
+    ship.body.angle = ship.dir;
+    ship.colorshiprgb = colors::red;
+    if (f.viewed) emit_warp_trail(f.world, ship.xx, ship.dir, 10);
+    show(f, ship.xx, ship.dir);
+}
+
+void raise_warp(Flight& f, double by) {
+    if (f.ship.warp.tracelerp < most_warp) f.ship.warp.tracelerp += by;
+}
+
+void show_warp_trail(Flight& f) {
+    if (f.ship.warp.tracelerp > 5 && f.viewed) emit_warp_trail(f.world, f.ship.xx, f.ship.dir, f.ship.warp.trace);
+}
+
+/// Heads out to warp, slowly near the planet. True once the ship has gone.
+bool warp_out(Flight& f) {
+    Ship& ship = f.ship;
+    ship.suislepatron = false;
+    ship.dir = f.away();
+    raise_warp(f, f.d < 2000 * f.s ? 0.01 : 1);
+    if (f.d > 5000 * f.s) {
+        remove_ship(f.world, f.units, ship);
+        return true;
+    }
+    show_warp_trail(f);
+    return false;
+}
+
+void follow_move_point(Ship& ship) {
+    if (ship.xxcursor && !within(ship.xx, *ship.xxcursor, move_point_reach))
+        ship.dir = direction(ship.xx, *ship.xxcursor);
+}
+
+/// A free ship circles the planet close in; one that the player commands ranges farther and holds its patrol.
+void keep_in_range(Flight& f, double patrol_hold) {
+    Ship& ship = f.ship;
+    if (!ship.suislepatron && !ship.xxcursor) {
+        if (f.d < f.R + 30) ship.dir = f.away();
+        if (f.d > f.R + 1800) ship.dir = f.home();
+        return;
+    }
+    ship.patrol.add(patrol_hold);
+    ship.stationaire = true;
+    if (f.d < f.R + 20) ship.dir = f.away();
+    if (f.d > f.R + 2500) ship.dir = f.home();
+}
+
+/// Holding the pointer on the planet lets the player's selected ship go.
+void take_players_hold(Flight& f) {
+    const World& world = f.world;
+    Ship& ship = f.ship;
+    const bool lets_go = world.input.pointer.held && !world.menus.has_overlay() && f.viewed && ship.suislepatron &&
+                         within(world.pointer.xxmouse, world.centre(), f.R);
+    if (lets_go) ship.stationaire = ship.suislepatron = false;
+    follow_move_point(ship);
+}
+
+void draw_in_place(Flight& f) {
+    const bool is_large = f.ship.frame >= crusader_frame;
+    show(f, is_large ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
+}
+
+void fly_attacker(Flight& f) {
+    Ship& ship = f.ship;
+    const bool is_raider = ship.eventenemy;
+    if (std::floor(ship.vargetdsgrid.alarmatk) <= 0 || is_raider) {
+        if (ship.retarget.left() <= 0) {
+            retarget_as_attacker(f.world, f.units, ship);
+            ship.retarget.set(f.world.random.uniform(17, 25));
+        }
+        if (ship.enemy == f.world.player.idfixe) take_players_hold(f);
+        keep_in_range(f, 1.1);
+    } else {
+        ship.suislepatron = false;
+        ship.dir = f.away();
+        if (f.d > 4500 * f.s) return remove_ship(f.world, f.units, ship);
+        if (f.d > 1000 * f.s + ship.propulsion) {
+            raise_warp(f, 1);
+            show_warp_trail(f);
+        }
+    }
+    if (ship.travel.is_running() && !is_raider) {
+        ship.suislepatron = false;
+        ship.dir = f.away();
+    }
+    if (ship.battle_clock.left() <= warp_out_clock && warp_out(f)) return;
+    steer_and_move(f.world, ship, ship.warp.trace);
+    draw_in_place(f);
+}
+
+/// A ship sent to the moon arms its turrets: the first empty one, or all four anew.
+bool repair_moon(Flight& f) {
+    Ship& ship = f.ship;
+    const Vec2 moon = f.world.view.xxlune1;
+    ship.dir = direction(ship.xx, moon);
+    if (!within(ship.xx, moon, f.planet.moon_radius() * f.s)) return false;
+    const auto turrets = f.planet.hpturretmoon();
+    const auto empty = std::ranges::find_if(turrets, [](double hp) { return hp <= 0; });
+    if (empty != turrets.end()) {
+        *empty += 500;
+    } else {
+        fill(turrets, 500);
+    }
+    remove_ship(f.world, f.units, ship);
+    return true;
+}
+
+void fly_defender(Flight& f) {
+    Ship& ship = f.ship;
+    if (ship.retarget.left() <= 0) {
+        retarget_as_defender(f.world, f.units, ship);
+        ship.retarget.set(f.world.random.uniform(17, 35));
+    }
+    if (ship.stationaire) {
+        ship.has_business = true;
+        ship.dir = direction(ship.xx, f.world.centre() + polar(f.R, ship.rotaaleatdecol));
+    }
+    if (ship.enemy == f.planet.idnow() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
+    if (!ship.has_business) {
+        ship.dir = f.home();
+    } else {
+        follow_move_point(ship);
+        keep_in_range(f, 1);
+    }
+    if (ship.travel.is_running()) ship.dir = f.away();
+    if (ship.battle_clock.is_running()) ship.battle_clock.add(1);
+    if (ship.patrol.is_idle()) ship.dir = f.home();
+    if (ship.partir == TravelOrder::ordermoonrepair && repair_moon(f)) return;
+    steer_and_move(f.world, ship, 1);
+    draw_in_place(f);
+}
+
+void fly_stray(Flight& f) {
+    if (warp_out(f)) return;
+    steer_and_move(f.world, f.ship, f.ship.warp.trace);
+    draw_in_place(f);
+}
+
+/// Comes down over the planet and beams until the planet is the player's, then sinks onto it. It waits while its
+/// planet is not on view, and leaves once the colonisation has come to nothing.
+void fly_colonist(Flight& f) {
+    Ship& ship = f.ship;
+    const bool is_won = f.planet.idnow() == f.world.player.idfixe;
+    if (!is_won && f.planet.alarmcolo() <= 0) return fly_stray(f);
+    if (!f.viewed) return;
+    if (is_won) {
+        if (ship.plusdecol > 0) --ship.plusdecol;
+        if (ship.plusdecol <= tolerance) return remove_ship(f.world, f.units, ship);
+    } else {
+        if (ship.plusdecol < 20) ship.plusdecol = colonist_start;
+        if (ship.plusdecol > colonist_beams_from) --ship.plusdecol;
+        if (ship.plusdecol <= colonist_beams_from + tolerance) emit_colonising_beam(f.world, ship.xx);
+    }
+    ship.xx = f.world.centre() + polar(f.R + ship.plusdecol, ship.rotaaleatdecol);
+    show(f, ship.xx, ship.rotaaleatdecol);
+}
+
+double engine_power(ShipType type) {
+    const int number = number_of(type);
+    return type >= ShipType::crusader ? number * 1.4 : number / 2.0;
+}
+
+}  // namespace
+
+ShipRole role_of(const Ship& ship) {
+    if (ship.colonisateur) return ShipRole::colonistship;
+    if (ship.enemy == ship.vargetdsgrid.idatk || ship.attakguy) return ShipRole::attackership;
+    if (ship.enemy == ship.vargetdsgrid.idnow) return ShipRole::defendership;
+    return ShipRole::strayship;
+}
+
+Color side_tint(const World& world, const Ship& ship, Color tint) {
+    const View& view = world.view;
+    switch (static_cast<std::int64_t>(ship.colorship)) {
+        case 0:
+        case 1: tint = view.planetarycolor; break;
+        case 3: tint = colors::purple; break;
+        case 4: tint = colors::aqua; break;
+        case 2:
+        case 5:
+        case 6:
+        case 7: tint = colors::red; break;
+        default: break;
+    }
+    if (ship.enemy == ship.vargetdsgrid.idatk) tint = view.planetarycolor;
+    if (ship.enemy == ship.vargetdsgrid.idnow) tint = view.planetarycolor2;
+    if (ship.enemy == noplayer) tint = view.planetarycolor;
+    return tint;
+}
+
+void steer_and_move(World& world, Ship& ship, double warp) {
+    double& heading = ship.body.angle;
+    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.vitesseship * warp;
+    heading = std::fmod(heading + 360, 360);
+
+    const double f = ship.propulsion;
+    const Vec2 goal = polar(ship.vitesseship * f, heading);
+    const auto approach = [step = ship.accellerationship * f](double& velocity, double target) {
+        if (velocity < target) {
+            velocity += step;
+        } else if (velocity > target) {
+            velocity -= step;
+        }
+    };
+    approach(ship.xx2.x, goal.x);
+    approach(ship.xx2.y, goal.y);
+    ease(ship.warp.trace, ship.warp.tracelerp);
+    ship.xx += ship.xx2 * (world.scale() * warp);
+}
+
+void fly_ship(World& world, Units& units, Ship& ship) {
+    ship.drawn_at.reset();
+    if (ship.set_up.left() > 0) return;
+    const Planet planet = world.planetary[ship.planetparent];
+    ship.body.at = ship.xx;
+    ship.colorshiprgb = planet.planetcolor();
+    Flight f{world,
+             units,
+             ship,
+             planet,
+             world.scale(),
+             ship.vargetdsgrid.radius,
+             distance(ship.xx, world.centre()),
+             world.view.shows(ship.planetparent)};
+    if (ship.createtp) return fly_in(f);
+    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.surfok) return;
+
+    if (f.viewed)
+        emit_engine_trail(world, ship.xx, heading_of(ship), engine_power(ship.type), 0.01 / engine_power(ship.type));
+    const ShipRole role = role_of(ship);
+    if (role == ShipRole::colonistship) return fly_colonist(f);
+
+    if (has_travel_order(ship) && ship.vargetdsgrid.alarmatk <= 5) return remove_ship(world, units, ship);
+    ship.colorshiprgb = ship.suislepatron ? colors::red : side_tint(world, ship, ship.colorshiprgb);
+    switch (role) {
+        case ShipRole::attackership: return fly_attacker(f);
+        case ShipRole::defendership: return fly_defender(f);
+        default: return fly_stray(f);
+    }
+}
+
+}  // namespace suns

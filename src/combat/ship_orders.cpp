@@ -1,0 +1,53 @@
+#include "combat/ship_orders.h"
+
+#include "combat/ship_removal.h"
+#include "galaxy/row_write.h"
+
+namespace suns {
+namespace {
+
+constexpr int arrival_quiet_frames = 30;  ///< A fleet that arrives together tells of it once.
+constexpr int report_delay_frames = 3;    ///< The report waits for the rest of the fleet.
+
+void move_one_ship(World& world, const Ship& ship) {
+    const Planet from = world.planetary[ship.planetparent];
+    const Planet to = world.planetary[ship.destinationship];
+    ++to.ships(ship.type);
+    take(from.ships(ship.type));
+    note_changed_ships(world, from);
+    note_changed_ships(world, to);
+}
+
+void tell_of_arrival(World& world, Planet destination) {
+    Notifications& banner = world.obj_info;
+    if (!banner.arrival_throttle.is_idle()) return;
+    banner.arrival_throttle.set(arrival_quiet_frames);
+    banner.scr_addinfo(destination.planetname(), InfoKind::infoarrived, destination.row());
+}
+
+/// Each destination keeps its own tally, so that every ship is reported where it went.
+void join_report(World& world, const Ship& ship) {
+    std::vector<GuildTransfer>& arrived = world.sector.arrived_ships;
+    const auto goes_there = [&](const GuildTransfer& batch) { return batch.sendplanetparent == ship.destinationship; };
+    auto batch = std::find_if(arrived.begin(), arrived.end(), goes_there);
+    if (batch == arrived.end()) batch = arrived.insert(arrived.end(), {.sendplanetparent = ship.destinationship});
+    ++batch->sendship[ship.type];
+    world.timers.transfer_report.set(report_delay_frames);
+}
+
+}  // namespace
+
+void arrive(World& world, Units& units, Ship& ship) {
+    if (ship.partir == TravelOrder::ordertransfer) {
+        move_one_ship(world, ship);
+        tell_of_arrival(world, world.planetary[ship.destinationship]);
+    } else if (ship.partir == TravelOrder::orderguildtransfer && world.sector.phpload) {
+        move_one_ship(world, ship);
+        join_report(world, ship);
+    }
+    remove_ship(world, units, ship);
+}
+
+void end_patrol(Ship& ship) { ship.stationaire = false; }
+
+}  // namespace suns

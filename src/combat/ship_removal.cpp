@@ -1,0 +1,64 @@
+#include "combat/ship_removal.h"
+
+#include "combat/spawn.h"
+
+namespace suns {
+namespace {
+
+constexpr double cargo_worth = 800;        ///< Raw material for each unit of cargo,
+constexpr double cargo_stock_worth = 100;  ///< and for each stock.
+
+void leave_wreck(World& world, Units& units, const Ship& ship) {
+    const int type = number_of(ship.type);
+    const Scatter scatter{.size = 1 + type / 10.0,
+                          .sideways = 25 * type * world.scale(),
+                          .radial = 20.0 * type,
+                          .degrees = static_cast<double>(type)};
+    for (int piece = 0; piece < 1 + 2 * type; ++piece) {
+        add_debris(world, units, ship.planetparent, ship.body.at, scatter);
+    }
+}
+
+void pay_cargo(const Ship& ship, Planet planet) {
+    if (ship.soute <= 0 || ship.enemy != planet.idnow()) return;
+    planet.ress() += std::floor(cargo_worth * ship.soute);
+    for (double& stock : planet.stocks()) stock += std::floor(cargo_stock_worth * ship.soute);
+}
+
+/// The colonist's and the moon repair's orders wrote the ship off when they were given.
+bool was_written_off(const Ship& ship) {
+    return ship.partir == TravelOrder::ordercolonize || ship.partir == TravelOrder::ordermoonrepair;
+}
+
+/// A planet that has changed hands since the ship was counted has had its counts cleared.
+void count_in(World& world, const Ship& ship) {
+    if (!ship.berth || was_written_off(ship)) return;
+    const Planet berth = world.planetary[ship.berth->row];
+    if (berth.idnow() != ship.berth->owner || berth.flight(ship.type) <= 0) return;
+    take(berth.flight(ship.type));
+    take(berth.totalflight());
+}
+
+/// The piloted ship gives the camera back.
+void let_go_of_camera(World& world) {
+    world.zoom.zoom = 1;
+    world.developer.modesolo = false;
+    world.camera.size = world.camera.room / world.zoom.zoom;
+}
+
+}  // namespace
+
+void remove_ship(World& world, Units& units, Ship& ship) {
+    Pool<Ship>& pool = units.pool_of(ship);
+    if (!pool.holds(ship)) return;
+    if (ship.is_piloted) let_go_of_camera(world);
+    if (ship.armour.is_destroyed()) {
+        leave_wreck(world, units, ship);
+    } else {
+        pay_cargo(ship, world.planetary[ship.planetparent]);
+    }
+    count_in(world, ship);
+    pool.remove(ship);
+}
+
+}  // namespace suns

@@ -1,0 +1,113 @@
+#include "combat/ship_setup.h"
+
+#include "combat/ship_removal.h"
+
+namespace suns {
+namespace {
+
+constexpr int looks_per_family = 5;
+constexpr int crusader_frame = 25;  ///< Of `spr_ship`; the Imperator's follows it.
+constexpr double battle_clock_per_type = 75;
+
+/// By hull: at research level 0, and so multiplied by 1 + level / 100.
+constexpr ByShipType<ShipStats> base_stats{{{
+    {60, 1, 0, {0.6, 0.8}, 0.009},
+    {90, 2, 0, {0.6, 0.8}, 0.012},
+    {120, 3, 2, {0.7, 0.9}, 0.009},
+    {220, 4, 3, {0.6, 0.7}, 0.005},
+    {550, 5, 5, {0.5, 0.6}, 0.003},
+    {7050, 8, 8, {0.4, 0.5}, 0.0022},
+    {10050, 8, 10, {0.4, 0.5}, 0.0025},
+}}};
+
+/// The factions, and the unused side 1, fly hulls I to V alone.
+bool flies_small_hulls(PlayerId id) { return id >= PlayerId{1} && id <= cehenyth; }
+
+/// Whose family of looks the ship wears: a faction's own, or the common one.
+std::optional<PlayerId> look_of(const Ship& ship, Planet planet) {
+    if (ship.enemy == planet.idatk() || ship.enemy == planet.idnow()) return ship.enemy;
+    if (ship.enemy == noplayer) return planet.idnow();
+    return std::nullopt;
+}
+
+/// Gives the ship its type and its frame of `spr_ship` from the hull that its creator asked for.
+void choose_look(Ship& ship, Planet planet) {
+    const std::optional<PlayerId> look = look_of(ship, planet);
+    const bool is_factions = look && is_faction(*look);
+    int mode = number_of(ship.type);
+    if (flies_small_hulls(ship.enemy) || is_factions) mode = std::min(mode, number_of(ShipType::emperor));
+
+    const bool is_large = mode > number_of(ShipType::emperor);
+    if (is_large && is_human(ship.enemy)) {
+        ship.type = ShipType{mode};
+        ship.frame = crusader_frame + mode - number_of(ShipType::crusader);
+        return;
+    }
+    // Nobody's and other sides' large hulls wear the looks that follow the common five.
+    ship.type = ShipType{(mode - 1) % looks_per_family + 1};
+    ship.frame = mode - 1 + (is_factions ? looks_per_family * (static_cast<int>(*look) - 1) : 0);
+}
+
+/// The planet whose ships the ship stands for: its own planet's for the owner's, the home planet's for the player's
+/// attack. Any other ship stands for none.
+std::optional<Row> counting_row(const Ship& ship, Planet planet, PlayerId idfixe) {
+    if (ship.enemy == planet.idnow()) return planet.row();
+    if (ship.enemy == planet.idatk() && ship.enemy == idfixe) return home_row;
+    return std::nullopt;
+}
+
+/// False when the planet has no ship of the type left to send.
+bool count_out(World& world, Ship& ship, Planet planet) {
+    const std::optional<Row> row = counting_row(ship, planet, world.player.idfixe);
+    if (!row) return true;
+    const Planet berth = world.planetary[*row];
+    ship.berth = Berth{*row, berth.idnow()};
+    ++berth.flight(ship.type);
+    ++berth.totalflight();
+    return berth.flight(ship.type) <= berth.ships(ship.type) + tolerance;
+}
+
+void give_stats(Ship& ship, Random& random, double scienceflotte) {
+    const ShipStats stats = stats_of(ship.type, scienceflotte);
+    const double factor = 1 + scienceflotte / 100;
+    ship.armour.hp = stats.hp;
+    ship.dgt = stats.dgt;
+    ship.tourelleauto = stats.tourelleauto;
+    ship.vitesseship = random.uniform(stats.vitesseship) * factor;
+    ship.accellerationship = stats.accellerationship;
+}
+
+}  // namespace
+
+ShipStats stats_of(ShipType type, double scienceflotte) {
+    const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
+    const ShipStats& base = base_stats[type];
+    return {base.hp * factor, base.dgt * factor, base.tourelleauto, base.vitesseship * factor,
+            base.accellerationship * factor};
+}
+
+void set_up_ship(World& world, Units& units, Ship& ship) {
+    const Planet planet = world.planetary[ship.planetparent];
+    const double research = ship.enemy == planet.idatk() ? planet.scienceatk() : planet.science();
+    const double scienceflotte = std::clamp(research, 1.0, 100.0);
+    ship.propulsion = 1 + planet.science3() / 50;
+    choose_look(ship, planet);
+    if (ship.is_piloted) {
+        ship.type = ShipType::terhen;
+        ship.frame = number_of(ShipType::terhen) - 1;
+    }
+    give_stats(ship, world.random, scienceflotte);
+
+    if (!count_out(world, ship, planet)) return remove_ship(world, units, ship);
+    ship.armour.hpshield = ship.armour.hp;
+    ship.battle_clock.add(battle_clock_per_type * number_of(ship.type));
+    if (ship.is_piloted) units.cockpit.xxlerp = ship.xx;
+}
+
+void refresh_cache(World& world, Ship& ship) {
+    ship.vargetdsgrid = cache_of(world.planetary[ship.planetparent], world.scale());
+    const bool is_viewed = ship.planetparent == world.view.planetnowid;
+    ship.cache_refresh.set(is_viewed ? 1 : world.random.uniform(1, 20));
+}
+
+}  // namespace suns

@@ -1,0 +1,117 @@
+#include "combat/ship_targets.h"
+
+namespace suns {
+namespace {
+
+constexpr double attackers_reach = 30000;
+constexpr double defenders_reach = 1200;
+
+/// The nearest of the units that qualify wins, and of equally near ones the last visited.
+struct Search {
+    Vec2 from;
+    double distenemy;
+    Target found;
+    Vec2 found_at;
+
+    void consider(Vec2 at, Target target) {
+        const double gap = distance(from, at);
+        if (gap > distenemy) return;
+        distenemy = gap;
+        found = target;
+        found_at = at;
+    }
+    bool has_found() const { return !std::holds_alternative<std::monostate>(found); }
+};
+
+template <class Qualifies>
+void scan_ships(const Pool<Ship>& ships, bool is_piloted, const Ship& self, Search& search, Qualifies qualifies) {
+    for (const Ship& other : ships) {
+        if (&other == &self || other.planetparent != self.planetparent || other.enemy <= noplayer) continue;
+        if (!qualifies(other)) continue;
+        const Handle<Ship> handle = ships.handle_of(other);
+        search.consider(other.xx, is_piloted ? Target{PilotedHandle{handle}} : Target{handle});
+    }
+}
+
+template <class Qualifies>
+void scan_defences(const Units& units, const Ship& self, Search& search, Qualifies qualifies) {
+    for (const Defence& defence : units.obj_defence) {
+        if (defence.planetparent == self.planetparent && qualifies(defence)) {
+            search.consider(defence.xx, units.obj_defence.handle_of(defence));
+        }
+    }
+}
+
+/// Takes what was found, and heads for it; or heads home.
+double aim_at(World& world, Ship& ship, const Search& search) {
+    ship.dir = direction(ship.xx, world.centre());
+    if (!search.has_found()) return search.distenemy;
+    ship.cible = search.found;
+    ship.dir = direction(ship.xx, search.found_at);
+    return search.distenemy;
+}
+
+/// A defence takes its planet's owner for its side while that planet is on view.
+bool defends_for_owner(World& world, const Defence& defence) {
+    return defence.enemy == world.planetary[defence.planetparent].idnow();
+}
+
+}  // namespace
+
+std::optional<Sighting> sight(const Units& units, const Target& target) {
+    struct Visitor {
+        const Units& units;
+        std::optional<Sighting> operator()(std::monostate) const { return std::nullopt; }
+        std::optional<Sighting> operator()(Handle<Ship> handle) const { return of(units.obj_ship.find(handle)); }
+        std::optional<Sighting> operator()(PilotedHandle piloted) const {
+            return of(units.obj_shipcommand.find(piloted.ship));
+        }
+        std::optional<Sighting> operator()(Handle<Defence> handle) const {
+            const Defence* defence = units.obj_defence.find(handle);
+            return defence ? std::optional<Sighting>({defence->xx, {}}) : std::nullopt;
+        }
+        std::optional<Sighting> operator()(Handle<MoonTurret> handle) const {
+            const MoonTurret* turret = units.obj_turretmoon.find(handle);
+            return turret ? std::optional<Sighting>({turret->xx, {}}) : std::nullopt;
+        }
+        std::optional<Sighting> operator()(Handle<Asteroid> handle) const {
+            const Asteroid* asteroid = units.obj_asteorid.find(handle);
+            return asteroid ? std::optional<Sighting>({asteroid->xx, {}}) : std::nullopt;
+        }
+        static std::optional<Sighting> of(const Ship* ship) {
+            return ship ? std::optional<Sighting>({ship->xx, ship->xx2}) : std::nullopt;
+        }
+    };
+    return std::visit(Visitor{units}, target);
+}
+
+void retarget_as_attacker(World& world, Units& units, Ship& ship) {
+    Search search{ship.xx, attackers_reach, {}, {}};
+    const auto is_no_attacker = [](const Ship& other) { return other.enemy != other.vargetdsgrid.idatk; };
+    scan_ships(units.obj_ship, false, ship, search, is_no_attacker);
+    if (!units.obj_shipcommand.empty()) {
+        aim_at(world, ship, search);
+        search = {ship.xx, attackers_reach, {}, {}};
+        scan_ships(units.obj_shipcommand, true, ship, search, is_no_attacker);
+    }
+    scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != noplayer; });
+    aim_at(world, ship, search);
+}
+
+void retarget_as_defender(World& world, Units& units, Ship& ship) {
+    Search search{ship.xx, defenders_reach, {}, {}};
+    scan_ships(units.obj_ship, false, ship, search,
+               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
+    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    ship.has_business = aim_at(world, ship, search) != defenders_reach;
+}
+
+void retarget_as_pilot(World& world, Units& units, Ship& ship) {
+    Search search{ship.xx, defenders_reach, {}, {}};
+    scan_ships(units.obj_ship, false, ship, search,
+               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
+    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    if (search.has_found()) ship.cible = search.found;
+}
+
+}  // namespace suns

@@ -1,0 +1,130 @@
+#include "combat/ship_weapons.h"
+
+#include "combat/ship_targets.h"
+#include "combat/spawn.h"
+#include "galaxy/sounds.h"
+
+namespace suns {
+namespace {
+
+constexpr double weapons_reach = 350;  ///< x scale
+constexpr double aim_lead_frames = 20;
+constexpr double gun_cone = 25;  ///< Degrees off the wanted heading within which the nose gun and rockets fire.
+constexpr int bolt_frames = 30;
+constexpr int rocket_frames = 150;
+constexpr int gun_frames = 5;  ///< Times the ship's base interval.
+constexpr int cooldown_frames = 50;
+
+double heading_of(const Ship& ship) { return ship.body.angle; }
+
+bool is_at_rest(World& world, const Ship& ship) {
+    const bool is_owners = ship.enemy == world.planetary[ship.planetparent].idnow();
+    return (ship.patrol.is_idle() && is_owners) || ship.enemy == noplayer;
+}
+
+/// A unit fills the turrets' sights when it is of the ship's planet, of another side than the ship's and not nobody's,
+/// and in reach.
+struct Sights {
+    const Ship& ship;
+    double reach;
+    std::array<Target, 11>& slots;
+    std::size_t taken = 0;
+
+    bool qualifies(Row planetparent, PlayerId side, Vec2 at) const {
+        return planetparent == ship.planetparent && side != ship.enemy && side != noplayer &&
+               within(ship.xx, at, reach + tolerance);
+    }
+    void take(Target target) {
+        if (taken < slots.size()) slots[taken++] = target;
+    }
+};
+
+void fill_sights(World& world, const Units& units, Ship& ship) {
+    ship.objprocheid.fill({});
+    Sights sights{ship, weapons_reach * world.scale(), ship.objprocheid};
+    for (const Ship& other : units.obj_ship) {
+        if (&other != &ship && sights.qualifies(other.planetparent, other.enemy, other.xx)) {
+            sights.take(units.obj_ship.handle_of(other));
+        }
+    }
+    if (!ship.is_piloted) {
+        for (const Ship& other : units.obj_shipcommand) {
+            if (sights.qualifies(other.planetparent, other.enemy, other.xx)) {
+                sights.take(PilotedHandle{units.obj_shipcommand.handle_of(other)});
+            }
+        }
+    }
+    for (const Defence& defence : units.obj_defence) {
+        if (sights.qualifies(defence.planetparent, defence.enemy, defence.xx)) {
+            sights.take(units.obj_defence.handle_of(defence));
+        }
+    }
+    if (!world.view.shows(ship.planetparent)) return;
+    for (const MoonTurret& turret : units.obj_turretmoon) {
+        if (sights.qualifies(turret.planetparent, turret.enemy, turret.xx)) {
+            sights.take(units.obj_turretmoon.handle_of(turret));
+        }
+    }
+}
+
+void fire_bolt(World& world, Units& units, const Ship& ship, Vec2 at, double heading) {
+    if (world.view.shows(ship.planetparent)) sound_shot(world);
+    add_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt}, at, heading, bolt_frames);
+}
+
+/// Each turret in turn, one a tick; the sights are filled anew after the last turret but one.
+void fire_turret(World& world, Units& units, Ship& ship) {
+    if (ship.i2 <= ship.tourelleauto) {
+        ++ship.i2;
+    } else {
+        ship.i2 = 1;
+        fill_sights(world, units, ship);
+    }
+    const std::optional<Sighting> target = sight(units, ship.objprocheid[ship.i2 - 1]);
+    if (target) {
+        const double s = world.scale();
+        const Vec2 aim = target->at + target->velocity * (aim_lead_frames * s);
+        const Vec2 muzzle = ship.xx + polar(2.5 * number_of(ship.type) * s, 36.0 * ship.i2);
+        fire_bolt(world, units, ship, muzzle, direction(muzzle, aim));
+    }
+    ship.weapons.set(3);
+}
+
+/// The nose gun and the rockets fire only at a target in reach, with the ship turned nearly the way it wants.
+bool has_aim(World& world, const Units& units, const Ship& ship) {
+    const std::optional<Sighting> target = sight(units, ship.cible);
+    return target && angle_between(ship.dir, heading_of(ship)) < gun_cone &&
+           within(ship.xx, target->at, weapons_reach * world.scale() + tolerance);
+}
+
+void fire_salvo(World& world, Units& units, Ship& ship) {
+    if (!ship.rocket_cooldown.is_idle()) return;
+    for (int rockets = static_cast<int>(world.random.whole(1, ship.tourelleauto)); rockets > 0; --rockets) {
+        if (has_aim(world, units, ship)) {
+            add_rocket(world, units, {ship.planetparent, ship.enemy, ship.dgt}, ship.xx, heading_of(ship),
+                       rocket_frames);
+        }
+    }
+    ship.rocket_cooldown.set(cooldown_frames * 3);
+}
+
+}  // namespace
+
+void sound_shot(World& world) {
+    double& shootaudio = world.effects.shootaudio;
+    shootaudio += 2;
+    play_effect(world.platform.audio, snd_shot, 1 / (1 + shootaudio / 20) * world.scale());
+}
+
+void fire_weapons(World& world, Units& units, Ship& ship) {
+    if (is_at_rest(world, ship)) return;
+    if (ship.tourelleauto > 0) {
+        fire_turret(world, units, ship);
+        fire_salvo(world, units, ship);
+    } else {
+        if (has_aim(world, units, ship)) fire_bolt(world, units, ship, ship.xx, heading_of(ship));
+        ship.weapons.set(gun_frames * 3);
+    }
+}
+
+}  // namespace suns

@@ -1,0 +1,64 @@
+#include "combat/ships.h"
+
+#include "combat/piloted_ship.h"
+#include "combat/ship_flight.h"
+#include "combat/ship_orders.h"
+#include "combat/ship_setup.h"
+#include "combat/ship_weapons.h"
+#include "galaxy/images.h"
+
+namespace suns {
+namespace {
+
+/// The handlers of the timers that run out, in their order; none runs once the ship is gone.
+void run_timers_of(World& world, Units& units, Pool<Ship>& pool, Ship& ship) {
+    ship.battle_clock.tick();
+    ship.retarget.tick();
+    ship.rocket_cooldown.tick();
+    if (ship.cache_refresh.tick()) refresh_cache(world, ship);
+    if (ship.travel.tick()) arrive(world, units, ship);
+    if (ship.patrol.tick() && pool.holds(ship)) end_patrol(ship);
+    if (ship.set_up.tick() && pool.holds(ship)) set_up_ship(world, units, ship);
+    if (ship.weapons.tick() && pool.holds(ship)) fire_weapons(world, units, ship);
+}
+
+void run_timers_of(World& world, Units& units, Pool<Ship>& pool) {
+    for (Ship& ship : pool) run_timers_of(world, units, pool, ship);
+}
+
+void draw_move_points(const Pool<Ship>& ships, Canvas& canvas) {
+    for (const Ship& ship : ships) {
+        if (ship.drawn_at && ship.xxcursor && !ship.colonisateur) {
+            canvas.disc(*ship.xxcursor, 4, {colors::red, 0.1});
+        }
+    }
+}
+
+void draw(const World& world, const Pool<Ship>& ships, Canvas& canvas) {
+    for (const Ship& ship : ships) {
+        if (!ship.drawn_at) continue;
+        canvas.image(spr_ship, ship.frame, *ship.drawn_at,
+                     {.scale = world.scale(), .angle = ship.drawn_angle, .tint = ship.colorshiprgb});
+    }
+}
+
+}  // namespace
+
+void run_ship_timers(World& world, Units& units) {
+    run_timers_of(world, units, units.obj_ship);
+    run_timers_of(world, units, units.obj_shipcommand);
+    units.cockpit.gun_cooldown.tick();
+}
+
+void move_ships(World& world, Units& units) {
+    for (Ship& ship : units.obj_ship) fly_ship(world, units, ship);
+    for (Ship& ship : units.obj_shipcommand) fly_piloted_ship(world, units, ship);
+}
+
+void draw_ships(const World& world, const Units& units, Canvas& canvas) {
+    draw_move_points(units.obj_ship, canvas);
+    draw(world, units.obj_ship, canvas);
+    draw(world, units.obj_shipcommand, canvas);
+}
+
+}  // namespace suns
