@@ -69,11 +69,10 @@ bool count_out(World& world, Ship& ship, Planet planet) {
 
 void give_stats(Ship& ship, Random& random, double scienceflotte) {
     const ShipStats stats = stats_of(ship.type, scienceflotte);
-    const double factor = 1 + scienceflotte / 100;
     ship.armour.hp = stats.hp;
     ship.dgt = stats.dgt;
     ship.tourelleauto = stats.tourelleauto;
-    ship.vitesseship = random.uniform(stats.vitesseship) * factor;
+    ship.vitesseship = random.uniform(stats.vitesseship);
     ship.accellerationship = stats.accellerationship;
 }
 

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "combat/ship_removal.h"
+#include "combat/ship_shapes.h"
+#include "combat/ships.h"
+#include "galaxy/sounds.h"
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+class ShipLosses : public ShipTest {
+protected:
+    /// A ship as its first frame of flight leaves it, so that it can be hit.
+    Ship& ready(Row row, PlayerId side, ShipType type) {
+        Ship& ship = make_set_up(row, side, type);
+        ship.body = {.shape = &ship_shape(ship.frame), .at = ship.xx, .angle = 0, .scale = world.scale()};
+        return ship;
+    }
+
+    Laser& bolt_at(const Ship& ship, PlayerId side, double dgt) {
+        return add_laser(world, units, {ship.planetparent, side, dgt}, ship.body.at, 0, 30);
+    }
+
+    void kill(Ship& ship, PlayerId by = xahor) {
+        ship.armour = {1, 0};
+        bolt_at(ship, by, 1);
+        collide_ships(world, units);
+    }
+
+    std::size_t writes() { return game.network.posted_to("updateplanet.php").size(); }
+};
+
+TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
+    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    ship.armour = {100, 5};
+    Laser& first = bolt_at(ship, xahor, 8);
+    collide_ships(world, units);
+    EXPECT_EQ(ship.armour.hpshield, -3);
+    EXPECT_EQ(ship.armour.hp, 100);
+    EXPECT_FALSE(units.obj_laser.holds(first));
+
+    bolt_at(ship, xahor, 8);
+    add_rocket(world, units, {home_row, xahor, 10}, ship.body.at, 0, 150);
+    collide_ships(world, units);
+    EXPECT_EQ(ship.armour.hp, 72) << "a rocket hits twice as hard as its damage";
+
+    ship.armour.hp = 8;
+    bolt_at(ship, xahor, 8);
+    collide_ships(world, units);
+    EXPECT_FALSE(units.obj_ship.holds(ship)) << "a hull at exactly 0 is lost";
+}
+
+TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip) {
+    Ship& colonist = ready(far_row, game.player(), ShipType::emperor);
+    colonist.colonisateur = true;
+    far.alarmcolo() = 4;
+    const double shield = colonist.armour.hpshield;
+
+    Laser& own = bolt_at(colonist, game.player(), 8);
+    Laser& elsewhere = add_laser(world, units, {home_row, xahor, 8}, colonist.body.at, 0, 30);
+    collide_ships(world, units);
+    EXPECT_TRUE(units.obj_laser.holds(own));
+    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
+    EXPECT_EQ(colonist.armour.hpshield, shield);
+    EXPECT_EQ(far.alarmcolo(), 4);
+
+    bolt_at(colonist, xahor, 8);
+    collide_ships(world, units);
+    EXPECT_EQ(far.alarmcolo(), 0) << "an enemy's shot ends the colonisation";
+    EXPECT_TRUE(units.obj_ship.holds(colonist));
+}
+
+TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
+    const struct {
+        ShipType type;
+        double in_hangar;
+        bool is_booked;
+    } cases[] = {{ShipType::horus, 2, false},
+                 {ShipType::horus, 3, true},
+                 {ShipType::terhen, 1, false},
+                 {ShipType::baltyor, 1, true}};
+    for (const auto& [type, in_hangar, is_booked] : cases) {
+        home.ships(type) = in_hangar;
+        home.totalships() = 20;
+        home.warshiplost() = 0;
+        Ship& ship = ready(home_row, game.player(), type);
+        kill(ship);
+        EXPECT_EQ(home.ships(type), in_hangar - is_booked) << number_of(type) << ' ' << in_hangar;
+        EXPECT_EQ(home.totalships(), 20 - is_booked);
+        EXPECT_EQ(home.warshiplost(), is_booked);
+        EXPECT_EQ(home.flight(type), 0);
+    }
+    EXPECT_EQ(sum_of(home.loss_counters()), 0) << "the home planet keeps no loss counters";
+}
+
+TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
+    Asteroid& rock = add_asteroid(world, units, home_row, {}, 0);
+    rock.scale = 0.5;
+    for (const double totalships : {3.0, 2.0}) {
+        home.totalships() = totalships;
+        home.ships(ShipType::baltyor) = 1;
+        Ship& ship = ready(home_row, game.player(), ShipType::baltyor);
+        rock.body = {.shape = &ship_shape(0), .at = ship.body.at, .scale = 1};
+        ship.armour = {95, 0};
+        for (int frame = 0; frame < 9; ++frame) collide_ships(world, units);
+        EXPECT_EQ(ship.armour.hp, 5) << "ten a frame for a rock of drawn scale 0.5";
+        collide_ships(world, units);
+        EXPECT_FALSE(units.obj_ship.holds(ship));
+        EXPECT_TRUE(units.obj_asteorid.holds(rock));
+        EXPECT_EQ(home.totalships(), 2);
+        EXPECT_EQ(home.ships(ShipType::baltyor), totalships == 3 ? 0 : 1);
+        EXPECT_EQ(home.warshiplost(), 0);
+    }
+}
+
+TEST_F(ShipLosses, ThePlayersAttackIsCalledOffWhenTooFewShipsAreLeftAtHome) {
+    set_attack(far, game.player(), 0, {{4}});
+    home.totalships() = 3;
+    home.ships(ShipType::horus) = 3;
+    Ship& ship = ready(far_row, game.player(), ShipType::horus);
+    kill(ship, dominion);
+    EXPECT_EQ(home.totalships(), 2);
+    EXPECT_EQ(home.ships(ShipType::horus), 2);
+    EXPECT_EQ(home.flight(ShipType::horus), 0);
+    EXPECT_EQ(far.idatk(), game.player());
+    EXPECT_EQ(far.alarmatk(), std::floor(far.alarmatk()));
+    EXPECT_GE(far.alarmatk(), 1000);
+    EXPECT_LT(far.alarmatk(), 50000);
+    EXPECT_DOUBLE_EQ(far.totalflotteatk(), far.alarmatk() / 100);
+    EXPECT_EQ(far.lossatk(ShipType::horus), 1);
+}
+
+TEST_F(ShipLosses, AnAmbushCountsNoLossAndSpendsNoFleet) {
+    set_attack(far, xahor, 0, {{4}});
+    far.set_idnow(game.player());
+    Ship& raider = ready(far_row, xahor, ShipType::horus);
+    raider.eventenemy = raider.attakguy = true;
+    kill(raider, game.player());
+    EXPECT_EQ(far.totalflotteatk(), 4);
+    EXPECT_EQ(sum_of(far.loss_counters()), 0);
+
+    Ship& attacker = ready(far_row, xahor, ShipType::horus);
+    kill(attacker, game.player());
+    EXPECT_EQ(far.totalflotteatk(), 3);
+}
+
+TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithItsStamp) {
+    world.sector.phpload = true;
+    far.set_idnow(game.player());
+    far.date() = 12345;
+    far.totalships() = 50;
+    Ship& first = ready(far_row, game.player(), ShipType::baltyor);
+    Ship& second = ready(far_row, game.player(), ShipType::baltyor);
+    first.armour = second.armour = {1, 0};
+    bolt_at(first, xahor, 1);
+    bolt_at(second, xahor, 1);
+    const std::size_t before = writes();
+    game.game().frame();
+    ASSERT_EQ(writes(), before + 1);
+    const PostedRequest write = game.network.posted_to("updateplanet.php").back();
+    EXPECT_EQ(write.field("typed"), "8");
+    EXPECT_EQ(write.field("date"), "12345");
+    EXPECT_EQ(far.lossowner(ShipType::baltyor), 0) << "the sector has these losses already";
+}
+
+TEST_F(ShipLosses, AKilledShipLeavesWreckageAndLosesItsCargo) {
+    for (const auto& [type, pieces] : {std::pair{ShipType::imperator, 15}, {ShipType::horus, 3}}) {
+        for (Debris& piece : units.obj_debris) units.obj_debris.remove(piece);
+        home.ress() = 0;
+        Ship& ship = ready(home_row, game.player(), type);
+        ship.soute = 2;
+        kill(ship);
+        EXPECT_EQ(units.obj_debris.size(), pieces);
+        EXPECT_EQ(home.ress(), 0);
+    }
+}
+
+TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
+    Ship& owners = ready(home_row, game.player(), ShipType::horus);
+    owners.soute = 2.5;
+    remove_ship(world, units, owners);
+    EXPECT_EQ(home.ress(), 2000);
+    EXPECT_EQ(home.stocks()[8], 250);
+    EXPECT_EQ(home.totalflight(), 0);
+
+    Ship& attackers = ready(home_row, dominion, ShipType::horus);
+    attackers.soute = 2.5;
+    remove_ship(world, units, attackers);
+    EXPECT_EQ(home.ress(), 2000);
+    EXPECT_TRUE(units.obj_debris.empty());
+}
+
+TEST_F(ShipLosses, ShipsWrittenOffByTheirOrdersAreNotUncountedAgain) {
+    for (const TravelOrder order : {TravelOrder::ordercolonize, TravelOrder::ordermoonrepair}) {
+        Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+        Ship& other = ready(home_row, game.player(), ShipType::emperor);
+        ship.partir = order;
+        const double flying = home.flight(ShipType::emperor);
+        remove_ship(world, units, ship);
+        EXPECT_EQ(home.flight(ShipType::emperor), flying);
+        remove_ship(world, units, other);
+        remove_ship(world, units, other);
+        EXPECT_EQ(home.flight(ShipType::emperor), flying - 1) << "a ship is removed once";
+    }
+}
+
+TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
+    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    ship.armour = {1, 0};
+    add_rocket(world, units, {home_row, xahor, 1}, ship.body.at, 0, 150);
+    const std::size_t sparks = world.effects.Sname3.size();
+    collide_ships(world, units);
+    EXPECT_EQ(world.effects.Sname3.size(), sparks + 900);
+    EXPECT_EQ(game.audio.of(snd_explod).plays, 1);
+    EXPECT_TRUE(units.obj_rocket.empty());
+}
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "combat/ship_removal.h"
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+using ShipSetUp = ShipTest;
+
+TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
+    home.science() = 50;
+    home.science3() = 25;
+    const Ship& terhen = make_set_up(home_row, game.player(), ShipType::terhen);
+    EXPECT_DOUBLE_EQ(terhen.armour.hp, 180);
+    EXPECT_DOUBLE_EQ(terhen.armour.hpshield, 180);
+    EXPECT_DOUBLE_EQ(terhen.dgt, 4.5);
+    EXPECT_EQ(terhen.tourelleauto, 2);
+    EXPECT_GE(terhen.vitesseship, 1.05);
+    EXPECT_LT(terhen.vitesseship, 1.35);
+    EXPECT_DOUBLE_EQ(terhen.accellerationship, 0.0135);
+    EXPECT_DOUBLE_EQ(terhen.propulsion, 1.5);
+
+    home.science() = 0;
+    EXPECT_DOUBLE_EQ(make_set_up(home_row, game.player(), ShipType::horus).armour.hp, 60.6);
+    home.science() = 250;
+    const Ship& imperator = make_set_up(home_row, game.player(), ShipType::imperator);
+    EXPECT_DOUBLE_EQ(imperator.armour.hp, 20100);
+    EXPECT_DOUBLE_EQ(imperator.dgt, 16);
+}
+
+TEST_F(ShipSetUp, AnAttackerFliesWithTheAttackersResearch) {
+    far.set_idatk(xahor);
+    far.science() = 10;
+    far.scienceatk() = 100;
+    EXPECT_DOUBLE_EQ(make_set_up(far_row, xahor, ShipType::horus).armour.hp, 120);
+    EXPECT_DOUBLE_EQ(make_set_up(far_row, dominion, ShipType::horus).armour.hp, 66);
+    EXPECT_DOUBLE_EQ(make_set_up(far_row, cehenyth, ShipType::horus).armour.hp, 66);
+}
+
+TEST_F(ShipSetUp, FactionsFlyUpToTypeFiveInLooksOfTheirOwn) {
+    far.set_idatk(xahor);
+    const struct {
+        PlayerId side;
+        ShipType asked;
+        ShipType type;
+        int frame;
+    } cases[] = {
+        {xahor, ShipType::imperator, ShipType::emperor, 14},
+        {dominion, ShipType::imperator, ShipType::emperor, 9},
+        {dominion, ShipType::eagle, ShipType::eagle, 6},
+        {noplayer, ShipType::terhen, ShipType::terhen, 7},  // Nobody's ships on a Dominion planet wear its looks.
+    };
+    for (const auto& [side, asked, type, frame] : cases) {
+        if (side == noplayer) far.set_idnow(dominion);
+        const Ship& ship = make_set_up(far_row, side, asked);
+        EXPECT_EQ(ship.type, type) << static_cast<int>(side);
+        EXPECT_EQ(ship.frame, frame) << static_cast<int>(side);
+    }
+}
+
+TEST_F(ShipSetUp, APlayersLargeHullsHaveImagesOfTheirOwn) {
+    const Ship& crusader = make_set_up(home_row, game.player(), ShipType::crusader);
+    EXPECT_EQ(crusader.type, ShipType::crusader);
+    EXPECT_EQ(crusader.frame, 25);
+    EXPECT_EQ(crusader.tourelleauto, 8);
+    EXPECT_EQ(make_set_up(home_row, game.player(), ShipType::imperator).frame, 26);
+    EXPECT_EQ(make_set_up(home_row, game.player(), ShipType::baltyor).frame, 3);
+}
+
+TEST_F(ShipSetUp, AShipIsCountedOutWhereItBelongsAndNeverBeyondItsPlanetsShips) {
+    home.ships(ShipType::horus) = 2;
+    make_set_up(home_row, game.player(), ShipType::horus);
+    make_set_up(home_row, game.player(), ShipType::horus);
+    EXPECT_EQ(home.flight(ShipType::horus), 2);
+    EXPECT_EQ(home.totalflight(), 2);
+
+    const Ship& third = make_set_up(home_row, game.player(), ShipType::horus);
+    EXPECT_FALSE(units.obj_ship.holds(third));
+    EXPECT_EQ(home.flight(ShipType::horus), 2);
+    EXPECT_EQ(home.totalflight(), 2);
+    EXPECT_EQ(units.obj_ship.size(), 2);
+}
+
+TEST_F(ShipSetUp, ThePlayersAttackIsFlownWithTheHomePlanetsShips) {
+    set_attack(far, game.player(), 0, {{5}});
+    make_set_up(far_row, game.player(), ShipType::horus);
+    EXPECT_EQ(home.flight(ShipType::horus), 1);
+    EXPECT_EQ(far.totalflight(), 0);
+
+    home.ships(ShipType::eagle) = 0;
+    const Ship& refused = make_set_up(far_row, game.player(), ShipType::eagle);
+    EXPECT_FALSE(units.obj_ship.holds(refused));
+    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+    EXPECT_EQ(home.totalflight(), 1);
+
+    // A faction's attack ships stand for no counted ship.
+    const Planet attacked = bare_planet(game, far_row - 1, xahor, {{5}});
+    make_set_up(attacked.row(), dominion, ShipType::horus);
+    EXPECT_EQ(attacked.totalflight(), 0);
+    EXPECT_EQ(home.totalflight(), 1);
+}
+
+TEST_F(ShipSetUp, TheBattleClockGrowsWithTheHull) {
+    Ship& ship = make(home_row, game.player(), ShipType::emperor);
+    const int before = ship.battle_clock.left();
+    set_up_ship(world, units, ship);
+    EXPECT_EQ(ship.battle_clock.left(), before + 375);
+}
+
+TEST_F(ShipSetUp, TheCacheOfTheViewedPlanetIsFreshInEveryFrame) {
+    Ship& viewed = make_set_up(home_row, game.player(), ShipType::horus);
+    Ship& elsewhere = make_set_up(far_row, dominion, ShipType::horus);
+    world.view.echelle = ViewLevel::galaxyview;
+    game.run(25);
+    home.set_idatk(xahor);
+    far.set_idatk(xahor);
+    game.run();
+    EXPECT_EQ(viewed.vargetdsgrid.idatk, xahor);
+    game.run(20);
+    EXPECT_EQ(elsewhere.vargetdsgrid.idatk, xahor);
+}
+
+}  // namespace
+}  // namespace suns
