@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "combat/ship_orders.h"
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+class ShipOrders : public ShipTest {
+protected:
+    static constexpr Row ally_row = 33;
+
+    ShipOrders() {
+        bare_planet(game, far_row, game.player(), {{10, 10, 10, 10, 10}});
+        bare_planet(game, ally_row, PlayerId{77}, {{1, 1, 1, 1, 1}});
+        world.sector.phpload = true;
+    }
+
+    Ship& send(Row from, TravelOrder order, Row to, ShipType type = ShipType::eagle) {
+        Ship& ship = make_set_up(from, game.player(), type);
+        ship.partir = order;
+        ship.destinationship = to;
+        return ship;
+    }
+
+    std::size_t arrivals() {
+        return std::ranges::count(world.obj_info.queue, InfoKind::infoarrived, &Notification::mode);
+    }
+};
+
+TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
+    for (int ship = 0; ship < 3; ++ship) arrive(world, units, send(home_row, TravelOrder::ordertransfer, far_row));
+    EXPECT_EQ(home.ships(ShipType::eagle), 7);
+    EXPECT_EQ(far.ships(ShipType::eagle), 13);
+    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_EQ(arrivals(), 1u);
+    EXPECT_EQ(world.obj_info.queue.back().planet, far_row);
+
+    game.run(20);
+    arrive(world, units, send(home_row, TravelOrder::ordertransfer, far_row));
+    EXPECT_EQ(arrivals(), 1u) << "a second fleet within 30 frames tells nothing";
+}
+
+TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {
+    Ship& ship = send(home_row, TravelOrder::ordertransfer, far_row);
+    ship.soute = 1;
+    arrive(world, units, ship);
+    EXPECT_EQ(home.ress(), 800);
+    EXPECT_EQ(far.ress(), 0);
+}
+
+TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
+    const Planet other = bare_planet(game, ally_row + 1, PlayerId{78}, {});
+    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
+    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
+    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row, ShipType::emperor));
+    arrive(world, units, send(far_row, TravelOrder::orderguildtransfer, other.row()));
+
+    const std::vector<GuildTransfer>& arrived = world.sector.arrived_ships;
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[0].sendplanetparent, ally_row);
+    EXPECT_EQ(arrived[0].sendship, (Fleet{{0, 2, 0, 0, 1}}));
+    EXPECT_EQ(arrived[1].sendplanetparent, other.row());
+    EXPECT_EQ(arrived[1].sendship, (Fleet{{0, 1}}));
+    EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 3);
+    EXPECT_EQ(other.ships(ShipType::eagle), 1);
+    EXPECT_EQ(far.ships(ShipType::eagle), 9);
+    EXPECT_EQ(world.timers.transfer_report.left(), 3);
+    EXPECT_EQ(arrivals(), 0u);
+
+    game.run(7);
+    EXPECT_EQ(game.network.posted_to("sendship.php").size(), 2u);
+}
+
+TEST_F(ShipOrders, AGuildTransferMovesNothingBeforeTheSectorHasLoaded) {
+    world.sector.phpload = false;
+    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
+    EXPECT_EQ(home.ships(ShipType::eagle), 10);
+    EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 1);
+    EXPECT_TRUE(world.sector.arrived_ships.empty());
+    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+}
+
+TEST_F(ShipOrders, AColonistsArrivalChangesNoCount) {
+    Ship& ship = send(home_row, TravelOrder::ordercolonize, far_row, ShipType::emperor);
+    const Fleet before{{10, 10, 10, 10, 10, 10, 10}};
+    home.flight(ShipType::emperor) = 0;  // The order wrote it off.
+    arrive(world, units, ship);
+    EXPECT_EQ(home.ships(ShipType::emperor), before[ShipType::emperor]);
+    EXPECT_EQ(home.flight(ShipType::emperor), 0);
+    EXPECT_EQ(far.ships(ShipType::emperor), 10);
+}
+
+TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingAttack) {
+    Ship& ship = send(home_row, TravelOrder::ordertransfer, far_row);
+    ship.travel.set(5);
+    game.run(4);
+    EXPECT_TRUE(units.obj_ship.holds(ship));
+    game.run();
+    EXPECT_FALSE(units.obj_ship.holds(ship));
+    EXPECT_EQ(far.ships(ShipType::eagle), 11);
+
+    Ship& stopped = send(home_row, TravelOrder::ordertransfer, far_row);
+    stopped.travel.set(100);
+    home.alarmatk() = 5;
+    game.run(11);  // The ship learns of it when it next looks at its planet.
+    EXPECT_FALSE(units.obj_ship.holds(stopped));
+    EXPECT_EQ(far.ships(ShipType::eagle), 11);
+    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+}
+
+}  // namespace
+}  // namespace suns
