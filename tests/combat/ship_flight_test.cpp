@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "combat/ship_flight.h"
+#include "combat/ship_targets.h"
+#include "galaxy/images.h"
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+class ShipFlight : public ShipTest {
+protected:
+    ShipFlight() { game.look_at(home_row); }
+
+    double from_centre(const Ship& ship) const { return distance(ship.xx, world.centre()); }
+    double radius() { return home.radius() * world.scale(); }
+
+    std::size_t ships_drawn() const { return game.pictures_of(spr_ship).size(); }
+};
+
+TEST_F(ShipFlight, ADefenderWithNothingToFightLandsAndIsCountedBackIn) {
+    Ship& ship = make(home_row, game.player(), ShipType::horus);
+    game.run(2);
+    EXPECT_EQ(home.flight(ShipType::horus), 1);
+    EXPECT_FALSE(ship.has_business);
+    ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 3000));
+    EXPECT_EQ(home.flight(ShipType::horus), 0);
+    EXPECT_EQ(home.totalflight(), 0);
+}
+
+TEST_F(ShipFlight, AShipOnPatrolKeepsStationNearItsLaunchPointUntilThePatrolEnds) {
+    Ship& ship = make(home_row, game.player(), ShipType::horus);
+    ship.stationaire = true;
+    ship.patrol.set(900);
+    const Vec2 station = world.centre() + polar(radius(), ship.rotaaleatdecol);
+    game.run(800);
+    ASSERT_TRUE(units.obj_ship.holds(ship));
+    EXPECT_LT(distance(ship.xx, station), 200);
+    EXPECT_GT(from_centre(ship), radius());
+    ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 2000));
+    EXPECT_EQ(home.flight(ShipType::horus), 0);
+}
+
+TEST_F(ShipFlight, AWaveFliesInRedFromTheEdgeThenFightsAndWarpsOut) {
+    // Away from home, and before the sector has loaded, no war cycle ends the battle.
+    set_attack(far, xahor, 0, {{5}});
+    game.look_at(far_row);
+    Ship& ship = make(far_row, xahor, ShipType::horus);
+    ship.xx = {0, 0};
+    ship.attakguy = ship.createtp = true;
+    game.run(2);
+    EXPECT_NEAR(distance(ship.xx, {}), 20, 1e-9);
+    ASSERT_EQ(ships_drawn(), 1u);
+    EXPECT_EQ(game.pictures_of(spr_ship)[0].look.tint, colors::red);
+
+    ASSERT_TRUE(game.run_until([&] { return !ship.createtp; }, 100));
+    EXPECT_NEAR(from_centre(ship), 900 * world.scale(), 10);
+    game.run(300);
+    EXPECT_LT(from_centre(ship), far.radius() * world.scale() + 1900) << "it fights near the planet";
+    EXPECT_EQ(ship.warp.tracelerp, 1);
+
+    ship.battle_clock.set(700);
+    ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 5000));
+    EXPECT_GT(ship.warp.tracelerp, 5);
+    EXPECT_TRUE(units.obj_debris.empty()) << "it left unharmed";
+}
+
+TEST_F(ShipFlight, WithoutABattleAnAttackerLeavesButARaiderFightsOn) {
+    home.alarmatk() = 50;
+    Ship& attacker = make(home_row, dominion, ShipType::horus);
+    Ship& raider = make(home_row, dominion, ShipType::horus);
+    raider.eventenemy = raider.attakguy = true;
+    ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(attacker); }, 4000));
+    EXPECT_TRUE(units.obj_ship.holds(raider));
+    EXPECT_LT(from_centre(raider), radius() + 1900);
+}
+
+TEST_F(ShipFlight, NoShipMovesOrShowsOverAPlanetWithoutAttacker) {
+    home.set_idatk(noplayer);
+    Ship& ship = make(home_row, game.player(), ShipType::horus);
+    const Vec2 start = ship.xx;
+    game.run(30);
+    EXPECT_EQ(ship.xx, start);
+    EXPECT_EQ(ships_drawn(), 0u);
+}
+
+TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast) {
+    home.alarmatk() = 0;
+    Ship& attacker = make_set_up(home_row, dominion, ShipType::horus);
+    attacker.xx = world.centre() + Vec2{500, 0};
+    const auto defender_at = [&](Vec2 offset) -> Ship& {
+        Ship& ship = make_set_up(home_row, game.player(), ShipType::horus);
+        ship.vargetdsgrid = cache_of(home, world.scale());
+        ship.xx = attacker.xx + offset;
+        return ship;
+    };
+    defender_at({300, 0});
+    defender_at({0, 100});
+    const Ship& last = defender_at({-100, 0});
+    Ship& other_attacker = make_set_up(home_row, dominion, ShipType::horus);
+    other_attacker.vargetdsgrid = cache_of(home, world.scale());
+    other_attacker.xx = attacker.xx + Vec2{10, 0};
+
+    retarget_as_attacker(world, units, attacker);
+    EXPECT_EQ(attacker.cible, Target{units.obj_ship.handle_of(last)});
+    EXPECT_DOUBLE_EQ(attacker.dir, 180);
+}
+
+TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
+    const Planet planet = bare_planet(game, far_row, noplayer, {});
+    planet.alarmcolo() = 5;
+    Ship& colonist = make(far_row, game.player(), ShipType::emperor);
+    colonist.colonisateur = true;
+    game.run(10);
+    EXPECT_EQ(colonist.plusdecol, 0) << "it waits while its planet is not on view";
+
+    game.look_at(far_row);
+    game.run(1);
+    const double R = planet.radius() * world.scale();
+    EXPECT_NEAR(from_centre(colonist), R + 1497, 1e-6) << "it was placed in each of these three frames";
+    game.run(1500);
+    EXPECT_EQ(colonist.plusdecol, 101);
+    const std::size_t beam = world.effects.Snamec.size();
+    EXPECT_GT(beam, 1000u);
+
+    planet.set_idnow(game.player());
+    planet.alarmcolo() = 0;
+    game.run(100);
+    EXPECT_TRUE(units.obj_ship.holds(colonist));
+    game.run(1);
+    EXPECT_FALSE(units.obj_ship.holds(colonist));
+}
+
+TEST_F(ShipFlight, AColonistShipWhoseColonisationCameToNothingLeaves) {
+    const Planet planet = bare_planet(game, far_row, noplayer, {});
+    planet.alarmcolo() = 5;
+    Ship& colonist = make(far_row, game.player(), ShipType::emperor);
+    colonist.colonisateur = true;
+    game.look_at(far_row);
+    game.run(200);
+    planet.alarmcolo() = 0;
+    ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(colonist); }, 8000));
+    EXPECT_TRUE(units.obj_debris.empty());
+}
+
+TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
+    home.lunesize() = 500;
+    home.lunedist() = 300;
+    for (const auto& [before, after] : {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
+                                        {std::array{1.0, 2.0, 3.0, 4.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
+        std::ranges::copy(before, home.hpturretmoon().begin());
+        Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
+        ship.rotaaleatdecol = world.view.luneangle1;  // The way there does not cross the planet.
+        put_on_rim(ship, world.centre());
+        ship.partir = TravelOrder::ordermoonrepair;
+        ship.patrol.cancel();
+        ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 6000));
+        EXPECT_TRUE(std::ranges::equal(home.hpturretmoon(), after));
+    }
+}
+
+TEST_F(ShipFlight, HoldingThePointerOnThePlanetLetsASelectedAttackerGo) {
+    set_attack(far, game.player(), 0, {{5}});
+    game.look_at(far_row);
+    Ship& ship = make(far_row, game.player(), ShipType::horus);
+    game.run(2);
+    ship.suislepatron = true;
+    game.press(world.centre());
+    EXPECT_FALSE(ship.suislepatron);
+    EXPECT_FALSE(ship.stationaire);
+}
+
+}  // namespace
+}  // namespace suns
