@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "combat/ship_weapons.h"
+#include "galaxy/sounds.h"
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+class ShipWeapons : public ShipTest {
+protected:
+    ShipWeapons() {
+        game.look_at(home_row);
+        for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
+    }
+
+    Ship& enemy_at(Vec2 at) {
+        Ship& ship = make_set_up(home_row, dominion, ShipType::horus);
+        ship.xx = at;
+        return ship;
+    }
+
+    /// Ticks the weapons as their timer would, `ticks` times.
+    void tick(Ship& ship, int ticks = 1) {
+        for (; ticks > 0; --ticks) fire_weapons(world, units, ship);
+    }
+};
+
+TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurnedToIt) {
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::horus);
+    ship.body.angle = 0;
+    tick(ship);
+    EXPECT_TRUE(units.obj_laser.empty()) << "no target yet";
+    EXPECT_EQ(ship.weapons.left(), 15);
+
+    const struct {
+        Vec2 offset;
+        double dir;
+        bool fires;
+    } cases[] = {{{300, 0}, 24, true}, {{300, 0}, 26, false}, {{360, 0}, 0, false}, {{0, 300}, 0, true}};
+    for (const auto& [offset, dir, fires] : cases) {
+        for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
+        ship.cible = units.obj_ship.handle_of(enemy_at(ship.xx + offset));
+        ship.dir = dir;
+        tick(ship);
+        ASSERT_EQ(units.obj_laser.size(), fires ? 1u : 0u) << offset.x << ' ' << dir;
+        if (fires) {
+            EXPECT_EQ((*units.obj_laser.begin()).body.angle, 0) << "along its heading";
+        }
+    }
+}
+
+TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
+    Ship& back = make_set_up(home_row, game.player(), ShipType::baltyor);
+    back.patrol.cancel();
+    Ship& nobodys = make_set_up(home_row, noplayer, ShipType::baltyor);
+    Ship& attacker = make_set_up(home_row, dominion, ShipType::baltyor);
+    attacker.patrol.cancel();
+    for (Ship* ship : {&back, &nobodys, &attacker}) ship->weapons.set(3);
+    tick(back);
+    tick(nobodys);
+    tick(attacker);
+    EXPECT_EQ(back.weapons.left(), 3) << "not armed again";
+    EXPECT_EQ(nobodys.weapons.left(), 3);
+    EXPECT_EQ(attacker.i2, 1) << "an attacker fights on";
+}
+
+TEST_F(ShipWeapons, TurretsFireInTurnAtTheFirstElevenUnitsOfTheirLastScan) {
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::imperator);
+    for (int enemy = 0; enemy < 14; ++enemy) enemy_at(ship.xx + Vec2{10.0 + enemy, 0});
+    enemy_at(ship.xx + Vec2{351, 0});
+    tick(ship, 11);
+    EXPECT_TRUE(units.obj_laser.empty()) << "the sights are empty until the first scan";
+    tick(ship);
+    EXPECT_EQ(units.obj_laser.size(), 1u);
+    EXPECT_EQ(ship.weapons.left(), 3);
+    int filled = 0;
+    for (const Target& slot : ship.objprocheid) filled += !std::holds_alternative<std::monostate>(slot);
+    EXPECT_EQ(filled, 11);
+    tick(ship, 10);
+    EXPECT_EQ(units.obj_laser.size(), 11u);
+}
+
+TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::terhen);
+    tick(ship);
+    EXPECT_TRUE(units.obj_rocket.empty());
+    EXPECT_EQ(ship.rocket_cooldown.left(), 150);
+
+    ship.rocket_cooldown.cancel();
+    ship.cible = units.obj_ship.handle_of(enemy_at(ship.xx + polar(200, ship.body.angle)));
+    ship.dir = ship.body.angle;
+    tick(ship);
+    EXPECT_EQ(units.obj_rocket.size(), 1u) << "a type III salvo is one rocket";
+}
+
+TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
+    add_moon_turrets(units);
+    for (MoonTurret& turret : units.obj_turretmoon) {
+        turret.planetparent = far_row;
+        turret.enemy = game.player();
+    }
+    Ship& ship = make_set_up(far_row, dominion, ShipType::terhen);
+    (*units.obj_turretmoon.begin()).xx = ship.xx;
+    tick(ship, 4);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ship.objprocheid[0]));
+    game.look_at(far_row);
+    (*units.obj_turretmoon.begin()).xx = ship.xx;
+    tick(ship, 3);
+    EXPECT_TRUE(std::holds_alternative<Handle<MoonTurret>>(ship.objprocheid[0]));
+}
+
+TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {
+    world.effects.shootaudio = 0;
+    sound_shot(world);
+    EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.1);
+    sound_shot(world);
+    EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.2);
+    EXPECT_EQ(game.audio.of(snd_shot).plays, 2);
+}
+
+}  // namespace
+}  // namespace suns
