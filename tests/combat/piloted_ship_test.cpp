@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ship_test_support.h"
+
+namespace suns {
+namespace {
+
+class PilotedShip : public ShipTest {
+protected:
+    PilotedShip() { game.look_at(home_row); }
+
+    void right_press() {
+        game.window.events.push_back({.kind = InputEvent::Kind::right_button_pressed});
+        game.run();
+    }
+
+    void hold(Key key, int frames) {
+        game.window.events.push_back({.kind = InputEvent::Kind::key_pressed, .key = key});
+        game.run(frames);
+        game.window.events.push_back({.kind = InputEvent::Kind::key_released, .key = key});
+        game.run();
+    }
+
+    Ship& pilot() { return *units.obj_shipcommand.begin(); }
+};
+
+TEST_F(PilotedShip, OnlyTheDeveloperModeGivesOneAndNeverTwo) {
+    right_press();
+    EXPECT_TRUE(units.obj_shipcommand.empty());
+
+    world.developer.maitredeslieu = true;
+    right_press();
+    right_press();
+    ASSERT_EQ(units.obj_shipcommand.size(), 1u);
+    game.run(2);
+    EXPECT_EQ(pilot().type, ShipType::terhen);
+    EXPECT_EQ(pilot().tourelleauto, 2);
+    EXPECT_EQ(home.flight(ShipType::terhen), 1);
+    EXPECT_TRUE(world.developer.modesolo);
+    EXPECT_DOUBLE_EQ(world.zoom.zoom, 2.5);
+    EXPECT_DOUBLE_EQ(world.scale(), 0.3);
+}
+
+TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
+    world.developer.maitredeslieu = true;
+    right_press();
+    game.run(2);
+    hold(Key::z, 50);
+    EXPECT_NEAR(units.cockpit.moteur, 2, 0.021);
+
+    pilot().xx2 = {0.12, -0.03};
+    units.cockpit.moteur = 1;
+    hold(Key::s, 3);
+    EXPECT_NEAR(pilot().xx2.x, 0.02, 1e-9);
+    EXPECT_NEAR(pilot().xx2.y, 0.02, 1e-9);
+
+    pilot().armour = {1, 0};
+    add_laser(world, units, {home_row, xahor, 5}, pilot().body.at, 0, 30);
+    game.run();
+    EXPECT_TRUE(units.obj_shipcommand.empty());
+    EXPECT_EQ(units.obj_debris.size(), 7u);
+    EXPECT_EQ(home.flight(ShipType::terhen), 0);
+    EXPECT_FALSE(world.developer.modesolo);
+    EXPECT_DOUBLE_EQ(world.scale(), 0.3) << "the scale is not given back";
+}
+
+TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
+    world.developer.maitredeslieu = true;
+    right_press();
+    game.run(2);
+    for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
+    game.window.events.push_back({InputEvent::Kind::pointer_pressed, {100, 100}});
+    game.run(9);
+    game.window.events.push_back({InputEvent::Kind::pointer_released, {100, 100}});
+    game.run();
+    std::size_t gun_bolts = 0;
+    for (const Laser& bolt : units.obj_laser) gun_bolts += bolt.life.left() > 30;
+    EXPECT_EQ(gun_bolts, 3u);
+}
+
+}  // namespace
+}  // namespace suns
