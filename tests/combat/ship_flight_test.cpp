@@ -1,6 +1,7 @@
+#include "combat/ship_flight.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/ship_flight.h"
 #include "combat/ship_targets.h"
 #include "galaxy/images.h"
 #include "ship_test_support.h"
@@ -146,8 +147,9 @@ TEST_F(ShipFlight, AColonistShipWhoseColonisationCameToNothingLeaves) {
 TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
     home.lunesize() = 500;
     home.lunedist() = 300;
-    for (const auto& [before, after] : {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
-                                        {std::array{1.0, 2.0, 3.0, 4.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
+    for (const auto& [before, after] :
+         {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
+          {std::array{1.0, 2.0, 3.0, 4.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
         std::ranges::copy(before, home.hpturretmoon().begin());
         Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
         ship.rotaaleatdecol = world.view.luneangle1;  // The way there does not cross the planet.

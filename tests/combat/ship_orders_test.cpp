@@ -1,6 +1,7 @@
+#include "combat/ship_orders.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/ship_orders.h"
 #include "ship_test_support.h"
 
 namespace suns {

@@ -1,6 +1,7 @@
+#include "combat/ship_weapons.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/ship_weapons.h"
 #include "galaxy/sounds.h"
 #include "ship_test_support.h"
 

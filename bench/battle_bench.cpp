@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "allocations.h"
+#include "combat/spawn.h"
+#include "support/passes.h"
+
+namespace suns {
+namespace {
+
+constexpr Row battle_row = 25;
+
+/// Half the ships defend the viewed planet for the player, half attack it, all of them too strong to die, so that the
+/// battle stays as large as it began.
+void set_battle(TestGame& game, int ships) {
+    game.network.records = false;
+    const Planet planet = bare_planet(game, battle_row, game.player(), {{1000, 1000, 1000, 1000, 1000}});
+    set_attack(planet, dominion, 0, {});
+    game.look_at(battle_row);
+    World& world = game.world();
+    Units& units = game.units();
+    const double radius = planet.radius() * world.scale();
+    for (int made = 0; made < ships; ++made) {
+        const bool defends = made % 2 == 0;
+        const ShipType type{1 + made / 2 % 5};
+        Ship& ship = add_ship(world, units, planet, defends ? game.player() : dominion, type);
+        if (defends) {
+            // The player has sent them out to meet the attack.
+            put_on_rim(ship, world.centre());
+            ship.xxcursor = world.centre() + polar(radius + 400, ship.rotaaleatdecol);
+        } else {
+            ship.attakguy = true;
+            ship.xx = world.centre() + polar(radius + world.random.uniform(200, 700), world.random.angle());
+        }
+    }
+    game.run(2);
+    for (Ship& ship : units.obj_ship) {
+        ship.armour = {1e15, 1e15};
+        ship.patrol.set(1e9);
+        ship.battle_clock.set(1e9);
+    }
+    game.run(600);  // Until the pools and the draw list have grown to the battle's size.
+}
+
+void battle_frame(benchmark::State& state) {
+    TestGame game;
+    set_battle(game, static_cast<int>(state.range(0)));
+    const long before = allocation_count();
+    for (auto _ : state) game.run();
+    state.counters["allocations/frame"] =
+        static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations());
+    state.counters["ships"] = static_cast<double>(game.units().obj_ship.size());
+    state.counters["bolts"] = static_cast<double>(game.units().obj_laser.size());
+}
+BENCHMARK(battle_frame)->Arg(200)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace suns

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "support/passes.h"
+
+// Whole battles of some minutes, with the player looking about: the ships' counts in the grid must stay whole.
+
+namespace suns {
+namespace {
+
+constexpr int battle_frames = 20'000;
+
+/// The home planet, too strong to fall, under a long attack that starts at once.
+void arm_home(TestGame& game) {
+    const Planet home = bare_planet(game, home_row, game.player(), {{30, 30, 20, 10, 5, 1, 1}});
+    for (int zone = 1; zone <= zone_count; ++zone) home.defzone(zone) = 1;
+    home.science() = 30;
+    set_attack(home, dominion, 1, {{60, 40, 30, 20, 10}});
+}
+
+/// The view goes round the home system, another system, the map and back, every thousand frames.
+void look_about(TestGame& game, int frame) {
+    if (frame % 1000 != 0) return;
+    View& view = game.world().view;
+    switch (frame / 1000 % 5) {
+        case 0: return game.look_at(home_row);
+        case 1: return game.look_at(2);
+        case 2: return game.look_at(23);
+        case 3: view.echelle = ViewLevel::galaxyview; return;
+        case 4: view.echelle = ViewLevel::systemview; return;
+    }
+}
+
+/// Ships out in space that the home planet counts, by type.
+Fleet counted_at_home(const Units& units) {
+    Fleet fleet;
+    for (const Pool<Ship>* pool : {&units.obj_ship, &units.obj_shipcommand}) {
+        for (const Ship& ship : *pool) {
+            const bool is_written_off =
+                ship.partir == TravelOrder::ordercolonize || ship.partir == TravelOrder::ordermoonrepair;
+            if (ship.berth && ship.berth->row == home_row && !is_written_off) ++fleet[ship.type];
+        }
+    }
+    return fleet;
+}
+
+std::string negative_count(TestGame& game) {
+    for (Row row = home_row; row <= last_row; ++row) {
+        const Planet planet = game.planet(row);
+        for (const auto& [name, cells] :
+             {std::pair{"ships", planet.ships()}, {"flight", planet.flight()}, {"attackers", planet.flotteatk()}}) {
+            for (const double count : cells) {
+                if (count < 0) return name + (" of row " + std::to_string(row));
+            }
+        }
+        for (const double count : {planet.totalships(), planet.totalflight(), planet.totalflotteatk()}) {
+            if (count < 0) return "a total of row " + std::to_string(row);
+        }
+    }
+    return "";
+}
+
+class LongBattle : public testing::Test {
+protected:
+    LongBattle() {
+        for (TestGame* game : {&first, &second}) {
+            game->network.records = false;
+            game->world().sector.phpload = true;
+            arm_home(*game);
+        }
+    }
+
+    TestGame first{{.seed = 7}};
+    TestGame second{{.seed = 7}};
+};
+
+TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
+    std::size_t most_ships = 0;
+    for (int frame = 0; frame < battle_frames; ++frame) {
+        look_about(first, frame);
+        look_about(second, frame);
+        first.run();
+        second.run();
+        most_ships = std::max(most_ships, first.units().obj_ship.size());
+        ASSERT_EQ(negative_count(first), "") << "frame " << frame;
+        if (frame % 10 == 0) {
+            ASSERT_EQ(Fleet{values_of(first.home().flight())}, counted_at_home(first.units())) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(most_ships, 40u) << "there was a battle";
+    std::printf("DEBUG ships %zu debris %zu lasers %zu rockets %zu lost %g\n", most_ships,
+                first.units().obj_debris.size(), first.units().obj_laser.size(), first.units().obj_rocket.size(),
+                first.home().warshiplost());
+    EXPECT_TRUE(first.world().planetary == second.world().planetary);
+
+    // Peace: every defender comes home.
+    first.home().alarmatk() = 100'000;
+    first.look_at(home_row);
+    ASSERT_TRUE(first.run_until([&] { return counted_at_home(first.units()) == Fleet{}; }, 10'000));
+    EXPECT_EQ(Fleet{values_of(first.home().flight())}, Fleet{});
+    first.run(500);
+    EXPECT_EQ(first.home().totalflight(), 0);
+}
+
+}  // namespace
+}  // namespace suns
