@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/images.h"
+#include "ship_test_support.h"
+
+// The player's fleets under the pointer, from the launch to the arrival elsewhere.
+
+namespace suns {
+namespace {
+
+class FleetOrders : public ShipTest {
+protected:
+    FleetOrders() {
+        world.sector.phpload = true;
+        game.look_at(home_row);
+    }
+
+    /// Launches a patrol from the home planet and selects all of it with a drag round the planet.
+    std::vector<Ship*> launch_and_select() {
+        game.click(world.centre());
+        game.run(3);
+        game.drag({200, 110}, {1700, 1000});
+        game.run(25);  // A second release sooner would be a double tap, which lets the selection go.
+        std::vector<Ship*> selected;
+        for (Ship& ship : units.obj_ship) {
+            if (ship.suislepatron) selected.push_back(&ship);
+        }
+        return selected;
+    }
+};
+
+TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem) {
+    const std::vector<Ship*> selected = launch_and_select();
+    EXPECT_EQ(selected.size(), 7u);
+    EXPECT_EQ(sum_of(home.flight()), 7);
+    for (const auto& picture : game.pictures_of(spr_ship)) EXPECT_EQ(picture.look.tint, colors::red);
+
+    game.click({1500, 300});
+    for (const Ship* ship : selected) EXPECT_EQ(ship->xxcursor, (Vec2{1500, 300}));
+}
+
+TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInItsCounts) {
+    bare_planet(game, far_row, game.player(), {{1, 1, 1, 1, 1}});
+    far.remoteness() = 100;
+    const std::vector<Ship*> selected = launch_and_select();
+    ASSERT_EQ(selected.size(), 7u);
+    game.look_at(far_row);
+    game.click(world.centre());
+    for (const Ship* ship : selected) EXPECT_EQ(ship->partir, TravelOrder::ordertransfer);
+
+    game.run(101);
+    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_EQ(values_of(far.ships()), (std::array<double, 7>{2, 2, 2, 2, 2, 1, 1}));
+    EXPECT_EQ(values_of(home.ships()), (std::array<double, 7>{9, 9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(sum_of(home.flight()), 0);
+    EXPECT_EQ(world.obj_info.queue.back().mode, InfoKind::infoarrived);
+}
+
+TEST_F(FleetOrders, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {
+    far.remoteness() = 50;
+    const std::vector<Ship*> selected = launch_and_select();
+    game.look_at(far_row);
+    game.click(world.centre());
+    EXPECT_EQ(far.idatk(), game.player());
+    EXPECT_EQ(far.totalflotteatk(), 7);
+    EXPECT_EQ(far.alarmatk(), 50);
+    game.run(60);
+    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_EQ(sum_of(home.flight()), 0);
+    EXPECT_EQ(values_of(home.ships()), (std::array<double, 7>{10, 10, 10, 10, 10, 10, 10}))
+        << "the ships that attack are counted at home until they are lost";
+}
+
+}  // namespace
+}  // namespace suns
