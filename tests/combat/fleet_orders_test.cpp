@@ -19,7 +19,7 @@ protected:
     std::vector<Ship*> launch_and_select() {
         game.click(world.centre());
         game.run(3);
-        game.drag({200, 110}, {1700, 1000});
+        game.drag({400, 200}, {1500, 900});
         game.run(25);  // A second release sooner would be a double tap, which lets the selection go.
         std::vector<Ship*> selected;
         for (Ship& ship : units.obj_ship) {
