@@ -116,6 +116,16 @@ void remove_rocket(World& world, Units& units, Rocket& rocket) {
     units.obj_rocket.remove(rocket);
 }
 
+}  // namespace
+
+void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
+    if (units.obj_laser.holds(bolt) && strike(world, units, ship, bolt.body, bolt.enemy, bolt.dgt, HitKind::laserhit)) {
+        units.obj_laser.remove(bolt);
+    }
+}
+
+namespace {
+
 /// One contact; false once the ship is gone.
 bool touch(World& world, Units& units, Ship& ship, std::uint32_t id) {
     ShipContacts& contacts = units.ship_contacts;
@@ -129,14 +139,7 @@ bool touch(World& world, Units& units, Ship& ship, std::uint32_t id) {
             }
             break;
         }
-        case laser_class: {
-            Laser& bolt = *contacts.lasers[place];
-            if (units.obj_laser.holds(bolt) &&
-                strike(world, units, ship, bolt.body, bolt.enemy, bolt.dgt, HitKind::laserhit)) {
-                units.obj_laser.remove(bolt);
-            }
-            break;
-        }
+        case laser_class: scr_meetlaser(world, units, *contacts.lasers[place], ship); break;
         case rocket_class: {
             Rocket& rocket = *contacts.rockets[place];
             if (units.obj_rocket.holds(rocket) &&

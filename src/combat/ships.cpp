@@ -44,6 +44,13 @@ void draw(const World& world, const Pool<Ship>& ships, Canvas& canvas) {
 
 }  // namespace
 
+void scr_laser(Canvas& canvas, Vec2 from, Vec2 to, int frames_left) {
+    const double height = std::sin(frames_left);
+    canvas.line(from, to, height + 0.1, {colors::red, 1, Blend::add});
+    canvas.line(from, to, 2 * height + 0.1, {colors::orange, 1, Blend::add});
+    canvas.line(from, to, 3 * height + 0.1, {colors::white, 1, Blend::add});
+}
+
 void run_ship_timers(World& world, Units& units) {
     run_timers_of(world, units, units.obj_ship);
     run_timers_of(world, units, units.obj_shipcommand);

@@ -218,3 +218,39 @@ TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
 
 }  // namespace
 }  // namespace suns
+
+namespace suns {
+namespace {
+
+TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
+    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    ship.armour = {100, 2};
+    Laser& own = bolt_at(ship, game.player(), 3);
+    scr_meetlaser(world, units, own, ship);
+    EXPECT_TRUE(units.obj_laser.holds(own));
+    EXPECT_EQ(ship.armour.hpshield, 2);
+
+    Laser& enemys = bolt_at(ship, xahor, 3);
+    scr_meetlaser(world, units, enemys, ship);
+    EXPECT_FALSE(units.obj_laser.holds(enemys));
+    EXPECT_EQ(ship.armour.hpshield, -1);
+    EXPECT_EQ(ship.armour.hp, 100);
+}
+
+TEST(Beam, PulsesWithTheSineOfTheFramesLeft) {
+    Canvas canvas;
+    scr_laser(canvas, {960, 540}, {100, 100}, 3);
+    std::vector<double> widths;
+    for (const Mark& mark : canvas.marks()) widths.push_back(std::get<marks::Line>(mark).width);
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_NEAR(widths[0], 0.241, 0.001);
+    EXPECT_NEAR(widths[1], 0.382, 0.001);
+    EXPECT_NEAR(widths[2], 0.523, 0.001);
+
+    canvas.clear();
+    scr_laser(canvas, {960, 540}, {100, 100}, 4);
+    EXPECT_TRUE(canvas.marks().empty());
+}
+
+}  // namespace
+}  // namespace suns
