@@ -45,27 +45,31 @@ void emit_colonising_beam(World& world, Vec2 at) {
 }
 
 void emit_shield_sparks(World& world, Vec2 at, double heading, SparkRecipe recipe) {
+    struct Sparks {
+        Range alpha;
+        Range life;  ///< This and the sizes and speeds grow with the planet view's scale.
+        Range size;
+        double size_change;
+        Range speed;
+        double speed_change;
+        bool is_turned;  ///< Each lies across the shot at its own angle, whichever way it flies.
+    };
+    static constexpr std::array<Sparks, 2> recipes{{
+        {{0.5, 1}, {45, 55}, {0.05, 0.09}, -0.0009, {0.2, 0.4}, -0.001, true},
+        {{0.8, 1}, {8, 14}, {0.06, 0.1}, -0.001, {0.25, 0.3}, -0.002, false},
+    }};
+    const Sparks& sparks = recipes[static_cast<std::size_t>(recipe)];
     const double s = world.scale();
-    const bool is_long = recipe == SparkRecipe::longsparks;
-    ParticleType sparks{.colors = {colors::blue, colors::blue, colors::blue},
-                        .direction = {heading - 90, heading + 90}};
-    if (is_long) {
-        sparks.alpha = {0.5, 1};
-        sparks.life = Range{45, 55} * s;
-        sparks.size = Range{0.05, 0.09} * s;
-        sparks.size_change = -0.0009;
-        sparks.speed = Range{0.2, 0.4} * s;
-        sparks.speed_change = -0.001;
-        sparks.orientation = Range{heading - 70, heading + 70};
-    } else {
-        sparks.alpha = {0.8, 1};
-        sparks.life = Range{8, 14} * s;
-        sparks.size = Range{0.06, 0.1} * s;
-        sparks.size_change = -0.001;
-        sparks.speed = Range{0.25, 0.3} * s;
-        sparks.speed_change = -0.002;
-    }
-    world.effects.Snamesh.emit(world.random, sparks, at, 10);
+    ParticleType type{.colors = {colors::blue, colors::blue, colors::blue},
+                      .alpha = sparks.alpha,
+                      .life = sparks.life * s,
+                      .size = sparks.size * s,
+                      .size_change = sparks.size_change,
+                      .speed = sparks.speed * s,
+                      .speed_change = sparks.speed_change,
+                      .direction = {heading - 90, heading + 90}};
+    if (sparks.is_turned) type.orientation = Range{heading - 70, heading + 70};
+    world.effects.Snamesh.emit(world.random, type, at, 10);
 }
 
 void emit_explosion_burst(World& world, Vec2 at) {
