@@ -8,19 +8,25 @@ constexpr double defenders_reach = 1200;
 
 /// The nearest of the units that qualify wins, and of equally near ones the last visited.
 struct Search {
+    Search(Vec2 from, double reach) : from(from), distenemy(reach), nearest_squared(reach * reach) {}
+
     Vec2 from;
-    double distenemy;
+    double distenemy;  ///< To what was found, or the reach while nothing was.
     Target found;
     Vec2 found_at;
 
     void consider(Vec2 at, Target target) {
-        const double gap = distance(from, at);
-        if (gap > distenemy) return;
-        distenemy = gap;
+        const double gap_squared = distance_squared(from, at);
+        if (gap_squared > nearest_squared) return;
+        nearest_squared = gap_squared;
+        distenemy = std::sqrt(gap_squared);
         found = target;
         found_at = at;
     }
     bool has_found() const { return !std::holds_alternative<std::monostate>(found); }
+
+private:
+    double nearest_squared;
 };
 
 template <class Qualifies>
@@ -86,12 +92,12 @@ std::optional<Sighting> sight(const Units& units, const Target& target) {
 }
 
 void retarget_as_attacker(World& world, Units& units, Ship& ship) {
-    Search search{ship.xx, attackers_reach, {}, {}};
+    Search search(ship.xx, attackers_reach);
     const auto is_no_attacker = [](const Ship& other) { return other.enemy != other.vargetdsgrid.idatk; };
     scan_ships(units.obj_ship, false, ship, search, is_no_attacker);
     if (!units.obj_shipcommand.empty()) {
         aim_at(world, ship, search);
-        search = {ship.xx, attackers_reach, {}, {}};
+        search = Search(ship.xx, attackers_reach);
         scan_ships(units.obj_shipcommand, true, ship, search, is_no_attacker);
     }
     scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != noplayer; });
@@ -99,7 +105,7 @@ void retarget_as_attacker(World& world, Units& units, Ship& ship) {
 }
 
 void retarget_as_defender(World& world, Units& units, Ship& ship) {
-    Search search{ship.xx, defenders_reach, {}, {}};
+    Search search(ship.xx, defenders_reach);
     scan_ships(units.obj_ship, false, ship, search,
                [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
     scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
@@ -107,7 +113,7 @@ void retarget_as_defender(World& world, Units& units, Ship& ship) {
 }
 
 void retarget_as_pilot(World& world, Units& units, Ship& ship) {
-    Search search{ship.xx, defenders_reach, {}, {}};
+    Search search(ship.xx, defenders_reach);
     scan_ships(units.obj_ship, false, ship, search,
                [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
     scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });

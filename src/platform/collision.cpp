@@ -95,6 +95,7 @@ std::span<const std::uint32_t> CollisionGrid::touching(int group, const Body& bo
     const double reach = body.reach();
     if (by_cell_.empty() || reach <= 0) return found_;
 
+    const Placement placed(body);
     const double search = reach + longest_reach_;
     const int left = cell_coordinate(body.at.x - search);
     const int top = cell_coordinate(body.at.y - search);
@@ -106,7 +107,7 @@ std::span<const std::uint32_t> CollisionGrid::touching(int group, const Body& bo
             for (std::uint32_t at = cell_starts_[cell]; at < cell_starts_[cell + 1]; ++at) {
                 const Entry& entry = by_cell_[at];
                 if (entry.group == group && within(body.at, entry.body.at, reach + entry.reach) &&
-                    outlines_overlap(Placement(body), Placement(entry.body))) {
+                    outlines_overlap(placed, Placement(entry.body))) {
                     found_.push_back(entry.id);
                 }
             }

@@ -147,6 +147,7 @@ TEST_F(ShipFlight, AColonistShipWhoseColonisationCameToNothingLeaves) {
 TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
     home.lunesize() = 500;
     home.lunedist() = 300;
+    world.timers.asteroid.cancel();  // No rock strikes the turrets in the meantime.
     for (const auto& [before, after] :
          {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
           {std::array{1.0, 2.0, 3.0, 4.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {

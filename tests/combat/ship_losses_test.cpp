@@ -18,8 +18,11 @@ protected:
         return ship;
     }
 
+    /// A bolt that stays where it is made.
     Laser& bolt_at(const Ship& ship, PlayerId side, double dgt) {
-        return add_laser(world, units, {ship.planetparent, side, dgt}, ship.body.at, 0, 30);
+        Laser& bolt = add_laser(world, units, {ship.planetparent, side, dgt}, ship.body.at, 0, 30);
+        bolt.vitesse = 0;
+        return bolt;
     }
 
     void kill(Ship& ship, PlayerId by = xahor) {

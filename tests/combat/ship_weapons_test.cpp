@@ -97,16 +97,19 @@ TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
 
 TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
     add_moon_turrets(units);
-    for (MoonTurret& turret : units.obj_turretmoon) {
-        turret.planetparent = far_row;
-        turret.enemy = game.player();
-    }
     Ship& ship = make_set_up(far_row, dominion, ShipType::terhen);
-    (*units.obj_turretmoon.begin()).xx = ship.xx;
+    const auto stand_by_the_ship = [&] {
+        for (MoonTurret& turret : units.obj_turretmoon) {
+            turret.planetparent = far_row;
+            turret.enemy = game.player();
+            turret.xx = ship.xx;
+        }
+    };
+    stand_by_the_ship();
     tick(ship, 4);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(ship.objprocheid[0]));
     game.look_at(far_row);
-    (*units.obj_turretmoon.begin()).xx = ship.xx;
+    stand_by_the_ship();
     tick(ship, 3);
     EXPECT_TRUE(std::holds_alternative<Handle<MoonTurret>>(ship.objprocheid[0]));
 }
