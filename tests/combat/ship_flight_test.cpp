@@ -148,9 +148,10 @@ TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
     home.lunesize() = 500;
     home.lunedist() = 300;
     world.timers.asteroid.cancel();  // No rock strikes the turrets in the meantime.
+    for (Asteroid& rock : units.obj_asteorid) units.obj_asteorid.remove(rock);
     for (const auto& [before, after] :
          {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
-          {std::array{1.0, 2.0, 3.0, 4.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
+          {std::array{10.0, 20.0, 30.0, 40.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
         std::ranges::copy(before, home.hpturretmoon().begin());
         Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
         ship.rotaaleatdecol = world.view.luneangle1;  // The way there does not cross the planet.

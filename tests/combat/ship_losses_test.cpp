@@ -14,6 +14,7 @@ protected:
     /// A ship as its first frame of flight leaves it, so that it can be hit.
     Ship& ready(Row row, PlayerId side, ShipType type) {
         Ship& ship = make_set_up(row, side, type);
+        ship.xx += polar(100, ship.rotaaleatdecol);  // Bolts vanish inside the planet's rim.
         ship.body = {.shape = &ship_shape(ship.frame), .at = ship.xx, .angle = 0, .scale = world.scale()};
         return ship;
     }
