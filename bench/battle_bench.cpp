@@ -38,7 +38,7 @@ void set_battle(TestGame& game, int ships) {
         ship.patrol.set(1e9);
         ship.battle_clock.set(1e9);
     }
-    game.run(600);  // Until the pools and the draw list have grown to the battle's size.
+    game.run(3000);  // Until the pools and the draw list have grown to the battle's size.
 }
 
 void battle_frame(benchmark::State& state) {
