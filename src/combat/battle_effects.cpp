@@ -25,7 +25,7 @@ void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
                             .alpha = {0.4, 0.8},
                             .life = trail.life,
                             .size = trail.size * world.scale(),
-                            .size_change = -0.01,
+                            .size_change = trail.size_change,
                             .speed = trail.speed,
                             .direction = trail.direction};
     world.effects.Snamec.emit(world.random, type, at, count);

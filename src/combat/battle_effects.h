@@ -17,6 +17,7 @@ struct Trail {
     Range size;  ///< At scale 1.
     Range speed;
     Range direction;
+    double size_change = -0.01;  ///< Per frame.
 };
 
 /// `count` sparks of a trail into the trails' system.

@@ -1,12 +1,12 @@
 #include "combat/piloted_ship.h"
 
+#include "combat/battle_effects.h"
+#include "combat/laser.h"
+#include "combat/outlines.h"
 #include "combat/ship_effects.h"
 #include "combat/ship_flight.h"
 #include "combat/ship_removal.h"
-#include "combat/ship_shapes.h"
 #include "combat/ship_targets.h"
-#include "combat/ship_weapons.h"
-#include "combat/spawn.h"
 
 namespace suns {
 namespace {
@@ -29,14 +29,14 @@ void hold_camera(World& world) {
 }
 
 void fire_gun(World& world, Units& units, Ship& ship, bool is_viewed) {
-    if (is_viewed) sound_shot(world);
+    if (is_viewed) play_shot(world);
     Cockpit& cockpit = units.cockpit;
     if (cockpit.gun_cooldown.left() > 0) return;
     const double heading = ship.body.angle;
-    Laser& bolt =
-        add_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt}, ship.xx + polar(cockpit.moteur, heading),
-                  heading + world.random.uniform(-4, 4), gun_bolt_frames);
-    bolt.vitesse += cockpit.moteur;
+    const Vec2 muzzle = ship.xx + polar(cockpit.moteur, heading);
+    const double aim = heading + world.random.uniform(-4, 4);
+    fire_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt, muzzle, aim, gun_bolt_frames},
+               {.vitesse = BoltKind{}.vitesse + cockpit.moteur});
     cockpit.gun_cooldown.set(gun_frames);
 }
 
@@ -115,7 +115,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     }
     move(world, units, ship, is_viewed);
     ship.body.scale = world.scale();
-    ship.body.shape = &ship_shape(ship.frame);
+    ship.body.shape = &ship_outline(ship.frame);
     if (is_viewed) {
         ship.drawn_at = ship.xx;
         ship.drawn_angle = ship.body.angle;

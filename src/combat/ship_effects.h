@@ -16,13 +16,8 @@ void emit_warp_trail(World& world, Vec2 at, double dir, double count);
 /// The colonist ship's beam down onto its planet.
 void emit_colonising_beam(World& world, Vec2 at);
 
-enum class SparkRecipe { longsparks, shortsparks };
-
-/// Where a shot or a rock strikes a shield, fanning out round the heading of what struck.
-void emit_shield_sparks(World& world, Vec2 at, double heading, SparkRecipe recipe);
-
-/// The burst of every explosion of a ship or a rocket.
-void emit_explosion_burst(World& world, Vec2 at);
+/// A bolt on a ship's shield leaves sparks that linger, each turned its own way across the bolt's path.
+void spark_ship_shield(World& world, Vec2 at, double heading);
 
 /// Deeper for larger hulls.
 void sound_explosion(World& world, ShipType type);

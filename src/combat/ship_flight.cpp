@@ -1,8 +1,8 @@
 #include "combat/ship_flight.h"
 
+#include "combat/outlines.h"
 #include "combat/ship_effects.h"
 #include "combat/ship_removal.h"
-#include "combat/ship_shapes.h"
 #include "combat/ship_targets.h"
 
 namespace suns {
@@ -37,7 +37,7 @@ double heading_of(const Ship& ship) { return ship.body.angle; }
 
 void show(Flight& f, Vec2 at, double angle) {
     f.ship.body.scale = f.s;
-    f.ship.body.shape = &ship_shape(f.ship.frame);
+    f.ship.body.shape = &ship_outline(f.ship.frame);
     if (f.viewed) {
         f.ship.drawn_at = at;
         f.ship.drawn_angle = angle;

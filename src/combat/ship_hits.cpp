@@ -1,3 +1,6 @@
+#include "combat/battle_effects.h"
+#include "combat/explosion.h"
+#include "combat/rocket.h"
 #include "combat/ship_effects.h"
 #include "combat/ship_removal.h"
 #include "combat/ships.h"
@@ -13,33 +16,6 @@ constexpr double asteroid_force = 20;   ///< Damage in each frame of contact, by
 constexpr double home_guard_floor = 3;  ///< With fewer ships at home, the player's attack is called off.
 constexpr double asteroid_reserve = 2;  ///< A rock takes no owner's ship below this many in all.
 constexpr Range called_off_countdown{1000, 50000};
-
-// Ids in the contact grid: the class in the top bits, the place in its list below.
-constexpr std::uint32_t class_shift = 28;
-enum : std::uint32_t { asteroid_class, laser_class, rocket_class, debris_class };
-
-std::uint32_t id_of(std::uint32_t kind, std::size_t place) {
-    return kind << class_shift | static_cast<std::uint32_t>(place);
-}
-
-template <class T>
-void add_all(ShipContacts& contacts, Pool<T>& pool, std::vector<T*>& list, std::uint32_t kind) {
-    list.clear();
-    for (T& unit : pool) {
-        contacts.grid.add(unit.planetparent, unit.body, id_of(kind, list.size()));
-        list.push_back(&unit);
-    }
-}
-
-void fill_contacts(Units& units) {
-    ShipContacts& contacts = units.ship_contacts;
-    contacts.grid.clear();
-    add_all(contacts, units.obj_asteorid, contacts.asteroids, asteroid_class);
-    add_all(contacts, units.obj_laser, contacts.lasers, laser_class);
-    add_all(contacts, units.obj_rocket, contacts.rockets, rocket_class);
-    add_all(contacts, units.obj_debris, contacts.debris, debris_class);
-    contacts.grid.sort();
-}
 
 /// The ships of a player count his losses here until the sector has them.
 void count_loss(const Ship& ship, Planet planet) {
@@ -95,25 +71,22 @@ bool strike(World& world, Units& units, Ship& ship, const Body& partner, PlayerI
     if (ship.colonisateur) world.planetary[ship.planetparent].alarmcolo() = 0;
     const bool is_viewed = world.view.shows(ship.planetparent);
     if (ship.armour.is_shielded() && is_viewed) {
-        emit_shield_sparks(world, partner.at, partner.angle,
-                           kind == HitKind::laserhit ? SparkRecipe::longsparks : SparkRecipe::shortsparks);
+        if (kind == HitKind::laserhit) {
+            spark_ship_shield(world, partner.at, partner.angle);
+        } else {
+            spark_shield(world, partner.at, partner.angle, Impact::heavy);
+        }
     }
     ship.armour.take_hit(damage);
     if (!ship.armour.is_destroyed()) return true;
 
     book_loss(world, ship, kind);
     if (is_viewed) {
-        emit_explosion_burst(world, ship.xx);
+        explode(world, ship.xx, Blast::scaled(world.scale()));
         sound_explosion(world, ship.type);
     }
     remove_ship(world, units, ship);
     return true;
-}
-
-void remove_rocket(World& world, Units& units, Rocket& rocket) {
-    if (!units.obj_rocket.holds(rocket)) return;
-    if (world.view.shows(rocket.planetparent)) emit_explosion_burst(world, rocket.body.at);
-    units.obj_rocket.remove(rocket);
 }
 
 }  // namespace
@@ -126,55 +99,35 @@ void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
 
 namespace {
 
-/// One contact; false once the ship is gone.
-bool touch(World& world, Units& units, Ship& ship, std::uint32_t id) {
-    ShipContacts& contacts = units.ship_contacts;
-    const std::size_t place = id & ((1u << class_shift) - 1);
-    switch (id >> class_shift) {
-        case asteroid_class: {
-            const Asteroid& rock = *contacts.asteroids[place];
-            if (units.obj_asteorid.holds(rock)) {
-                strike(world, units, ship, rock.body, rock.enemy, asteroid_force * rock.scale * world.scale(),
-                       HitKind::asteroidhit);
-            }
-            break;
+/// The ship's three collision handlers: rocks first, then bolts, then rockets, for as long as the ship lasts.
+void take_hits(World& world, Units& units, Ship& ship) {
+    Contacts& contacts = units.contacts;
+    const auto is_still_there = [&] { return units.pool_of(ship).holds(ship); };
+    contacts.obj_asteorid.each_touching(ship.planetparent, ship.body, [&](Asteroid& rock) {
+        strike(world, units, ship, rock.body, rock.enemy, asteroid_force * rock.scale * world.scale(),
+               HitKind::asteroidhit);
+        return is_still_there();
+    });
+    if (!is_still_there()) return;
+    contacts.obj_laser.each_touching(ship.planetparent, ship.body, [&](Laser& bolt) {
+        scr_meetlaser(world, units, bolt, ship);
+        return is_still_there();
+    });
+    if (!is_still_there()) return;
+    contacts.obj_rocket.each_touching(ship.planetparent, ship.body, [&](Rocket& rocket) {
+        if (strike(world, units, ship, rocket.body, rocket.enemy, rocket_force * rocket.dgt, HitKind::rockethit)) {
+            destroy_rocket(world, units, rocket);
         }
-        case laser_class: scr_meetlaser(world, units, *contacts.lasers[place], ship); break;
-        case rocket_class: {
-            Rocket& rocket = *contacts.rockets[place];
-            if (units.obj_rocket.holds(rocket) &&
-                strike(world, units, ship, rocket.body, rocket.enemy, rocket_force * rocket.dgt, HitKind::rockethit)) {
-                remove_rocket(world, units, rocket);
-            }
-            break;
-        }
-        case debris_class: {
-            Debris& piece = *contacts.debris[place];
-            if (units.obj_debris.holds(piece)) {
-                ship.soute += piece.size;
-                units.obj_debris.remove(piece);
-            }
-            break;
-        }
-        default: break;
-    }
-    return units.pool_of(ship).holds(ship);
-}
-
-void collide(World& world, Units& units, Pool<Ship>& ships) {
-    for (Ship& ship : ships) {
-        for (const std::uint32_t id : units.ship_contacts.grid.touching(ship.planetparent, ship.body)) {
-            if (!touch(world, units, ship, id)) break;
-        }
-    }
+        return is_still_there();
+    });
 }
 
 }  // namespace
 
 void collide_ships(World& world, Units& units) {
-    fill_contacts(units);
-    collide(world, units, units.obj_ship);
-    collide(world, units, units.obj_shipcommand);
+    for (Pool<Ship>* ships : {&units.obj_ship, &units.obj_shipcommand}) {
+        for (Ship& ship : *ships) take_hits(world, units, ship);
+    }
 }
 
 }  // namespace suns

@@ -1,5 +1,7 @@
 #include "combat/ship_targets.h"
 
+#include "combat/target_point.h"
+
 namespace suns {
 namespace {
 
@@ -65,30 +67,13 @@ bool defends_for_owner(World& world, const Defence& defence) {
 }  // namespace
 
 std::optional<Sighting> sight(const Units& units, const Target& target) {
-    struct Visitor {
-        const Units& units;
-        std::optional<Sighting> operator()(std::monostate) const { return std::nullopt; }
-        std::optional<Sighting> operator()(Handle<Ship> handle) const { return of(units.obj_ship.find(handle)); }
-        std::optional<Sighting> operator()(PilotedHandle piloted) const {
-            return of(units.obj_shipcommand.find(piloted.ship));
-        }
-        std::optional<Sighting> operator()(Handle<Defence> handle) const {
-            const Defence* defence = units.obj_defence.find(handle);
-            return defence ? std::optional<Sighting>({defence->xx, {}}) : std::nullopt;
-        }
-        std::optional<Sighting> operator()(Handle<MoonTurret> handle) const {
-            const MoonTurret* turret = units.obj_turretmoon.find(handle);
-            return turret ? std::optional<Sighting>({turret->xx, {}}) : std::nullopt;
-        }
-        std::optional<Sighting> operator()(Handle<Asteroid> handle) const {
-            const Asteroid* asteroid = units.obj_asteorid.find(handle);
-            return asteroid ? std::optional<Sighting>({asteroid->xx, {}}) : std::nullopt;
-        }
-        static std::optional<Sighting> of(const Ship* ship) {
-            return ship ? std::optional<Sighting>({ship->xx, ship->xx2}) : std::nullopt;
-        }
-    };
-    return std::visit(Visitor{units}, target);
+    const std::optional<Vec2> at = target_point(units, target);
+    if (!at) return std::nullopt;
+    // Of the units that can be aimed at, only ships move on their own.
+    const Ship* ship = nullptr;
+    if (const auto* handle = std::get_if<Handle<Ship>>(&target)) ship = units.obj_ship.find(*handle);
+    if (const auto* piloted = std::get_if<PilotedHandle>(&target)) ship = units.obj_shipcommand.find(piloted->ship);
+    return Sighting{*at, ship ? ship->xx2 : Vec2{}};
 }
 
 void retarget_as_attacker(World& world, Units& units, Ship& ship) {

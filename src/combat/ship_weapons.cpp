@@ -1,8 +1,9 @@
 #include "combat/ship_weapons.h"
 
+#include "combat/battle_effects.h"
+#include "combat/laser.h"
+#include "combat/rocket.h"
 #include "combat/ship_targets.h"
-#include "combat/spawn.h"
-#include "galaxy/sounds.h"
 
 namespace suns {
 namespace {
@@ -68,8 +69,8 @@ void fill_sights(World& world, const Units& units, Ship& ship) {
 }
 
 void fire_bolt(World& world, Units& units, const Ship& ship, Vec2 at, double heading) {
-    if (world.view.shows(ship.planetparent)) sound_shot(world);
-    add_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt}, at, heading, bolt_frames);
+    if (world.view.shows(ship.planetparent)) play_shot(world);
+    fire_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt, at, heading, bolt_frames});
 }
 
 /// Each turret in turn, one a tick; the sights are filled anew after the last turret but one.
@@ -101,20 +102,14 @@ void fire_salvo(World& world, Units& units, Ship& ship) {
     if (!ship.rocket_cooldown.is_idle()) return;
     for (int rockets = static_cast<int>(world.random.whole(1, ship.tourelleauto)); rockets > 0; --rockets) {
         if (has_aim(world, units, ship)) {
-            add_rocket(world, units, {ship.planetparent, ship.enemy, ship.dgt}, ship.xx, heading_of(ship),
-                       rocket_frames);
+            fire_rocket(world, units,
+                        {ship.planetparent, ship.enemy, ship.dgt, ship.xx, heading_of(ship), rocket_frames});
         }
     }
     ship.rocket_cooldown.set(cooldown_frames * 3);
 }
 
 }  // namespace
-
-void sound_shot(World& world) {
-    double& shootaudio = world.effects.shootaudio;
-    shootaudio += 2;
-    play_effect(world.platform.audio, snd_shot, 1 / (1 + shootaudio / 20) * world.scale());
-}
 
 void fire_weapons(World& world, Units& units, Ship& ship) {
     if (is_at_rest(world, ship)) return;

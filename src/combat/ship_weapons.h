@@ -9,7 +9,4 @@ namespace suns {
 /// and now and then a salvo of rockets. An owner's ship back from patrol, and a ship of nobody, never fire again.
 void fire_weapons(World& world, Units& units, Ship& ship);
 
-/// The shot sound, softer the more shots there have just been.
-void sound_shot(World& world);
-
 }  // namespace suns

@@ -11,7 +11,7 @@ namespace suns {
 /// Set-up, planet cache, travel and patrol ends, and the weapons.
 void run_ship_timers(World& world, Units& units);
 
-/// What hits a ship, and the wreck pieces that it picks up.
+/// What hits a ship: rocks, bolts and rockets of other sides.
 void collide_ships(World& world, Units& units);
 
 /// A laser bolt's hit on a ship, told from the bolt's side: the same rule as the ship's own.

@@ -1,7 +1,6 @@
 #include "combat/spawn.h"
 
 #include "combat/outlines.h"
-#include "combat/ship_shapes.h"
 #include "combat/weighted.h"
 
 namespace suns {
@@ -31,12 +30,6 @@ TradeShip& add_freighter(World& world, Units& units, Planet planet) {
                                        .vitesseship = world.random.uniform(0.5, 1)});
 }
 
-// A bolt is longer than its step, so that it cannot jump a hull.
-constexpr std::array<Vec2, 4> bolt_outline{{{10, 2}, {-10, 2}, {-10, -2}, {10, -2}}};
-constexpr std::array<Vec2, 5> rocket_outline{{{24, 0}, {14, 7}, {-24, 7}, {-24, -7}, {14, -7}}};
-constexpr Shape bolt_shape(bolt_outline);
-constexpr Shape rocket_shape(rocket_outline);
-
 double base_run_frames(Planet planet) { return 3000 / (1 + planet.science3() / 100); }
 
 }  // namespace
@@ -61,7 +54,7 @@ Ship& add_piloted_ship(World& world, Units& units) {
     ship.is_piloted = true;
     ship.stationaire = true;
     // Unlike a combat ship, it can be hit before its set-up.
-    ship.body.shape = &ship_shape(number_of(ShipType::terhen) - 1);
+    ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
     ship.body.scale = 1;
     put_on_rim(ship, world.centre());
     ship.dir = ship.body.angle;
@@ -85,23 +78,6 @@ TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
     ship.run.set(frames);
     ship.outbound.set(frames + 100);
     return ship;
-}
-
-Laser& add_laser(World& world, Units& units, const Shooter& shooter, Vec2 at, double heading, int frames) {
-    return units.obj_laser.add({.planetparent = shooter.planetparent,
-                                .enemy = shooter.enemy,
-                                .dgt = shooter.dgt,
-                                .body = {.shape = &bolt_shape, .at = at, .angle = heading, .scale = world.scale()},
-                                .life = Timer(frames)});
-}
-
-Rocket& add_rocket(World& world, Units& units, const Shooter& shooter, Vec2 at, double heading, int frames) {
-    return units.obj_rocket.add({.planetparent = shooter.planetparent,
-                                 .enemy = shooter.enemy,
-                                 .dgt = shooter.dgt,
-                                 .body = {.shape = &rocket_shape, .at = at, .angle = heading, .scale = world.scale()},
-                                 .dir = heading,
-                                 .life = Timer(frames)});
 }
 
 Defence& add_defence(World& world, Units& units, Planet planet, int zone) {

@@ -35,19 +35,6 @@ void add_moon_turrets(Units& units);
 /// An asteroid of random size and speed.
 Asteroid& add_asteroid(World& world, Units& units, Row planetparent, Vec2 at, double heading);
 
-/// Who fires a shot, and how hard it hits.
-struct Shooter {
-    Row planetparent = home_row;
-    PlayerId enemy = noplayer;
-    double dgt = 1;
-};
-
-/// A laser bolt at its muzzle, flying along `heading` for `frames`.
-Laser& add_laser(World& world, Units& units, const Shooter& shooter, Vec2 at, double heading, int frames);
-
-/// A homing rocket leaving along `heading`, for `frames`.
-Rocket& add_rocket(World& world, Units& units, const Shooter& shooter, Vec2 at, double heading, int frames);
-
 /// How wreck pieces lie round the point that they came from.
 struct Scatter {
     double size = 1;      ///< A factor of their size.

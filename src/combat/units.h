@@ -2,7 +2,6 @@
 
 #include "combat/ship.h"
 #include "combat/touching.h"
-#include "combat/ship_hits.h"
 
 // The battles of all planets share one space, centred on the room. Units have these in common:
 //   planetparent  the row of the planet whose battle it belongs to
@@ -146,7 +145,6 @@ struct Units {
     Pool<Ship> obj_ship;
     Pool<Ship> obj_shipcommand;  ///< The piloted ship of the developer mode; one at most.
     Cockpit cockpit;
-    ShipContacts ship_contacts;
     Pool<TradeShip> obj_shipcommerce;
     Pool<Defence> obj_defence;
     Pool<MoonTurret> obj_turretmoon;

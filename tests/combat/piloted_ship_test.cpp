@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/laser.h"
 #include "ship_test_support.h"
 
 namespace suns {
@@ -55,7 +56,7 @@ TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
     EXPECT_NEAR(pilot().xx2.y, 0.02, 1e-9);
 
     pilot().armour = {1, 0};
-    add_laser(world, units, {home_row, xahor, 5}, pilot().body.at, 0, 30);
+    fire_laser(world, units, {home_row, xahor, 5, pilot().body.at, 0, 30});
     game.run();
     EXPECT_TRUE(units.obj_shipcommand.empty());
     EXPECT_EQ(units.obj_debris.size(), 7u);

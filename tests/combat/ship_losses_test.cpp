@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "combat/battle.h"
+#include "combat/laser.h"
+#include "combat/outlines.h"
+#include "combat/rocket.h"
 #include "combat/ship_removal.h"
-#include "combat/ship_shapes.h"
 #include "combat/ships.h"
 #include "galaxy/sounds.h"
 #include "ship_test_support.h"
@@ -15,13 +18,13 @@ protected:
     Ship& ready(Row row, PlayerId side, ShipType type) {
         Ship& ship = make_set_up(row, side, type);
         ship.xx += polar(100, ship.rotaaleatdecol);  // Bolts vanish inside the planet's rim.
-        ship.body = {.shape = &ship_shape(ship.frame), .at = ship.xx, .angle = 0, .scale = world.scale()};
+        ship.body = {.shape = &ship_outline(ship.frame), .at = ship.xx, .angle = 0, .scale = world.scale()};
         return ship;
     }
 
     /// A bolt that stays where it is made.
     Laser& bolt_at(const Ship& ship, PlayerId side, double dgt) {
-        Laser& bolt = add_laser(world, units, {ship.planetparent, side, dgt}, ship.body.at, 0, 30);
+        Laser& bolt = fire_laser(world, units, {ship.planetparent, side, dgt, ship.body.at, 0, 30});
         bolt.vitesse = 0;
         return bolt;
     }
@@ -29,7 +32,7 @@ protected:
     void kill(Ship& ship, PlayerId by = xahor) {
         ship.armour = {1, 0};
         bolt_at(ship, by, 1);
-        collide_ships(world, units);
+        collide_units(world, units);
     }
 
     std::size_t writes() { return game.network.posted_to("updateplanet.php").size(); }
@@ -39,19 +42,19 @@ TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {100, 5};
     Laser& first = bolt_at(ship, xahor, 8);
-    collide_ships(world, units);
+    collide_units(world, units);
     EXPECT_EQ(ship.armour.hpshield, -3);
     EXPECT_EQ(ship.armour.hp, 100);
     EXPECT_FALSE(units.obj_laser.holds(first));
 
     bolt_at(ship, xahor, 8);
-    add_rocket(world, units, {home_row, xahor, 10}, ship.body.at, 0, 150);
-    collide_ships(world, units);
+    fire_rocket(world, units, {home_row, xahor, 10, ship.body.at, 0, 150});
+    collide_units(world, units);
     EXPECT_EQ(ship.armour.hp, 72) << "a rocket hits twice as hard as its damage";
 
     ship.armour.hp = 8;
     bolt_at(ship, xahor, 8);
-    collide_ships(world, units);
+    collide_units(world, units);
     EXPECT_FALSE(units.obj_ship.holds(ship)) << "a hull at exactly 0 is lost";
 }
 
@@ -62,15 +65,15 @@ TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip)
     const double shield = colonist.armour.hpshield;
 
     Laser& own = bolt_at(colonist, game.player(), 8);
-    Laser& elsewhere = add_laser(world, units, {home_row, xahor, 8}, colonist.body.at, 0, 30);
-    collide_ships(world, units);
+    Laser& elsewhere = fire_laser(world, units, {home_row, xahor, 8, colonist.body.at, 0, 30});
+    collide_units(world, units);
     EXPECT_TRUE(units.obj_laser.holds(own));
     EXPECT_TRUE(units.obj_laser.holds(elsewhere));
     EXPECT_EQ(colonist.armour.hpshield, shield);
     EXPECT_EQ(far.alarmcolo(), 4);
 
     bolt_at(colonist, xahor, 8);
-    collide_ships(world, units);
+    collide_units(world, units);
     EXPECT_EQ(far.alarmcolo(), 0) << "an enemy's shot ends the colonisation";
     EXPECT_TRUE(units.obj_ship.holds(colonist));
 }
@@ -105,11 +108,11 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
         home.totalships() = totalships;
         home.ships(ShipType::baltyor) = 1;
         Ship& ship = ready(home_row, game.player(), ShipType::baltyor);
-        rock.body = {.shape = &ship_shape(0), .at = ship.body.at, .scale = 1};
+        rock.body = {.shape = &ship_outline(0), .at = ship.body.at, .scale = 1};
         ship.armour = {95, 0};
-        for (int frame = 0; frame < 9; ++frame) collide_ships(world, units);
+        for (int frame = 0; frame < 9; ++frame) collide_units(world, units);
         EXPECT_EQ(ship.armour.hp, 5) << "ten a frame for a rock of drawn scale 0.5";
-        collide_ships(world, units);
+        collide_units(world, units);
         EXPECT_FALSE(units.obj_ship.holds(ship));
         EXPECT_TRUE(units.obj_asteorid.holds(rock));
         EXPECT_EQ(home.totalships(), 2);
@@ -212,9 +215,9 @@ TEST_F(ShipLosses, ShipsWrittenOffByTheirOrdersAreNotUncountedAgain) {
 TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {1, 0};
-    add_rocket(world, units, {home_row, xahor, 1}, ship.body.at, 0, 150);
+    fire_rocket(world, units, {home_row, xahor, 1, ship.body.at, 0, 150});
     const std::size_t sparks = world.effects.Sname3.size();
-    collide_ships(world, units);
+    collide_units(world, units);
     EXPECT_EQ(world.effects.Sname3.size(), sparks + 900);
     EXPECT_EQ(game.audio.of(snd_explod).plays, 1);
     EXPECT_TRUE(units.obj_rocket.empty());

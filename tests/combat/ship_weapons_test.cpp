@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle_effects.h"
 #include "galaxy/sounds.h"
 #include "ship_test_support.h"
 
@@ -116,9 +117,9 @@ TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
 
 TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {
     world.effects.shootaudio = 0;
-    sound_shot(world);
+    play_shot(world);
     EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.1);
-    sound_shot(world);
+    play_shot(world);
     EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.2);
     EXPECT_EQ(game.audio.of(snd_shot).plays, 2);
 }
