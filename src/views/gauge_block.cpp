@@ -5,10 +5,9 @@
 namespace suns {
 namespace {
 
-constexpr double bar_width = 200;
+constexpr double bar_width = gauge_bar_length;
 constexpr double touch_reach = 30;
 constexpr double knob_radius = 8;
-constexpr double amount_gap = 20;  ///< Between a bar's end and its amount.
 
 /// The free share's row, then one for each gauge by `StatKind`.
 constexpr std::array<double, 5> bar_tops{15, 65, 115, 165, 215};
@@ -61,13 +60,18 @@ void draw_knobs(Ui& ui, const PanelLayout& panel, Planet planet) {
 
 /// `grouped` tells which of ress, ships, research and defence show their digits in groups.
 void draw_amounts(Ui& ui, const PanelLayout& panel, Planet planet, double free, std::array<bool, 4> grouped) {
-    const Words words{.color = colors::white, .valign = VAlign::middle, .outline = ui.second};
-    const double x = panel.gauges + bar_width + amount_gap;
+    const Words words{
+        .color = colors::white, .valign = panel.amounts_under ? VAlign::top : VAlign::middle, .outline = ui.second};
+    // Beside the bar, on its middle; or under its left end, in the gap before the next bar.
+    const auto place = [&](double bar_top) -> Vec2 {
+        if (panel.amounts_under) return {panel.gauges, bar_top + bar_height + 2};
+        return {panel.gauges + bar_width + gauge_amount_gap, bar_top + bar_height / 2};
+    };
     const std::array<double, 4> amounts{planet.ress(), planet.totalships(), planet.science(), planet.def()};
-    text_line(ui, {x, bar_tops[0] + bar_height / 2}, number_text(free), words);
+    text_line(ui, place(bar_tops[0]), number_text(free), words);
     for (std::size_t row = 0; row < amounts.size(); ++row) {
         const std::string text = grouped[row] ? string_add_delimiter(amounts[row]) : number_text(amounts[row]);
-        text_line(ui, {x, bar_tops[row + 1] + bar_height / 2}, text, words);
+        text_line(ui, place(bar_tops[row + 1]), text, words);
     }
 }
 
@@ -93,9 +97,12 @@ double picker_row(const World& world, const ColorPicker& picker) {
     return world.view.portrait ? first_row + 25 * static_cast<double>(picker.colour) : first_row;
 }
 
+constexpr double first_column_from_right = 120;
+constexpr double second_column_from_right = 240;  ///< Close to the first, to leave room for the amounts.
+
 double picker_left(const World& world, const Ui& ui, const PanelLayout& panel, const ColorPicker& picker) {
-    // The second colour's column stands close to the first, to leave room for the amounts in narrow rooms.
-    const double from_right = world.view.portrait || picker.colour == 0 ? 120 : 240;
+    const double from_right =
+        world.view.portrait || picker.colour == 0 ? first_column_from_right : second_column_from_right;
     return ui.width() + panel.slide - from_right;
 }
 
@@ -125,6 +132,10 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
 }
 
 }  // namespace
+
+double color_pickers_left(const Ui& ui, bool portrait) {
+    return ui.width() - (portrait ? first_column_from_right : second_column_from_right);
+}
 
 double squeeze_gauges(Planet planet) {
     double free = 100;

@@ -5,6 +5,14 @@
 
 namespace suns {
 
+/// Every gauge bar is this long: 2 px for each percent.
+inline constexpr double gauge_bar_length = 200;
+/// Between a bar's end and its amount.
+inline constexpr double gauge_amount_gap = 20;
+
+/// Where the home planet's colour pickers begin, the room's right edge being at `ui.width()`.
+double color_pickers_left(const Ui& ui, bool portrait);
+
 /// The header of the player's own planet: the four gauge sliders and the free share, the planet's amounts, the page
 /// icons' flashes, and on the home planet the pickers of the player's two colours.
 void run_gauge_block(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors);

@@ -20,21 +20,21 @@ inline constexpr std::array<std::string_view, 7> strhelp{
     "\r\n"
     "The button at the top right opens the menu of the planet on view.\r\n"
     "The icons beside its gauges lead to its pages: statistics, resources, hangar, research and defence.\r\n"
-    "The four gauges share out the planet's work and never make more than 100 % together: raising one takes from "
-    "those below it.",
+    "The four gauges share out the planet's work and never make more than 100 % together: a gauge takes only what "
+    "those above it leave, and raising one takes from those below it.",
 
     "          RESOURCES\r\n"
     "\r\n"
     "Raw material is the price of everything you build.\r\n"
     "A resources gauge above 2 % keeps the planet producing, and sends trade ships out to gather more.\r\n"
-    "Every ship of the planet and every level of research adds to the yield.\r\n"
+    "Ships of types I to V and every level of research add to the yield.\r\n"
     "Anti-matter gathers on your home planet as time goes by. The engine on the resources page burns it to double "
     "production and ship building until it runs out.",
 
     "          SHIPS\r\n"
     "\r\n"
-    "Raise the ships gauge to build ships.\r\n"
-    "Touch a hull in the hangar to choose what is built.\r\n"
+    "Raise the ships gauge above 5 % to build ships: the higher it stands, the larger the hull.\r\n"
+    "Touch a hull in the hangar to build that type: the ships gauge is set for it, and the other gauges drop to 0.\r\n"
     "When the ship icon flashes red, the planet cannot pay for the next ship.",
 
     "          RESEARCH AND DEVELOPMENT\r\n"
@@ -46,7 +46,8 @@ inline constexpr std::array<std::string_view, 7> strhelp{
     "          DEFENSES\r\n"
     "\r\n"
     "Platforms and ground turrets protect your troops and your planet.\r\n"
-    "The defence gauge builds them from 10 %, when the planet holds 10 000 raw material for each percent.\r\n"
+    "From 20 % the defence gauge builds one of them every few seconds, and one more for every further 20 %, while "
+    "the planet holds 10 000 raw material for each percent of the gauge.\r\n"
     "A red flash of the defence icon says that it cannot pay.",
 
     "          HIGHSCORE AND GUILD\r\n"

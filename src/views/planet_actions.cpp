@@ -12,7 +12,7 @@ constexpr double three_click_reach = 50;
 constexpr int clicks_to_act = 3;
 constexpr int conquer_frame = 1;
 constexpr int colonise_frame = 2;
-constexpr int fewest_ships_to_attack = 6;
+constexpr double most_ships_kept_home = 5;  ///< A home fleet of no more than this cannot attack.
 
 bool is_menu_open_on_planet_level(const World& world) {
     return world.view.echelle == ViewLevel::planetview && world.menus.menuplanet == Overlay::planetmenu;
@@ -84,7 +84,7 @@ void hand_attack_over(World& world, Planet target) {
 
 void conquer(World& world, Planet target) {
     if (target.idatk() == world.player.idfixe) return hand_attack_over(world, target);
-    const bool has_fleet = world.planetary[home_row].totalships() >= fewest_ships_to_attack;
+    const bool has_fleet = world.planetary[home_row].totalships() > most_ships_kept_home;
     if (has_fleet && !is_human(target.idatk())) set_attack(world, target);
 }
 
@@ -135,6 +135,7 @@ void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
+    const Color tint = planet.idatk() == world.player.idfixe ? colors::red : ui.second;
     const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
                              !is_taken_by_guild_button(world, ui, panel);
     if (world.sector.phpload && is_released) conquer(world, planet);
@@ -144,7 +145,7 @@ void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     // while battle losses have left no fleet to measure it by.
     const double total = planet.totalflotteatk();
     const double share = is_attacker && total > 0 ? std::min(planet.alarmatk() / total, 1.0) : 1;
-    action_icon(ui, panel, conquer_frame, is_attacker ? colors::red : ui.second, share);
+    action_icon(ui, panel, conquer_frame, tint, share);
     if (is_held_on_action(ui, panel)) hint(ui, panel, "Conquer", {.outline = colors::black});
 }
 

@@ -10,12 +10,13 @@ namespace suns {
 
 /// Where the planet menu's panel lies in this frame. Every x carries the slide of the panel.
 struct PanelLayout {
-    double left;    ///< The panel's left edge: half the room in landscape, the whole room in portrait.
-    double gauges;  ///< `G`: where the gauge bars start.
-    double text;    ///< `T`: where page texts start.
-    double slide;   ///< `xxmenulerp`.
-    bool settled;   ///< It has slid home, and its touch controls work.
-    double right;   ///< Where page texts must end, short of the scroll strip.
+    double left;         ///< The panel's left edge: half the room in landscape, the whole room in portrait.
+    double gauges;       ///< `G`: where the gauge bars start.
+    double text;         ///< `T`: where page texts start.
+    double slide;        ///< `xxmenulerp`.
+    bool settled;        ///< It has slid home, and its touch controls work.
+    double right;        ///< Where page texts must end, short of the scroll strip.
+    bool amounts_under;  ///< The room leaves the planet's amounts no place beside their gauge bars.
 
     static PanelLayout of(const World& world, const Ui& ui);
 };

@@ -11,8 +11,8 @@ constexpr double switch_reach = 70;
 void run_engine_switch(World& world, Ui& ui, const PanelLayout& panel) {
     bool& engine = world.economy.enginematter;
     const Vec2 at{panel.text + 20, 687};
-    if (ui.touch.pressed_near(at, switch_reach)) engine = !engine;
     icon(ui, spr_stats, 5, at, 0.5, engine ? colors::green : ui.first);
+    if (ui.touch.pressed_near(at, switch_reach)) engine = !engine;
 
     Words words = page_words(ui, panel);
     words.color = ui.first;

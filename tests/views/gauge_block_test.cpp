@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/images.h"
+#include "platform/text.h"
 #include "views/menu_fixture.h"
 
 namespace suns {
@@ -85,6 +86,48 @@ TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     game.look_at(home_row);
     game.run();
     EXPECT_EQ(game.home().planetcolor(), colors::white);
+}
+
+std::optional<Vec2> place_of_text(TestGame& game, std::string_view text) {
+    const Canvas& canvas = game.game().canvas;
+    for (const Mark& mark : canvas.marks()) {
+        const auto* found = std::get_if<marks::Text>(&mark);
+        if (found && canvas.text_of(*found) == text) return found->at;
+    }
+    return std::nullopt;
+}
+
+// The bars must end short of what stands on the right of the header, and an amount beside its bar needs room for ten
+// digits; otherwise it goes under its bar. Mode 2 in landscape, which only an old save gives, has no room for both.
+TEST(GaugeBlock, InEveryRoomTheBarsAndAmountsStandClearOfTheControlsOnTheRight) {
+    for (int mode = 1; mode <= 10; ++mode) {
+        for (const bool portrait : {false, true}) {
+            for (const bool at_home : {true, false}) {
+                if (mode == 2 && !portrait) continue;
+                TestGame game;
+                game.world().settings.moderatio = mode;
+                if (portrait) game.window.pixels = {1080, 1920};
+                game.run(2);
+                if (!at_home) look_at_planet_of(game, PlayerId{777});
+                open_planet_menu(game);
+
+                const double width = game.world().camera.room.x;
+                const double controls =
+                    at_home ? width - (portrait ? 120 : 240) : frames_of(game, spr_quitplanet, 1).at(0).at.x - 48;
+                const double gauges = frames_of(game, spr_stats, 0).at(0).at.x + 45;
+                const Vec2 amount =
+                    place_of_text(game, string_add_delimiter(game.world().viewed_planet().ress())).value();
+                const std::string room = std::to_string(mode) + (portrait ? " portrait" : " landscape");
+                EXPECT_LE(gauges + 200, controls) << room;
+                if (amount.x > gauges + 200) {
+                    EXPECT_GE(controls - amount.x, 100) << room;
+                } else {
+                    EXPECT_EQ(amount.x, gauges) << room;
+                    EXPECT_GT(amount.y, 85) << room << ": under the bar of raw material";
+                }
+            }
+        }
+    }
 }
 
 TEST(GaugeFlashes, AFlashWaitsForTheMenuAndShowsForItsFullCount) {

@@ -40,7 +40,8 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_EQ(attack.field("idatk"), number_text(to_number(game.player())));
     EXPECT_EQ(target.totalflotteatk(), 6);
     EXPECT_EQ(game.home().totalships(), 6) << "the fleet is a copy";
-    EXPECT_EQ(frames_of(game, spr_action, 1).at(0).look.tint, colors::red);
+    game.run();
+    EXPECT_EQ(frames_of(game, spr_action, 1).at(0).look.tint, colors::red) << "from the frame after the release";
 
     game.click(action);
     EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u);
