@@ -116,9 +116,16 @@ void take_players_hold(Flight& f) {
     follow_move_point(ship);
 }
 
-void draw_in_place(Flight& f) {
-    const bool is_large = f.ship.frame >= crusader_frame;
-    show(f, is_large ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
+/// A large attacker is drawn where it was when the frame began; every other ship where it has moved to.
+void draw_in_place(Flight& f, ShipRole role) {
+    const bool lags = role == ShipRole::attackership && f.ship.frame >= crusader_frame;
+    show(f, lags ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
+}
+
+/// Attackers and strays fly at their warp factor, which eases toward its goal; defenders fly without it.
+void steer_and_warp(Flight& f) {
+    steer_and_move(f.world, f.ship, f.ship.warp.trace);
+    ease(f.ship.warp.trace, f.ship.warp.tracelerp);
 }
 
 void fly_attacker(Flight& f) {
@@ -145,8 +152,8 @@ void fly_attacker(Flight& f) {
         ship.dir = f.away();
     }
     if (ship.battle_clock.left() <= warp_out_clock && warp_out(f)) return;
-    steer_and_move(f.world, ship, ship.warp.trace);
-    draw_in_place(f);
+    steer_and_warp(f);
+    draw_in_place(f, ShipRole::attackership);
 }
 
 /// A ship sent to the moon arms its turrets: the first empty one, or all four anew.
@@ -188,13 +195,13 @@ void fly_defender(Flight& f) {
     if (ship.patrol.is_idle()) ship.dir = f.home();
     if (ship.partir == TravelOrder::ordermoonrepair && repair_moon(f)) return;
     steer_and_move(f.world, ship, 1);
-    draw_in_place(f);
+    draw_in_place(f, ShipRole::defendership);
 }
 
 void fly_stray(Flight& f) {
     if (warp_out(f)) return;
-    steer_and_move(f.world, f.ship, f.ship.warp.trace);
-    draw_in_place(f);
+    steer_and_warp(f);
+    draw_in_place(f, ShipRole::strayship);
 }
 
 /// Comes down over the planet and beams until the planet is the player's, then sinks onto it. It waits while its
@@ -265,7 +272,6 @@ void steer_and_move(World& world, Ship& ship, double warp) {
     };
     approach(ship.xx2.x, goal.x);
     approach(ship.xx2.y, goal.y);
-    ease(ship.warp.trace, ship.warp.tracelerp);
     ship.xx += ship.xx2 * (world.scale() * warp);
 }
 

@@ -107,6 +107,21 @@ TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast)
     EXPECT_DOUBLE_EQ(attacker.dir, 180);
 }
 
+TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
+    constexpr PlayerId raider{7};
+    set_attack(home, raider, 0, {});
+    for (const PlayerId side : {game.player(), raider}) {
+        for (Ship& ship : units.obj_ship) units.obj_ship.remove(ship);
+        Ship& ship = make(home_row, side, ShipType::crusader);
+        game.run(3);
+        const bool is_attacker = side == raider;
+        ASSERT_EQ(role_of(ship), is_attacker ? ShipRole::attackership : ShipRole::defendership);
+        ASSERT_NE(ship.body.at, ship.xx) << "it has moved in this frame";
+        ASSERT_EQ(ships_drawn(), 1u);
+        EXPECT_EQ(game.pictures_of(spr_ship)[0].at, is_attacker ? ship.body.at : ship.xx);
+    }
+}
+
 TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
     const Planet planet = bare_planet(game, far_row, noplayer, {});
     planet.alarmcolo() = 5;
