@@ -8,6 +8,9 @@
 
 namespace suns {
 
+/// What a rock takes from any unit that it overlaps, in each frame of the contact. The rock itself takes nothing.
+inline double contact_damage(const Asteroid& asteroid) { return 20 * asteroid.body.scale; }
+
 void run_asteroid_timers(Units& units);
 void step_asteroids(World& world, Units& units);
 

@@ -29,7 +29,16 @@ bool is_picked_up(Touchables<ShipClass>& ships, Pool<Debris>& pieces, Debris& pi
     return !pieces.holds(piece);
 }
 
+constexpr double cargo_worth = 800;        ///< Raw material for each unit of cargo,
+constexpr double cargo_stock_worth = 100;  ///< and for each stock.
+
 }  // namespace
+
+void unload_cargo(Planet planet, double soute) {
+    if (soute <= 0) return;
+    planet.ress() += std::floor(cargo_worth * soute);
+    for (double& stock : planet.stocks()) stock += std::floor(cargo_stock_worth * soute);
+}
 
 void collide_debris(Units& units) {
     const std::bitset<row_count> rows = rows_with_ships(units);

@@ -1,5 +1,6 @@
 #include "combat/defence.h"
 
+#include "combat/asteroid.h"
 #include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/laser.h"
@@ -126,7 +127,7 @@ void collide(World& world, Units& units, Defence& unit) {
     Contacts& contacts = units.contacts;
     contacts.obj_asteorid.each_touching(row, unit.body, [&](const Asteroid& asteroid) {
         return asteroid.enemy == unit.enemy ||
-               take_hit(world, units, unit, 20 * asteroid.body.scale, asteroid.body, Impact::heavy);
+               take_hit(world, units, unit, contact_damage(asteroid), asteroid.body, Impact::heavy);
     });
     if (!units.obj_defence.holds(unit)) return;
     contacts.obj_laser.each_touching(row, unit.body, [&](Laser& bolt) {

@@ -1,3 +1,4 @@
+#include "combat/asteroid.h"
 #include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/rocket.h"
@@ -12,7 +13,6 @@ namespace {
 enum class HitKind { asteroidhit, laserhit, rockethit };
 
 constexpr double rocket_force = 2;      ///< A rocket hits this many times as hard as its `dgt`.
-constexpr double asteroid_force = 20;   ///< Damage in each frame of contact, by the rock's drawn scale.
 constexpr double home_guard_floor = 3;  ///< With fewer ships at home, the player's attack is called off.
 constexpr double asteroid_reserve = 2;  ///< A rock takes no owner's ship below this many in all.
 constexpr Range called_off_countdown{1000, 50000};
@@ -104,8 +104,7 @@ void take_hits(World& world, Units& units, Ship& ship) {
     Contacts& contacts = units.contacts;
     const auto is_still_there = [&] { return units.pool_of(ship).holds(ship); };
     contacts.obj_asteorid.each_touching(ship.planetparent, ship.body, [&](Asteroid& rock) {
-        strike(world, units, ship, rock.body, rock.enemy, asteroid_force * rock.scale * world.scale(),
-               HitKind::asteroidhit);
+        strike(world, units, ship, rock.body, rock.enemy, contact_damage(rock), HitKind::asteroidhit);
         return is_still_there();
     });
     if (!is_still_there()) return;

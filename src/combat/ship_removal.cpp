@@ -1,12 +1,10 @@
 #include "combat/ship_removal.h"
 
+#include "combat/debris.h"
 #include "combat/spawn.h"
 
 namespace suns {
 namespace {
-
-constexpr double cargo_worth = 800;        ///< Raw material for each unit of cargo,
-constexpr double cargo_stock_worth = 100;  ///< and for each stock.
 
 void leave_wreck(World& world, Units& units, const Ship& ship) {
     const int type = number_of(ship.type);
@@ -19,10 +17,9 @@ void leave_wreck(World& world, Units& units, const Ship& ship) {
     }
 }
 
+/// Only the owner's ships bring their cargo home.
 void pay_cargo(const Ship& ship, Planet planet) {
-    if (ship.soute <= 0 || ship.enemy != planet.idnow()) return;
-    planet.ress() += std::floor(cargo_worth * ship.soute);
-    for (double& stock : planet.stocks()) stock += std::floor(cargo_stock_worth * ship.soute);
+    if (ship.enemy == planet.idnow()) unload_cargo(planet, ship.soute);
 }
 
 /// The colonist's and the moon repair's orders wrote the ship off when they were given.

@@ -1,6 +1,8 @@
 #include "combat/trade_ship.h"
 
+#include "combat/asteroid.h"
 #include "combat/battle_effects.h"
+#include "combat/debris.h"
 #include "combat/explosion.h"
 #include "combat/outlines.h"
 #include "combat/weighted.h"
@@ -130,7 +132,7 @@ void collide(World& world, Units& units, TradeShip& ship) {
     const Row row = ship.planetparent;
     Contacts& contacts = units.contacts;
     contacts.obj_asteorid.each_touching(row, ship.body, [&](const Asteroid& asteroid) {
-        return take_hit(world, units, ship, 20 * asteroid.body.scale);
+        return take_hit(world, units, ship, contact_damage(asteroid));
     });
     if (!units.obj_shipcommerce.holds(ship)) return;
     contacts.obj_laser.each_touching(row, ship.body, [&](Laser& bolt) {
@@ -180,10 +182,7 @@ void destroy_trade_ship(World& world, Units& units, TradeShip& ship) {
         take(planet.totalflight());
         if (ship.type) take(planet.flight(*ship.type));
     }
-    if (ship.soute > 0) {
-        planet.ress() += std::floor(ship.soute * 800);
-        for (double& stock : planet.stocks()) stock += std::floor(ship.soute * 100);
-    }
+    unload_cargo(planet, ship.soute);
     units.obj_shipcommerce.remove(ship);
 }
 

@@ -108,7 +108,7 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
         home.totalships() = totalships;
         home.ships(ShipType::baltyor) = 1;
         Ship& ship = ready(home_row, game.player(), ShipType::baltyor);
-        rock.body = {.shape = &ship_outline(0), .at = ship.body.at, .scale = 1};
+        rock.body = {.shape = &ship_outline(0), .at = ship.body.at, .scale = rock.scale * world.scale()};
         ship.armour = {95, 0};
         for (int frame = 0; frame < 9; ++frame) collide_units(world, units);
         EXPECT_EQ(ship.armour.hp, 5) << "ten a frame for a rock of drawn scale 0.5";
