@@ -64,17 +64,24 @@ void book_loss(World& world, const Ship& ship, HitKind kind) {
     note_changed_ships(world, planet);
 }
 
+/// What struck a ship: where it came from, whose it is, and how it was going.
+struct Striker {
+    const Body& body;
+    Row planetparent;
+    PlayerId side;
+};
+
 /// The shared rule of every hit. False when the partner passes through the ship.
-bool strike(World& world, Units& units, Ship& ship, const Body& partner, PlayerId side, double damage, HitKind kind) {
-    if (side == ship.enemy) return false;
+bool strike(World& world, Units& units, Ship& ship, const Striker& partner, double damage, HitKind kind) {
+    if (partner.side == ship.enemy || partner.planetparent != ship.planetparent) return false;
     // Any contact with an enemy ends a colonisation, which the colonist ship survives.
     if (ship.colonisateur) world.planetary[ship.planetparent].alarmcolo() = 0;
     const bool is_viewed = world.view.shows(ship.planetparent);
     if (ship.armour.is_shielded() && is_viewed) {
         if (kind == HitKind::laserhit) {
-            spark_ship_shield(world, partner.at, partner.angle);
+            spark_ship_shield(world, partner.body.at, partner.body.angle);
         } else {
-            spark_shield(world, partner.at, partner.angle, Impact::heavy);
+            spark_shield(world, partner.body.at, partner.body.angle, Impact::heavy);
         }
     }
     ship.armour.take_hit(damage);
@@ -92,7 +99,8 @@ bool strike(World& world, Units& units, Ship& ship, const Body& partner, PlayerI
 }  // namespace
 
 void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
-    if (units.obj_laser.holds(bolt) && strike(world, units, ship, bolt.body, bolt.enemy, bolt.dgt, HitKind::laserhit)) {
+    const Striker striker{bolt.body, bolt.planetparent, bolt.enemy};
+    if (units.obj_laser.holds(bolt) && strike(world, units, ship, striker, bolt.dgt, HitKind::laserhit)) {
         units.obj_laser.remove(bolt);
     }
 }
@@ -104,7 +112,8 @@ void take_hits(World& world, Units& units, Ship& ship) {
     Contacts& contacts = units.contacts;
     const auto is_still_there = [&] { return units.pool_of(ship).holds(ship); };
     contacts.obj_asteorid.each_touching(ship.planetparent, ship.body, [&](Asteroid& rock) {
-        strike(world, units, ship, rock.body, rock.enemy, contact_damage(rock), HitKind::asteroidhit);
+        strike(world, units, ship, {rock.body, rock.planetparent, rock.enemy}, contact_damage(rock),
+               HitKind::asteroidhit);
         return is_still_there();
     });
     if (!is_still_there()) return;
@@ -114,7 +123,8 @@ void take_hits(World& world, Units& units, Ship& ship) {
     });
     if (!is_still_there()) return;
     contacts.obj_rocket.each_touching(ship.planetparent, ship.body, [&](Rocket& rocket) {
-        if (strike(world, units, ship, rocket.body, rocket.enemy, rocket_force * rocket.dgt, HitKind::rockethit)) {
+        const Striker striker{rocket.body, rocket.planetparent, rocket.enemy};
+        if (strike(world, units, ship, striker, rocket_force * rocket.dgt, HitKind::rockethit)) {
             destroy_rocket(world, units, rocket);
         }
         return is_still_there();

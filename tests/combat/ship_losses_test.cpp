@@ -232,10 +232,16 @@ namespace {
 TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {100, 2};
+    ship.colonisateur = true;
+    home.alarmcolo() = 4;
     Laser& own = bolt_at(ship, game.player(), 3);
-    scr_meetlaser(world, units, own, ship);
-    EXPECT_TRUE(units.obj_laser.holds(own));
-    EXPECT_EQ(ship.armour.hpshield, 2);
+    Laser& elsewhere = fire_laser(world, units, {far_row, xahor, 3, ship.body.at, 0, 30});
+    for (Laser* passing : {&own, &elsewhere}) {
+        scr_meetlaser(world, units, *passing, ship);
+        EXPECT_TRUE(units.obj_laser.holds(*passing));
+        EXPECT_EQ(ship.armour.hpshield, 2);
+        EXPECT_EQ(home.alarmcolo(), 4);
+    }
 
     Laser& enemys = bolt_at(ship, xahor, 3);
     scr_meetlaser(world, units, enemys, ship);
