@@ -40,6 +40,40 @@ void fire_gun(World& world, Units& units, Ship& ship, bool is_viewed) {
     cockpit.gun_cooldown.set(gun_frames);
 }
 
+/// `vitesseparticleqt`: the speed base of the warp streaks.
+constexpr double vitesseparticleqt = 20;
+
+/// Three recipes of streak, with how many of each fall from the top edge in one frame.
+struct Streak {
+    double count;
+    Range size;
+    Range speed;
+};
+constexpr std::array<Streak, 3> streaks{{
+    {1, {0.08, 1}, {2 * vitesseparticleqt, 10 * vitesseparticleqt}},
+    {2, {0.08, 0.5}, {1 * vitesseparticleqt, 8 * vitesseparticleqt}},
+    {1, {0.05, 0.1}, {1 * vitesseparticleqt, 8 * vitesseparticleqt}},
+}};
+
+/// Stars rushing down the screen past the ship, each from its own point of the view's top edge.
+void streak_past(World& world) {
+    const double s = world.scale();
+    const Camera& camera = world.camera;
+    for (const Streak& streak : streaks) {
+        const ParticleType type{.shape = ParticleShape::flare,
+                                .colors = {colors::white, colors::blue, colors::white},
+                                .alpha = {0.8, 1},
+                                .life = {125, 155},
+                                .size = streak.size * s,
+                                .speed = streak.speed * s,
+                                .direction = {-90, -90}};
+        for (int particle = 0; particle < streak.count; ++particle) {
+            const double x = world.random.uniform(camera.corner.x, camera.corner.x + camera.size.x);
+            world.effects.Snameqt.emit(world.random, type, {x, 0}, 1);
+        }
+    }
+}
+
 void brake(double& velocity) {
     if (velocity > 0) velocity -= brake_step;
     if (velocity < 0) velocity += brake_step;
@@ -94,7 +128,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     if (ship.set_up.left() > 0) return;
     ship.enemy = world.player.idfixe;
     const bool is_viewed = world.view.shows(ship.planetparent);
-    // TODO(combat): the warp streaks, which nothing in play turns on
+    if (world.developer.qt) streak_past(world);
     if (is_viewed) hold_camera(world);
     if (world.input.pointer.held) fire_gun(world, units, ship, is_viewed);
     take_keys(world, units, ship);

@@ -79,5 +79,18 @@ TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
     EXPECT_EQ(gun_bolts, 3u);
 }
 
+TEST_F(PilotedShip, WarpStreaksFallOnlyWhileTheirSwitchIsOn) {
+    world.developer.maitredeslieu = true;
+    right_press();
+    game.run(2);
+    world.effects.Snameqt.clear();
+    game.run(5);
+    EXPECT_EQ(world.effects.Snameqt.size(), 0u);
+
+    world.developer.qt = true;
+    game.run(5);
+    EXPECT_EQ(world.effects.Snameqt.size(), 20u) << "four streaks a frame";
+}
+
 }  // namespace
 }  // namespace suns
