@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/row_write.h"
+#include "platform/text.h"
+#include "server/embedded_sector.h"
+#include "support/passes.h"
+#include "views/menu_fixture.h"
+
+// Whole journeys of a player, on a sector of the game's own: the player acts only through the pointer and the keys,
+// and the clock is turned by hand over the hours that they take.
+
+namespace suns {
+namespace {
+
+constexpr double hour = 3600;
+constexpr Vec2 room_centre{960, 540};
+
+constexpr Vec2 conquer_button{1920 - 1920 / 20.0, 1080 / 6.0};  ///< Also Decolonize, on the player's own planets.
+constexpr Vec2 banner_button{1920 - 1920 / 12.0, 1080 / 6.0};
+constexpr Vec2 back_button{960, 50};  ///< From a planet to its star system, and on to the map.
+
+/// Where the gauge bars of the planet menu take a touch, by gauge.
+constexpr std::array<double, 4> gauge_rows{75, 125, 175, 225};
+
+class Journeys : public testing::Test {
+protected:
+    Journeys() {
+        game.network.records = false;
+        bare_planet(game, home_row, game.player(), {{3, 2, 2}});  // The smallest fleet that the game lets it keep.
+    }
+
+    World& world() { return game.world(); }
+    Planet home() { return game.home(); }
+
+    void wait_for_sector() {
+        ASSERT_TRUE(
+            game.run_until([&] { return world().sector.phpload; }, 600 * (1 + 2 * game.network.one_way_frames)));
+    }
+
+    /// Drags one gauge of the open planet menu to a value.
+    void set_gauge(StatKind kind, double value) {
+        hold_at(game, {gauge_column + 2 * value, gauge_rows[static_cast<std::size_t>(kind)]});
+    }
+
+    void close_menu() {
+        game.click(planet_menu_button_place(landscape_room));
+        game.run(60);
+    }
+
+    /// Runs until the sweep has merged this row once more.
+    void sweep_past(Row row) {
+        const auto passed = [&] { return world().sector.buildaffect2 == row + 1; };
+        ASSERT_TRUE(game.run_until([&] { return !passed(); }, 20));
+        ASSERT_TRUE(game.run_until(passed, 600 * (1 + 2 * game.network.one_way_frames)));
+    }
+
+    /// Launches ships from one planet with a tap, takes them all with a drag, and sends them to the other with a tap.
+    void send_fleet(Row from, Row to) {
+        game.look_at(from);
+        game.click(room_centre);
+        game.run(3);
+        game.drag({400, 200}, {1500, 900});
+        game.run(25);  // A release sooner would be a double tap, which lets them go.
+        game.look_at(to);
+        game.click(room_centre);
+    }
+
+    int ships_in_flight() {
+        int ships = 0;
+        for (const Ship& ship : game.units().obj_ship) {
+            ships += ship.partir == TravelOrder::ordertransfer || ship.partir == TravelOrder::orderguildtransfer;
+        }
+        return ships;
+    }
+
+    /// Those of the home planet and of the one in play, and those between them.
+    int total_ships() {
+        return static_cast<int>(sum_of(home().ships()) + sum_of(game.planet(25).ships())) + ships_in_flight();
+    }
+
+    /// Runs until the economy has just passed the home planet.
+    void after_home_pass() {
+        ASSERT_TRUE(game.run_until([&] { return world().economy.buildaffect != home_row; }, 2));
+        ASSERT_TRUE(game.run_until([&] { return world().economy.buildaffect == home_row; }, row_count));
+    }
+
+    std::ostringstream log;
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    EmbeddedSector door{sector};
+    TestGame game{{.sector = &door}};
+};
+
+TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem) {
+    open_planet_menu(game);
+    set_gauge(StatKind::statress, 60);
+    set_gauge(StatKind::statship, 40);  // Type II, at 200,000 each.
+    EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0}));
+    close_menu();
+    after_home_pass();
+    const double ress_before = home().ress();
+
+    game.close_for(8 * hour);
+    ASSERT_TRUE(game.run_until([&] { return !world().obj_info.queue.empty(); }, row_count));
+
+    // Eight hours and the 500 frames to the next pass, at 100 a second into each of the nine stocks, and 0.0986 % more
+    // for the home fleet of 3/2/2: 28,808.33 s x 100.0986 = 2,883,672.97. Then 129 ships at 200,000 out of all that.
+    const double ress_left = ress_before + 9 * 2'883'672 - 129 * 200'000;
+    EXPECT_EQ(home().ress(), ress_left);
+    for (const double stock : home().stocks()) EXPECT_EQ(stock, std::floor(ress_left / 9));
+    EXPECT_EQ(values_of(home().ships()), (std::array<double, 7>{3, 2 + 129, 2}));
+    EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0})) << "kept through the night";
+
+    game.run(60);
+    EXPECT_TRUE(game.shows_text("During your absence you brought back 2883672 resources on your home planet"));
+    game.run(600);
+    EXPECT_TRUE(game.shows_text("During your absence you built 129 ships on your home planet"));
+    game.run(600);
+    for (const Notification& news : world().obj_info.queue) EXPECT_NE(news.mode, InfoKind::infolost);
+
+    open_planet_menu(game);
+    EXPECT_GT(home().ress(), ress_left) << "the passes since went on producing";
+    EXPECT_TRUE(game.shows_text(string_add_delimiter(home().ress())));
+    EXPECT_TRUE(game.shows_text("136"));
+}
+
+TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
+    constexpr Row free_row =
+        10;  // Nobody's, 278 frames away, its attack two weeks off, 4.7 hours from a living climate.
+    const auto target = [&] { return game.planet(free_row); };  // A new one after each closing.
+    ASSERT_EQ(target().idnow(), noplayer);
+    fill(home().stocks(), 150'000);  // Enough for one ship of type V, and not for a larger one.
+    wait_for_sector();
+
+    open_planet_menu(game);
+    set_gauge(StatKind::statress, 10);
+    set_gauge(StatKind::statship, 90);
+    close_menu();
+    ASSERT_TRUE(game.run_until([&] { return home().ships(ShipType::emperor) == 1; }, row_count));
+
+    game.click(room_centre);  // Launches it, and a ship of type I beside it.
+    game.run(3);
+    game.drag({400, 200}, {1500, 900});
+    game.run(25);
+    game.look_at(free_row);
+    game.click(room_centre);
+    EXPECT_EQ(target().alarmcolo(), target().remoteness()) << "its travel time";
+    EXPECT_EQ(home().ships(ShipType::emperor), 0);
+
+    game.close_for(10 * hour);
+    wait_for_sector();
+    ASSERT_TRUE(game.run_until([&] { return target().idnow() == game.player(); }, 5 * row_count));
+    EXPECT_NEAR(target().radiativepower(), 123'398.5, 0.5001) << "its climate is the home planet's";
+    EXPECT_NEAR(target().temperature(), 11.5, 0.5001);
+    EXPECT_EQ(target().idname(), world().player.name);
+
+    // The banner tells of it, and takes the player there.
+    const std::string news = "You colonized " + target().planetname();
+    ASSERT_TRUE(game.run_until([&] { return game.shows_text(news); }, 10 * 600));
+    game.look_at(home_row);
+    game.click(banner_button);
+    EXPECT_TRUE(world().view.shows(free_row));
+
+    // The sector has it too: the sweep brings it back unchanged.
+    sweep_past(free_row);
+    sweep_past(free_row);
+    EXPECT_EQ(target().idnow(), game.player());
+}
+
+TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDoubled) {
+    constexpr Row target_row = 25;  // 421 passes away.
+    const Planet target = bare_planet(game, target_row, dominion, {{40}});
+    bare_planet(game, home_row, game.player(), {{300, 100, 50, 20, 10}});
+    wait_for_sector();
+    write_row(world(), target);
+
+    game.look_at(target_row);
+    open_planet_menu(game);
+    game.click(conquer_button);
+    ASSERT_EQ(target.idatk(), game.player());
+    EXPECT_EQ(target.alarmatk(), 421);
+    EXPECT_EQ(target.totalflotteatk(), 480);
+    close_menu();
+
+    // While the player looks elsewhere, each sweep of the planet counts its attack down by one pass for each 30 seconds
+    // since the last, and the home planet pays as many ships: three and a half hours, and 420 ships.
+    for (int level = 0; level < 2; ++level) game.click(back_button);
+    ASSERT_EQ(world().view.echelle, ViewLevel::galaxyview);
+    for (int chunk = 0; chunk < 30 && target.alarmatk() > 0; ++chunk) {
+        game.clock.advance(10 * 60);
+        sweep_past(target_row);
+    }
+    ASSERT_EQ(target.alarmatk(), 0);
+    EXPECT_EQ(home().totalships(), 60);
+
+    // The player watches the battle, in which the planet's defenders are worn down until its owner flees.
+    game.look_at(target_row);
+    ASSERT_TRUE(game.run_until([&] { return target.idnow() == game.player(); }, 20 * row_count));
+    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1})) << "the garrison of a conquest";
+    EXPECT_GT(target.alarmatk(), 0) << "a faction's attack comes next";
+    game.run(10 * 60);  // The battle's last ships go home or are lost.
+
+    // There and back: every ship that leaves one planet lands on the other. The player's planets are in his own guild,
+    // so the sector hears of each arrival.
+    const int ships = total_ships();
+    send_fleet(home_row, target_row);
+    EXPECT_EQ(ships_in_flight(), 5) << "one of each hull beyond the reserve of the first two";
+    game.run(static_cast<int>(target.remoteness()) + 60);
+    EXPECT_EQ(ships_in_flight(), 0);
+    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{4, 2, 2, 1, 1}));
+    sweep_past(target_row);
+    sweep_past(target_row);
+    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{4, 2, 2, 1, 1})) << "the sector has them too";
+    EXPECT_EQ(total_ships(), ships);
+
+    send_fleet(target_row, home_row);
+    ASSERT_GT(ships_in_flight(), 0);
+    game.run(static_cast<int>(target.remoteness()) + 60);
+    EXPECT_EQ(ships_in_flight(), 0);
+    sweep_past(target_row);
+    sweep_past(target_row);
+    EXPECT_EQ(total_ships(), ships);
+
+    // Given up, the planet sends its ships home and keeps a garrison.
+    const double home_ships = sum_of(home().ships()) + sum_of(target.ships());
+    game.look_at(target_row);
+    open_planet_menu(game);
+    for (int click = 0; click < 3; ++click) game.click(conquer_button);
+    EXPECT_EQ(target.idnow(), noplayer);
+    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1}));
+    EXPECT_EQ(sum_of(home().ships()), home_ships);
+    sweep_past(target_row);
+    EXPECT_EQ(target.idnow(), noplayer);
+}
+
+/// How long the sector takes to answer, in frames each way.
+class AttackOnAColony : public Journeys, public testing::WithParamInterface<int> {};
+
+TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
+    game.network.one_way_frames = GetParam();
+    constexpr Row colony_row = 25;
+    wait_for_sector();
+    const Planet colony = bare_planet(game, colony_row, game.player(), {{60, 30, 10}});
+    for (int zone = 1; zone <= 10; ++zone) colony.defzone(zone) = 1;  // So strong a defence never falls.
+    set_attack(colony, xahor, 2, {{100, 40, 20, 10}});
+    write_row(world(), colony);
+
+    game.look_at(colony_row);
+    ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, 3 * row_count));
+    EXPECT_TRUE(game.shows_text(colony.planetname() + " is under attack !"));
+
+    // Every merge of the sector's copy during the battle leaves the ships that were shot down lost.
+    double ships = sum_of(colony.ships());
+    for (int frame = 0; frame < 40 * row_count && colony.alarmatk() <= 0; ++frame) {
+        game.run();
+        ASSERT_LE(sum_of(colony.ships()), ships) << "frame " << frame;
+        ships = sum_of(colony.ships());
+    }
+    ASSERT_GT(colony.alarmatk(), 0) << "the attacking fleet was spent";
+    EXPECT_LT(ships, 100 - 20) << "many defenders were shot down";
+    EXPECT_EQ(colony.idnow(), game.player());
+    EXPECT_TRUE(is_faction(colony.idatk())) << "the next attack is a faction's";
+
+    // The sector hears of the end, and the sweeps that follow bring neither the attack nor a lost ship back.
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        sweep_past(colony_row);
+        EXPECT_EQ(sum_of(colony.ships()), ships) << "sweep " << sweep;
+        EXPECT_GT(colony.alarmatk(), 0) << "sweep " << sweep;
+        EXPECT_EQ(colony.idnow(), game.player());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnASector, AttackOnAColony, testing::Values(0, 9),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? "ThatAnswersAtOnce" : "ThatTakes300ms";
+                         });
+
+}  // namespace
+}  // namespace suns
