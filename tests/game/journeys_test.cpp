@@ -50,7 +50,7 @@ protected:
     /// Runs until the sweep has merged this row once more.
     void sweep_past(Row row) {
         const auto passed = [&] { return world().sector.buildaffect2 == row + 1; };
-        ASSERT_TRUE(game.run_until([&] { return !passed(); }, 20));
+        ASSERT_TRUE(game.run_until([&] { return !passed(); }, 2 + 4 * game.network.one_way_frames));
         ASSERT_TRUE(game.run_until(passed, 600 * (1 + 2 * game.network.one_way_frames)));
     }
 
@@ -73,9 +73,9 @@ protected:
         return ships;
     }
 
-    /// Those of the home planet and of the one in play, and those between them.
-    int total_ships() {
-        return static_cast<int>(sum_of(home().ships()) + sum_of(game.planet(25).ships())) + ships_in_flight();
+    /// Those of the home planet and of another, and those between them.
+    int total_ships(Row other) {
+        return static_cast<int>(sum_of(home().ships()) + sum_of(game.planet(other).ships())) + ships_in_flight();
     }
 
     /// Runs until the economy has just passed the home planet.
@@ -201,7 +201,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
 
     // There and back: every ship that leaves one planet lands on the other. The player's planets are in his own guild,
     // so the sector hears of each arrival.
-    const int ships = total_ships();
+    const int ships = total_ships(target_row);
     send_fleet(home_row, target_row);
     EXPECT_EQ(ships_in_flight(), 5) << "one of each hull beyond the reserve of the first two";
     game.run(static_cast<int>(target.remoteness()) + 60);
@@ -210,7 +210,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     sweep_past(target_row);
     sweep_past(target_row);
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{4, 2, 2, 1, 1})) << "the sector has them too";
-    EXPECT_EQ(total_ships(), ships);
+    EXPECT_EQ(total_ships(target_row), ships);
 
     send_fleet(target_row, home_row);
     ASSERT_GT(ships_in_flight(), 0);
@@ -218,7 +218,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     EXPECT_EQ(ships_in_flight(), 0);
     sweep_past(target_row);
     sweep_past(target_row);
-    EXPECT_EQ(total_ships(), ships);
+    EXPECT_EQ(total_ships(target_row), ships);
 
     // Given up, the planet sends its ships home and keeps a garrison.
     const double home_ships = sum_of(home().ships()) + sum_of(target.ships());
