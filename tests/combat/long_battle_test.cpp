@@ -87,9 +87,6 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
         }
     }
     EXPECT_GT(most_ships, 40u) << "there was a battle";
-    std::printf("DEBUG ships %zu debris %zu lasers %zu rockets %zu lost %g\n", most_ships,
-                first.units().obj_debris.size(), first.units().obj_laser.size(), first.units().obj_rocket.size(),
-                first.home().warshiplost());
     EXPECT_TRUE(first.world().planetary == second.world().planetary);
 
     // Peace: every defender comes home.
