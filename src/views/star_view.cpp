@@ -17,9 +17,10 @@ std::array<Color, 3> fire_colors(Planet star) {
     return {shifted(star.planetcolor(), 100), shifted(star.planetcolor2(), 50), star.planetcolor()};
 }
 
-/// About a hundred a frame. One in eight keeps to the outer edge, which gives the cloud a rim.
+/// About a hundred a frame. One in eight keeps to the outer edge, which gives the cloud a rim. Some fifteen hundred
+/// shine at once, so each is a small point: larger ones would add up to a flat white disc.
 void emit_sparks(World& world, Planet star) {
-    const ParticleType spark{.colors = fire_colors(star), .alpha = {0.9, 1}, .life = {14, 15}, .size = {0.28, 0.31}};
+    const ParticleType spark{.colors = fire_colors(star), .alpha = {0.9, 1}, .life = {14, 15}, .size = {0.06, 0.066}};
     Random& random = world.random;
     const double radius = radius_of(star) * world.scale();
     for (double swept = 0; swept < 360; swept += random.uniform(2, 5)) {

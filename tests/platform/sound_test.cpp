@@ -76,6 +76,12 @@ TEST(Sounds, EachExplosionIsDeeperAndLonger) {
     }
 }
 
+TEST(Sounds, AShotIsShortAndSofterThanEveryExplosion) {
+    const Samples bolt = read_wav(shot);
+    EXPECT_LT(bolt.size(), samples_per_second / 5);
+    for (const Sound& explosion : explosions) EXPECT_LT(peak(bolt), peak(read_wav(explosion)) / 2) << explosion.name;
+}
+
 TEST(Sounds, MusicRunsThroughItsSeamWithoutAClickOrAHush) {
     Samples samples = read_wav(music);
     ASSERT_GE(samples.size(), 60 * samples_per_second);
