@@ -9,16 +9,14 @@ namespace {
 std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value); }
 
 /// Each colour counts as much as it is opaque.
-Rgba average(std::initializer_list<Rgba> four) {
-    int red = 0, green = 0, blue = 0, alpha = 0;
-    for (const Rgba pixel : four) {
-        red += pixel.red * pixel.alpha;
-        green += pixel.green * pixel.alpha;
-        blue += pixel.blue * pixel.alpha;
-        alpha += pixel.alpha;
-    }
+inline Rgba average(Rgba a, Rgba b, Rgba c, Rgba d) {
+    const int alpha = a.alpha + b.alpha + c.alpha + d.alpha;
     if (alpha == 0) return {};
-    return {byte(red / alpha), byte(green / alpha), byte(blue / alpha), byte((alpha + 2) / 4)};
+    const auto mean = [&](std::uint8_t Rgba::*channel) {
+        return byte((a.*channel * a.alpha + b.*channel * b.alpha + c.*channel * c.alpha + d.*channel * d.alpha) /
+                    alpha);
+    };
+    return {mean(&Rgba::red), mean(&Rgba::green), mean(&Rgba::blue), byte((alpha + 2) / 4)};
 }
 
 }  // namespace
@@ -43,18 +41,32 @@ bool Bitmap::is_blank() const {
 
 Bitmap Bitmap::halved() const {
     return made((width_ + 1) / 2, (height_ + 1) / 2, [this](int x, int y) {
-        return average({at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)});
+        return average(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1));
     });
 }
 
 Bitmap Bitmap::padded(int margin) const {
-    return made(width_ + 2 * margin, height_ + 2 * margin, [this, margin](int x, int y) {
-        x -= margin;
-        y -= margin;
-        if (at(x, y).alpha > 0) return at(x, y);
-        const Rgba near = average({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)});
-        return Rgba{near.red, near.green, near.blue, 0};
-    });
+    const int width = width_ + 2 * margin;
+    Bitmap bitmap(width, height_ + 2 * margin);
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(&pixels_[y * width_], width_, &bitmap.pixels_[(y + margin) * width + margin]);
+    }
+    // This can be done in place: a clear pixel stays clear, so the colour that it takes counts for nothing in its
+    // neighbours' averages. Beyond one pixel from the art there is no colour to take.
+    const int reach = std::min(margin, 1);
+    for (int y = margin - reach; y < margin + height_ + reach; ++y) {
+        const bool inner_row = y > 0 && y + 1 < bitmap.height_;
+        for (int x = margin - reach; x < margin + width_ + reach; ++x) {
+            Rgba* const pixel = &bitmap.pixels_[y * width + x];
+            if (pixel->alpha > 0) continue;
+            const Rgba near =
+                inner_row && x > 0 && x + 1 < width
+                    ? average(pixel[-1], pixel[1], pixel[-width], pixel[width])
+                    : average(bitmap.at(x - 1, y), bitmap.at(x + 1, y), bitmap.at(x, y - 1), bitmap.at(x, y + 1));
+            *pixel = {near.red, near.green, near.blue, 0};
+        }
+    }
+    return bitmap;
 }
 
 Bitmap Bitmap::swollen(double radius) const {
