@@ -2,6 +2,7 @@
 
 #include "allocations.h"
 #include "combat/spawn.h"
+#include "platform/frame_pacer.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -52,6 +53,40 @@ void battle_frame(benchmark::State& state) {
     state.counters["bolts"] = static_cast<double>(game.units().obj_laser.size());
 }
 BENCHMARK(battle_frame)->Arg(200)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// The battle's frames, paced on the real clock for some seconds.
+struct PacedBattle {
+    TestGame& game;
+    FramePacer::Time end;
+    int frames = 0;
+
+    void frame() {
+        game.run();
+        ++frames;
+    }
+    bool is_over() const { return std::chrono::steady_clock::now() >= end; }
+};
+
+/// The largest battle, shown by a stand-in for a window whose pictures take 50 ms, longer than a software renderer
+/// needs even for 20,000 particles: the frames still come 60 a second.
+void battle_frames_with_a_slow_picture(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    constexpr auto length = 5s;
+    TestGame game;
+    set_battle(game, 1000);
+    const SteadyClock clock;
+    for (auto _ : state) {
+        PacedBattle battle{game, clock.now() + length};
+        int pictures = 0;
+        run_paced(battle, clock, [&] {
+            std::this_thread::sleep_for(50ms);
+            ++pictures;
+        });
+        state.counters["frames/s"] = battle.frames / std::chrono::duration<double>(length).count();
+        state.counters["pictures/s"] = pictures / std::chrono::duration<double>(length).count();
+    }
+}
+BENCHMARK(battle_frames_with_a_slow_picture)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace suns

@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "galaxy/images.h"
 #include "galaxy/saves.h"
@@ -23,17 +22,6 @@ std::unique_ptr<Http> connect_to_sector(const ServerSettings& server, const std:
     return std::make_unique<EmbeddedSector>(save_folder / "sector.db", server.token, std::cerr);
 }
 
-void run_to_the_end(Game& game, Window& window) {
-    FramePacer pacer(std::chrono::steady_clock::now());
-    while (!game.is_over()) {
-        std::this_thread::sleep_until(pacer.next_frame());
-        for (int due = pacer.take_due_frames(std::chrono::steady_clock::now()); due > 0 && !game.is_over(); --due) {
-            game.frame();
-        }
-        window.present(game.canvas, game.world.camera);
-    }
-}
-
 /// False when something went wrong; it has been said on stderr.
 bool play() {
     const std::filesystem::path assets = program_folder() / "assets";
@@ -53,7 +41,8 @@ bool play() {
     Game game(std::move(*saved),
               {window, typeface, audio, *http, games_service, clock, random, save_folder, std::cerr});
     try {
-        run_to_the_end(game, window);
+        const SteadyClock steady;
+        run_paced(game, steady, [&] { window.present(game.canvas, game.world.camera); });
     } catch (...) {
         std::ignore = game.shut_down();  // Whatever failed, the galaxy is worth keeping.
         throw;

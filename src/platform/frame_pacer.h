@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 #include "platform/timer.h"
 
@@ -29,5 +30,23 @@ private:
 
     Time next_frame_;
 };
+
+/// The steady clock, as `run_paced` uses it.
+struct SteadyClock {
+    FramePacer::Time now() const { return std::chrono::steady_clock::now(); }
+    void sleep_until(FramePacer::Time time) const { std::this_thread::sleep_until(time); }
+};
+
+/// Runs the game's frames on time and shows a picture after each batch of them, until the game is over. However long
+/// `present` takes, up to the backlog that is dropped, the frames keep their pace.
+template <class Game, class Clock, class Present>
+void run_paced(Game& game, Clock& clock, Present present) {
+    FramePacer pacer(clock.now());
+    while (!game.is_over()) {
+        clock.sleep_until(pacer.next_frame());
+        for (int due = pacer.take_due_frames(clock.now()); due > 0 && !game.is_over(); --due) game.frame();
+        present();
+    }
+}
 
 }  // namespace suns

@@ -36,6 +36,38 @@ TEST(FramePacer, CatchesUpASlowPictureButDropsALongStall) {
     EXPECT_EQ(pacer.take_due_frames(start + 1h), 1);
 }
 
+struct HandClock {
+    FramePacer::Time time{};
+    FramePacer::Time now() const { return time; }
+    void sleep_until(FramePacer::Time until) { time = std::max(time, until); }
+};
+
+/// Each of its frames takes a millisecond; it is over after a hundred seconds.
+struct TimedGame {
+    HandClock& clock;
+    int frames = 0;
+    void frame() {
+        ++frames;
+        clock.time += 1ms;
+    }
+    bool is_over() const { return clock.time >= FramePacer::Time{100s}; }
+};
+
+TEST(FramePacer, KeepsSixtyFramesASecondHoweverLongAPictureTakesUpToHalfASecond) {
+    for (const auto picture : {0ms, 8ms, 30ms, 90ms, 450ms}) {
+        HandClock clock;
+        TimedGame game{clock};
+        run_paced(game, clock, [&] { clock.time += picture; });
+        EXPECT_NEAR(game.frames / 100.0, 60, 0.3) << picture;
+    }
+
+    // A picture of a second drops the backlog each time: one frame, then the next picture.
+    HandClock clock;
+    TimedGame game{clock};
+    run_paced(game, clock, [&] { clock.time += 1s; });
+    EXPECT_EQ(game.frames, 100);
+}
+
 struct Numbered {
     int number = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/atlas.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/desktop/svg.h"
 #include "platform/particles.h"
@@ -61,6 +62,10 @@ Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::s
     for (const Cutout& cutout : cutouts) trial.place(cutout.bitmap.width(), cutout.bitmap.height());
     page_.emplace(renderer, page_width, trial.height_used());
     for (const Cutout& cutout : cutouts) *cutout.area = page_->add(cutout.bitmap).value();
+
+    // The cutouts are the most that the game ever holds at once, and the allocator would keep their room.
+    cutouts.clear();
+    malloc_trim(0);
 }
 
 const Atlas::Level* Atlas::find(const Image& image, int frame, double scale) const {
