@@ -2,8 +2,11 @@
 
 #include "allocations.h"
 #include "combat/spawn.h"
+#include "galaxy/images.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/frame_pacer.h"
 #include "support/passes.h"
+#include "support/virtual_display.h"
 
 namespace suns {
 namespace {
@@ -87,6 +90,29 @@ void battle_frames_with_a_slow_picture(benchmark::State& state) {
     }
 }
 BENCHMARK(battle_frames_with_a_slow_picture)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Each frame of the largest battle, shown in a real window on a display without a graphics card.
+void battle_presented(benchmark::State& state) {
+    const VirtualDisplay display("1920x1080");
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const TtfTypeface typeface;
+    SdlWindow window("Fifty Suns", typeface, std::filesystem::path(BUILD_FOLDER) / "assets" / "images", game_images);
+    TestGame game;
+    set_battle(game, 1000);
+    for (auto _ : state) {
+        game.run();
+        window.present(game.game().canvas, game.world().camera);
+    }
+    const Effects& effects = game.world().effects;
+    std::size_t particles = 0;
+    for (const ParticleSystem* system : {&effects.Sname, &effects.Snames, &effects.Snameg, &effects.Snamesh,
+                                         &effects.Snamec, &effects.Snameqt, &effects.Sname3}) {
+        particles += system->size();
+    }
+    state.counters["particles"] = static_cast<double>(particles);
+}
+BENCHMARK(battle_presented)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suns

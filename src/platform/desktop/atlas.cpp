@@ -1,5 +1,10 @@
 #include "platform/desktop/atlas.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -12,6 +17,7 @@ namespace {
 constexpr int page_width = 2048;
 constexpr int most_levels = 7;
 constexpr int smallest_level = 4;  ///< Pixels across.
+constexpr unsigned most_drawing_threads = 8;
 
 /// A bitmap on its way into the texture, and where to note its place.
 struct Cutout {
@@ -47,14 +53,40 @@ Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::s
     std::vector<const Image*> all(images.begin(), images.end());
     for (const Image& shape : particle_images) all.push_back(&shape);
 
-    std::vector<Cutout> cutouts;
+    // The frames are drawn apart from each other, so they share out over the processor's cores. The map's nodes stay
+    // where they are while the drawings fill them.
+    struct Drawing {
+        std::filesystem::path file;
+        double detail;
+        std::vector<Level>* levels;
+        std::vector<Cutout> cutouts;
+    };
+    std::vector<Drawing> drawings;
     for (const Image* image : all) {
         for (int frame = 0; frame < 64; ++frame) {
             if ((image->frames & frames(frame, frame)) == 0) continue;
-            const Svg svg(folder / fmt::format("{}_{}.svg", image->name, frame));
-            rasterise_levels(svg, image->detail, frames_[{image, frame}], cutouts);
+            drawings.push_back(
+                {folder / fmt::format("{}_{}.svg", image->name, frame), image->detail, &frames_[{image, frame}], {}});
         }
     }
+    std::atomic<std::size_t> next_drawing = 0;
+    const auto draw = [&] {
+        for (std::size_t at; (at = next_drawing++) < drawings.size();) {
+            Drawing& drawing = drawings[at];
+            rasterise_levels(Svg(drawing.file), drawing.detail, *drawing.levels, drawing.cutouts);
+        }
+    };
+    {
+        std::vector<std::future<void>> helpers;
+        for (unsigned helper = 1; helper < std::min(std::thread::hardware_concurrency(), most_drawing_threads);
+             ++helper) {
+            helpers.push_back(std::async(std::launch::async, draw));
+        }
+        draw();
+        for (std::future<void>& helper : helpers) helper.get();  // Passes on a missing file.
+    }
+    std::vector<Cutout> cutouts;
+    for (Drawing& drawing : drawings) std::ranges::move(drawing.cutouts, std::back_inserter(cutouts));
 
     std::sort(cutouts.begin(), cutouts.end(),
               [](const Cutout& a, const Cutout& b) { return a.bitmap.height() > b.bitmap.height(); });
