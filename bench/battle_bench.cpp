@@ -91,7 +91,8 @@ void battle_frames_with_a_slow_picture(benchmark::State& state) {
 }
 BENCHMARK(battle_frames_with_a_slow_picture)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// Each frame of the largest battle, shown in a real window on a display without a graphics card.
+/// Each frame of a battle, shown in a real window on a display without a graphics card. The processor time is that of
+/// all the threads, the software renderer's among them.
 void battle_presented(benchmark::State& state) {
     const VirtualDisplay display("1920x1080");
     setenv("DISPLAY", display.name().c_str(), 1);
@@ -99,7 +100,7 @@ void battle_presented(benchmark::State& state) {
     const TtfTypeface typeface;
     SdlWindow window("Fifty Suns", typeface, std::filesystem::path(BUILD_FOLDER) / "assets" / "images", game_images);
     TestGame game;
-    set_battle(game, 1000);
+    set_battle(game, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         game.run();
         window.present(game.game().canvas, game.world().camera);
@@ -112,7 +113,12 @@ void battle_presented(benchmark::State& state) {
     }
     state.counters["particles"] = static_cast<double>(particles);
 }
-BENCHMARK(battle_presented)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(battle_presented)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suns

@@ -7,6 +7,7 @@ namespace suns {
 namespace {
 
 /// Most of the start: every image rasterised at all its sizes and packed into one texture, here a software renderer's.
+/// The processor time is that of all the threads that share the drawing.
 void rasterise_all_the_art(benchmark::State& state) {
     const SdlPointer<SDL_Surface> target =
         own(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), "Cannot make a surface");
@@ -17,7 +18,7 @@ void rasterise_all_the_art(benchmark::State& state) {
         benchmark::DoNotOptimize(atlas.texture());
     }
 }
-BENCHMARK(rasterise_all_the_art)->Unit(benchmark::kMillisecond);
+BENCHMARK(rasterise_all_the_art)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suns
