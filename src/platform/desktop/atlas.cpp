@@ -70,19 +70,26 @@ Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::s
         }
     }
     std::atomic<std::size_t> next_drawing = 0;
-    const auto draw = [&] {
-        for (std::size_t at; (at = next_drawing++) < drawings.size();) {
-            Drawing& drawing = drawings[at];
-            rasterise_levels(Svg(drawing.file), drawing.detail, *drawing.levels, drawing.cutouts);
-        }
+    const auto draw_next = [&] {
+        const std::size_t at = next_drawing++;
+        if (at >= drawings.size()) return false;
+        Drawing& drawing = drawings[at];
+        rasterise_levels(Svg(drawing.file), drawing.detail, *drawing.levels, drawing.cutouts);
+        return true;
     };
+    const auto draw_the_rest = [&] {
+        while (draw_next()) continue;
+    };
+    // SDL works out what the processor can do the first time that it converts pixels, and not safely from two threads
+    // at once: now and then the sound's converters went missing after that. So one drawing comes first, alone.
+    draw_next();
     {
         std::vector<std::future<void>> helpers;
         for (unsigned helper = 1; helper < std::min(std::thread::hardware_concurrency(), most_drawing_threads);
              ++helper) {
-            helpers.push_back(std::async(std::launch::async, draw));
+            helpers.push_back(std::async(std::launch::async, draw_the_rest));
         }
-        draw();
+        draw_the_rest();
         for (std::future<void>& helper : helpers) helper.get();  // Passes on a missing file.
     }
     std::vector<Cutout> cutouts;
