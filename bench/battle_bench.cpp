@@ -2,11 +2,9 @@
 
 #include "allocations.h"
 #include "combat/spawn.h"
-#include "galaxy/images.h"
-#include "platform/desktop/sdl_window.h"
 #include "platform/frame_pacer.h"
+#include "presenting_window.h"
 #include "support/passes.h"
-#include "support/virtual_display.h"
 
 namespace suns {
 namespace {
@@ -94,16 +92,12 @@ BENCHMARK(battle_frames_with_a_slow_picture)->Iterations(1)->UseRealTime()->Unit
 /// Each frame of a battle, shown in a real window on a display without a graphics card. The processor time is that of
 /// all the threads, the software renderer's among them.
 void battle_presented(benchmark::State& state) {
-    const VirtualDisplay display("1920x1080");
-    setenv("DISPLAY", display.name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    const TtfTypeface typeface;
-    SdlWindow window("Fifty Suns", typeface, std::filesystem::path(BUILD_FOLDER) / "assets" / "images", game_images);
+    PresentingWindow shown;
     TestGame game;
     set_battle(game, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         game.run();
-        window.present(game.game().canvas, game.world().camera);
+        shown.window().present(game.game().canvas, game.world().camera);
     }
     const Effects& effects = game.world().effects;
     std::size_t particles = 0;

@@ -1,11 +1,7 @@
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
 
-#include "galaxy/images.h"
-#include "platform/desktop/sdl_window.h"
+#include "presenting_window.h"
 #include "support/test_game.h"
-#include "support/virtual_display.h"
 #include "views/corner_buttons.h"
 
 namespace suns {
@@ -32,11 +28,9 @@ BENCHMARK(frame_with_the_research_page)->Unit(benchmark::kMicrosecond);
 
 /// The same frames shown in a real window, counting the glyphs that the window draws after the first frame.
 void research_page_presented(benchmark::State& state) {
-    const VirtualDisplay display("1920x1080");
-    setenv("DISPLAY", display.name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    const TtfTypeface typeface;
-    SdlWindow window("Fifty Suns", typeface, std::filesystem::path(BUILD_FOLDER) / "assets" / "images", game_images);
+    PresentingWindow shown;
+    const TtfTypeface& typeface = shown.typeface();
+    SdlWindow& window = shown.window();
     TestGame game;
     open_research_page(game);
     window.present(game.game().canvas, game.world().camera);
