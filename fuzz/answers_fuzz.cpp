@@ -1,0 +1,69 @@
+// What the game reads from its sector's answers. The first byte picks the request that the answer is taken for: a
+// planet of the sweep, whose record is merged and caught up, or one of the players' lists, which is drawn.
+
+#include <cstdint>
+
+#include "online/merge.h"
+#include "support/test_game.h"
+#include "views/players_lists.h"
+
+namespace suns {
+namespace {
+
+constexpr Row first_planet_row = 10;
+constexpr Row last_planet_row = 498;
+
+/// The planet of this row takes the answer, and the grid is put back afterwards.
+void merge_planet(TestGame& game, Row row, std::string_view answer) {
+    World& world = game.world();
+    const Controller before = world;
+    std::optional<PlanetRecord> record = read_planet_record(answer);
+    if (record) record->id = row;  // A wrong row is only compared and dropped.
+    world.sector.buildaffect2 = row;
+    scr_datephp(world, record);
+    static_cast<Controller&>(world) = before;
+}
+
+struct ListTab {
+    OnlineTab tab;
+    Awaited awaited;
+    GuildPanel guild_panel;
+};
+
+constexpr std::array<ListTab, 4> list_tabs{{
+    {OnlineTab::scorestab, Awaited::scores, GuildPanel::guildchatpanel},
+    {OnlineTab::globaltab, Awaited::chat, GuildPanel::guildchatpanel},
+    {OnlineTab::privatetab, Awaited::chat, GuildPanel::guildchatpanel},
+    {OnlineTab::guildtab, Awaited::members, GuildPanel::memberlistpanel},
+}};
+
+void draw_list(TestGame& game, const ListTab& list, std::string_view answer) {
+    World& world = game.world();
+    const Menus before = world.menus;
+    world.menus.menuplanet = Overlay::playersmenu;
+    world.menus.menuplanet3 = list.tab;
+    world.menus.guildchannel = list.guild_panel;
+
+    Carrier carrier{.kind = CarrierKind::listcarrier, .get_highscores = RequestId{1}, .awaited = list.awaited};
+    take_answer(carrier, {.id = RequestId{1}, .status = 0, .result = std::string(answer)});
+    Canvas canvas;
+    draw_players_lists(world, carrier, canvas);
+    world.menus = before;
+}
+
+}  // namespace
+}  // namespace suns
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace suns;
+    static TestGame game;
+    if (size < 2) return 0;
+    const std::string_view answer(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::size_t choice = data[0] % (list_tabs.size() + 1);
+    if (choice == list_tabs.size()) {
+        merge_planet(game, first_planet_row + data[1] % (last_planet_row - first_planet_row + 1), answer);
+    } else {
+        draw_list(game, list_tabs[choice], answer);
+    }
+    return 0;
+}
