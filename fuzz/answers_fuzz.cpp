@@ -1,11 +1,13 @@
 // What the game reads from its sector's answers. The first byte picks the request that the answer is taken for: a
-// planet of the sweep, whose record is merged and caught up, or one of the players' lists, which is drawn.
+// planet of the sweep, whose record is merged, caught up and drawn, or one of the players' lists, which is drawn.
 
 #include <cstdint>
 
 #include "online/merge.h"
 #include "support/test_game.h"
+#include "views/galaxy_map.h"
 #include "views/players_lists.h"
+#include "views/system_view.h"
 
 namespace suns {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr Row first_planet_row = 10;
 constexpr Row last_planet_row = 498;
 
-/// The planet of this row takes the answer, and the grid is put back afterwards.
+/// The planet of this row takes the answer and is drawn in its system and on the map; then all is put back.
 void merge_planet(TestGame& game, Row row, std::string_view answer) {
     World& world = game.world();
     const Controller before = world;
@@ -21,6 +23,13 @@ void merge_planet(TestGame& game, Row row, std::string_view answer) {
     if (record) record->id = row;  // A wrong row is only compared and dropped.
     world.sector.buildaffect2 = row;
     scr_datephp(world, record);
+
+    const Planet planet = world.planetary[row];
+    world.view.systemstellairenow = planet.systemstellaire();
+    world.view.planetnowid = row;
+    Canvas canvas;
+    run_system_view(world, canvas);
+    run_galaxy_map(world, canvas);
     static_cast<Controller&>(world) = before;
 }
 
@@ -57,6 +66,7 @@ void draw_list(TestGame& game, const ListTab& list, std::string_view answer) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace suns;
     static TestGame game;
+    game.network.records = false;
     if (size < 2) return 0;
     const std::string_view answer(reinterpret_cast<const char*>(data) + 2, size - 2);
     const std::size_t choice = data[0] % (list_tabs.size() + 1);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "endpoint_files.h"
 #include "galaxy/saves.h"
 #include "protocol/requests.h"
 #include "server/embedded_sector.h"
@@ -26,25 +27,22 @@ public:
 
     RequestId post(std::string url, std::string body) override {
         const std::string file = url.substr(url.rfind('/') + 1);
-        const std::size_t endpoint = std::ranges::find(files, file) - files.begin();
+        const std::size_t endpoint = std::ranges::find(endpoint_files, file) - endpoint_files.begin();
         const std::string name = std::to_string(posted_++);
         write(corpus_ / "requests" / name, char(endpoint) + body.substr(0, body.rfind("&hash=")));
         answers_.push_back({.result = name});
         sector_.post(url, body);
         std::optional<HttpAnswer> answer = sector_.poll();
         while (!answer) answer = sector_.poll();
-        const char kind = file == "getplanet.php" ? 4 : file == "displaychat.php" ? 1 : file == "displayguild.php" ? 3 : 0;
+        const char kind = file == "getplanet.php"      ? 4
+                          : file == "displaychat.php"  ? 1
+                          : file == "displayguild.php" ? 3
+                                                       : 0;
         write(corpus_ / "answers" / name, std::string{kind, 0} + answer->result);
         return answer->id;
     }
     std::optional<HttpAnswer> poll() override { return std::nullopt; }
     void finish() override {}
-
-    static constexpr std::array<std::string_view, 16> files{
-        "getplanet.php",    "updateplanet.php", "sendship.php",    "addscore.php",       "update.php",
-        "display.php",      "displayress.php",  "displayship.php", "displayscience.php", "displaydef.php",
-        "displayguild.php", "guildinvit.php",   "guildkick.php",   "addmessage.php",     "displaychat.php",
-        "destroymessage.php"};
 
 private:
     fs::path corpus_;
@@ -71,15 +69,27 @@ int main(int argc, char** argv) {
     Requests requests(recorder, "http://sector", "5050");
     const PlayerId player{1234567};
     requests.send_score("Guest:1234567", 10, player);
-    requests.update_score({.name = "Guest:1234567", .score = 10, .id = player, .ress = 3e6, .guildname = "Suns",
-                           .guildid = player, .grade = 2});
+    requests.update_score({.name = "Guest:1234567",
+                           .score = 10,
+                           .id = player,
+                           .ress = 3e6,
+                           .guildname = "Suns",
+                           .guildid = player,
+                           .grade = 2});
     requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::globalchat);
     requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567",
                           ChatChannel::privatechat);
     requests.send_invitguild("Suns", player, PlayerId{7654321});
     Planet planet = game.planet(25);
-    PlanetRecord record{.id = 25, .alarmatk = 3, .flotteatk = {5, 1}, .idatk = PlayerId{9}, .date = 2100000000,
-                        .ress = planet.ress(), .ships = {10, 2, 1}, .idnow = player, .idname = "Guest:1234567"};
+    PlanetRecord record{.id = 25,
+                        .alarmatk = 3,
+                        .flotteatk = {5, 1},
+                        .idatk = PlayerId{9},
+                        .date = 2100000000,
+                        .ress = planet.ress(),
+                        .ships = {10, 2, 1},
+                        .idnow = player,
+                        .idname = "Guest:1234567"};
     requests.scr_ecritureplanet(record);
     requests.send_ship({1, 2, 3, 0, 0, 0, 1}, 25);
     requests.get_planet(25);

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <malloc.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "server/embedded_sector.h"
 #include "support/passes.h"
@@ -41,15 +39,14 @@ long frames_per_seed() {
 
 constexpr std::array<Vec2, 7> window_sizes{
     {{1920, 1080}, {1280, 720}, {720, 1280}, {1080, 1920}, {3840, 2160}, {320, 200}, {1, 1}}};
-constexpr std::array<Key, 11> keys{Key::left,      Key::right,  Key::up, Key::down, Key::enter, Key::backspace,
-                                   Key::escape,    Key::z,      Key::q,  Key::s,    Key::d};
+constexpr std::array<Key, 11> keys{Key::left,   Key::right, Key::up, Key::down, Key::enter, Key::backspace,
+                                   Key::escape, Key::z,     Key::q,  Key::s,    Key::d};
 constexpr std::array<std::string_view, 9> typed{"a", "Z", "7", " ", "\b", "-", "|$'%&=", "\xc3\xa9", "\xe2\x82\xac"};
 
 /// Plays one game through its window, a frame at a time.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, bool developer)
-        : chance_(seed), game_({.seed = seed, .sector = &sector_}) {
+    Monkey(std::uint64_t seed, bool developer) : chance_(seed), game_({.seed = seed, .sector = &sector_}) {
         game_.network.records = false;
         game_.world().developer.maitredeslieu = developer;
         // A faction's fleet is on its way to the home planet, so that there is a battle to click through.
