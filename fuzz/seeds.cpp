@@ -23,17 +23,17 @@ void write(const fs::path& file, std::string_view content) {
 /// Posts what a game asks of its sector, and keeps each request, as the requests target reads it, and each answer.
 class Recorder final : public Http {
 public:
-    Recorder(const fs::path& corpus) : corpus_(corpus), sector_(":memory:", "5050", std::cerr) {}
+    explicit Recorder(const fs::path& corpus) : corpus_(corpus), sector_(":memory:", "5050", std::cerr) {}
 
     RequestId post(std::string url, std::string body) override {
         const std::string file = url.substr(url.rfind('/') + 1);
         const std::size_t endpoint = std::ranges::find(endpoint_files, file) - endpoint_files.begin();
         const std::string name = std::to_string(posted_++);
         write(corpus_ / "requests" / name, char(endpoint) + body.substr(0, body.rfind("&hash=")));
-        answers_.push_back({.result = name});
         sector_.post(url, body);
         std::optional<HttpAnswer> answer = sector_.poll();
         while (!answer) answer = sector_.poll();
+        // The answers target's first byte: a planet, a chat, the guild's members, or else a highscore list.
         const char kind = file == "getplanet.php"      ? 4
                           : file == "displaychat.php"  ? 1
                           : file == "displayguild.php" ? 3
@@ -47,7 +47,6 @@ public:
 private:
     fs::path corpus_;
     EmbeddedSector sector_;
-    std::vector<HttpAnswer> answers_;
     int posted_ = 0;
 };
 
