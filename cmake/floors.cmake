@@ -10,10 +10,6 @@ function(add_floor folder)
 
     file(GLOB sources CONFIGURE_DEPENDS "${home}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources) # TODO(lead): remove
-        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
-        set(sources "${PROJECT_BINARY_DIR}/empty.cpp")
-    endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${floor_STANDS_ON} ${floor_USES})
 
