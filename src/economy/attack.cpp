@@ -1,5 +1,7 @@
 #include "economy/attack.h"
 
+#include "galaxy/row_write.h"
+
 namespace suns {
 namespace {
 
@@ -33,6 +35,12 @@ void draw_next_attack(Planet planet, Random& random) {
 void hand_over_attack(Planet planet, Random& random) {
     planet.alarmatk() = planet.totalflotteatk() = random.whole(100, 500);
     planet.set_idatk(draw_attacker(random));
+}
+
+void give_attack_to_faction(World& world, Planet target) {
+    hand_over_attack(target, world.random);
+    send_row(world, target, Stamp::renew);
+    world.sector.phpload = false;
 }
 
 }  // namespace suns

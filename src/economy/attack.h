@@ -1,6 +1,6 @@
 #pragma once
 
-#include "galaxy/planet.h"
+#include "galaxy/world.h"
 #include "platform/random.h"
 
 namespace suns {
@@ -20,5 +20,9 @@ void draw_next_attack(Planet planet, Random& random);
 
 /// The player calls off his attack, and a faction takes it up with the same fleet, 100 to 500 passes off.
 void hand_over_attack(Planet planet, Random& random);
+
+/// The player's second "Conquer" on a planet: a faction takes over his attack and fleet, the row is sent, and the
+/// actions between planets close until the sector has been swept again.
+void give_attack_to_faction(World& world, Planet target);
 
 }  // namespace suns

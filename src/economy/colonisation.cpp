@@ -95,4 +95,26 @@ void advance_colonisations(World& world, Units& units, double seconds) {
     }
 }
 
+void give_up_planet(World& world, Units& units, Planet planet) {
+    launch_refugees(world, units, planet);
+    const bool is_taken_in_battle = planet.alarmatk() < 1 && planet.idatk() < PlayerId{5};
+    planet.set_idnow(is_taken_in_battle ? planet.idatk() : noplayer);
+
+    const Planet home = world.planetary[home_row];
+    for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
+
+    planet.flotteatk(ShipType::crusader) = 0;
+    planet.flotteatk(ShipType::imperator) = 0;
+    planet.science() = 0;
+    for (double& track : planet.science_tracks()) track /= 2;
+    std::copy(ship_reserve.values.begin(), ship_reserve.values.end(), planet.ships().begin());
+    planet.totalships() = sum_of(planet.ships());
+    planet.def() = 2;
+    planet.totalflight() = 0;
+    fill(planet.flight(), 0);
+    planet.warshiplost() = 0;
+    planet.warshiplaunched() = 0;
+    send_row(world, planet, Stamp::renew);
+}
+
 }  // namespace suns

@@ -9,4 +9,8 @@ namespace suns {
 /// climate is like home's, and a few passes later makes it the player's.
 void advance_colonisations(World& world, Units& units, double seconds);
 
+/// The player gives up a planet of his. It is left to the faction whose battle for it is under way, or to nobody;
+/// its ships go home, and a small garrison and half its research stay. The row is sent at once.
+void give_up_planet(World& world, Units& units, Planet planet);
+
 }  // namespace suns

@@ -1,6 +1,7 @@
 #include "views/planet_actions.h"
 
-#include "economy/launches.h"
+#include "economy/attack.h"
+#include "economy/colonisation.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 
@@ -71,49 +72,14 @@ void set_attack(World& world, Planet target) {
     send_row(world, target, Stamp::renew);
 }
 
-/// A faction takes over the attack with the player's fleet; the actions between planets close until the sector has
-/// been swept again.
-void hand_attack_over(World& world, Planet target) {
-    const double countdown = std::floor(world.random.uniform(100, 500));
-    target.alarmatk() = countdown;
-    target.totalflotteatk() = countdown;
-    target.set_idatk(world.random.one_of({dominion, xahor}));
-    send_row(world, target, Stamp::renew);
-    world.sector.phpload = false;
-}
-
 void conquer(World& world, Planet target) {
-    if (target.idatk() == world.player.idfixe) return hand_attack_over(world, target);
+    if (target.idatk() == world.player.idfixe) return give_attack_to_faction(world, target);
     const bool has_fleet = world.planetary[home_row].totalships() > most_ships_kept_home;
     if (has_fleet && !is_human(target.idatk())) set_attack(world, target);
 }
 
 std::string count_label(std::string_view start, int clicks) {
     return std::string(start) + std::to_string(clicks) + "/3)";
-}
-
-/// The planet is left to the faction whose battle for it is under way, or to nobody; its ships go home, and a small
-/// garrison and half its research stay.
-void give_up(World& world, Units& units, Planet planet) {
-    launch_refugees(world, units, planet);
-    const bool is_taken_in_battle = planet.alarmatk() < 1 && planet.idatk() < PlayerId{5};
-    planet.set_idnow(is_taken_in_battle ? planet.idatk() : noplayer);
-
-    const Planet home = world.planetary[home_row];
-    for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
-
-    planet.flotteatk(ShipType::crusader) = 0;
-    planet.flotteatk(ShipType::imperator) = 0;
-    planet.science() = 0;
-    for (double& track : planet.science_tracks()) track /= 2;
-    std::copy(ship_reserve.values.begin(), ship_reserve.values.end(), planet.ships().begin());
-    planet.totalships() = sum_of(planet.ships());
-    planet.def() = 2;
-    planet.totalflight() = 0;
-    fill(planet.flight(), 0);
-    planet.warshiplost() = 0;
-    planet.warshiplaunched() = 0;
-    send_row(world, planet, Stamp::renew);
 }
 
 }  // namespace
@@ -187,7 +153,7 @@ void run_decolonize(World& world, Units& units, Ui& ui) {
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
-    give_up(world, units, planet);
+    give_up_planet(world, units, planet);
 }
 
 }  // namespace suns
