@@ -13,6 +13,10 @@ struct Camera {
     constexpr Vec2 room_centre() const { return room / 2; }
 };
 
+/// How far right and down the camera's corner may go when it shows the room's size divided by `zoom`: there, the
+/// part shown ends at the room's far edges.
+constexpr Vec2 furthest_corner(Vec2 room, double zoom) { return room - room / zoom; }
+
 /// How the camera's picture lies in a window: as large as fits, between black bars.
 class Viewport {
 public:

@@ -41,7 +41,7 @@ void show_whole_room(Camera& camera, Zoom& zoom) {
 void cycle_zoom(Camera& camera, Zoom& zoom) {
     if (zoom.zoomlerp < closest_zoom) {
         zoom.zoomlerp += zoom_step;
-        zoom.viewlerp = (camera.room - camera.room / zoom.zoomlerp) / 2;
+        zoom.viewlerp = furthest_corner(camera.room, zoom.zoomlerp) / 2;
     } else {
         zoom.zoomlerp = 1;
         show_whole_room(camera, zoom);
@@ -56,7 +56,7 @@ void pan(World& world) {
 }
 
 void hold_corner_in_room(Camera& camera, const Zoom& zoom) {
-    const Vec2 furthest = camera.room - camera.room / zoom.zoomlerp;
+    const Vec2 furthest = furthest_corner(camera.room, zoom.zoomlerp);
     camera.corner = {std::clamp(camera.corner.x, 0.0, furthest.x), std::clamp(camera.corner.y, 0.0, furthest.y)};
 }
 
