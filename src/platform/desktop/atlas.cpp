@@ -34,12 +34,22 @@ void rasterise_levels(const Svg& svg, double wanted_detail, std::vector<Atlas::L
 
     levels.reserve(most_levels);  // The cutouts point into it.
     for (double detail = width / svg.view_box().width();; detail /= 2) {
+        // Only the drawn part of each layer goes into the texture. Both layers keep one rectangle, and the halving
+        // below goes on from the whole bitmaps, so that every level keeps the pixels that it had.
+        SDL_Rect drawn = body.drawn_area();
+        if (has_trim) {
+            const SDL_Rect trim_drawn = trim.drawn_area();
+            SDL_UnionRect(&drawn, &trim_drawn, &drawn);
+        }
         const Vec2 corner{svg.view_box().left, svg.view_box().top};
         const Vec2 size = Vec2{1.0 * body.width(), 1.0 * body.height()} / detail;
+        const Vec2 drawn_corner = corner + Vec2{1.0 * drawn.x, 1.0 * drawn.y} / detail;
+        const Vec2 drawn_size = Vec2{1.0 * drawn.w, 1.0 * drawn.h} / detail;
         Atlas::Level& level = levels.emplace_back();
-        level = {detail, Rect::between(corner, corner + size).grown(0.5 / detail)};
-        cutouts.push_back({body.padded(1), &level.body});
-        if (has_trim) cutouts.push_back({trim.padded(1), &level.trim.emplace()});
+        level = {detail, Rect::between(drawn_corner, drawn_corner + drawn_size).grown(0.5 / detail),
+                 Rect::between(corner, corner + size).grown(0.5 / detail)};
+        cutouts.push_back({body.cropped(drawn).padded(1), &level.body});
+        if (has_trim) cutouts.push_back({trim.cropped(drawn).padded(1), &level.trim.emplace()});
 
         if (levels.size() == most_levels || std::max(body.width(), body.height()) <= smallest_level) return;
         body = body.halved();

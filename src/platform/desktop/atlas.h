@@ -17,7 +17,8 @@ public:
     /// A frame at one size.
     struct Level {
         double detail = 1;  ///< Its pixels per pixel of the art.
-        Rect bounds;        ///< In the art's pixels, round the drawing point.
+        Rect bounds;        ///< Round its drawn pixels, in the art's pixels from the drawing point.
+        Rect whole;         ///< Round the whole frame, clear edges too: what a share of its height is taken of.
         TextureArea body;
         std::optional<TextureArea> trim;
     };

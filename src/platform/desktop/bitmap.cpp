@@ -39,6 +39,30 @@ bool Bitmap::is_blank() const {
     return std::all_of(pixels_.begin(), pixels_.end(), [](Rgba pixel) { return pixel.alpha == 0; });
 }
 
+SDL_Rect Bitmap::drawn_area() const {
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        const Rgba* const row = &pixels_[y * width_];
+        for (int x = 0; x < width_; ++x) {
+            if (row[x].alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::cropped(const SDL_Rect& area) const {
+    Bitmap bitmap(area.w, area.h);
+    for (int y = 0; y < area.h; ++y) {
+        std::copy_n(&pixels_[(area.y + y) * width_ + area.x], area.w, &bitmap.pixels_[y * area.w]);
+    }
+    return bitmap;
+}
+
 Bitmap Bitmap::halved() const {
     return made((width_ + 1) / 2, (height_ + 1) / 2, [this](int x, int y) {
         return average(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1));

@@ -18,6 +18,12 @@ public:
     const Rgba* pixels() const { return pixels_.data(); }
     bool is_blank() const;
 
+    /// The smallest rectangle round every pixel that is not wholly clear; empty, at the corner, for a blank bitmap.
+    SDL_Rect drawn_area() const;
+
+    /// This part of it, which must lie inside.
+    Bitmap cropped(const SDL_Rect& area) const;
+
     /// Half the size, rounded up.
     Bitmap halved() const;
 

@@ -48,7 +48,10 @@ void Presenter::paint(const Canvas&, const Viewport& viewport, const marks::Pict
     const Atlas::Level* level = atlas_.find(*picture.image, picture.frame, scale);
     if (!level || scale <= 0 || look.top_share <= 0) return;
 
-    const double share = std::min(look.top_share, 1.0);
+    // The share is of the whole frame's height, of which only the drawn part is in the texture.
+    const double cut = std::lerp(level->whole.top, level->whole.bottom, std::min(look.top_share, 1.0));
+    if (cut <= level->bounds.top) return;
+    const double share = std::min((cut - level->bounds.top) / level->bounds.height(), 1.0);
     Rect bounds = level->bounds;
     bounds.bottom = std::lerp(bounds.top, bounds.bottom, share);
     const Vec2 axis = polar(scale, look.angle);
