@@ -53,6 +53,28 @@ TEST(Bitmap, PaddingLendsTheArtsColoursToTheClearPixelsBesideItAndNoFurther) {
     EXPECT_THAT(row_of(art.padded(1), 1), ElementsAreArray(channels({through.begin() + 1, through.end() - 1})));
 }
 
+// Only the drawn part of the art goes into the texture: once padded, it must hold what the whole had round it.
+TEST(Bitmap, CroppingToTheDrawnAreaKeepsThePaddedPixelsRoundTheArt) {
+    const Bitmap art =
+        bitmap_of(5, 4, {clear, clear, clear, clear,        clear,                                        //
+                         clear, clear, red,   {7, 7, 7, 0}, clear, clear, faint_blue, clear, red, clear,  //
+                         clear, clear, clear, clear,        clear});
+    const SDL_Rect drawn = art.drawn_area();
+    EXPECT_THAT((std::array{drawn.x, drawn.y, drawn.w, drawn.h}), ElementsAre(1, 1, 3, 2));
+
+    const Bitmap cropped = art.cropped(drawn).padded(1);
+    const Bitmap whole = art.padded(1);
+    ASSERT_EQ(cropped.width(), 5);
+    ASSERT_EQ(cropped.height(), 4);
+    for (int y = 0; y < cropped.height(); ++y) {
+        const std::vector<Channels> row = row_of(whole, y + drawn.y);
+        EXPECT_THAT(row_of(cropped, y), ElementsAreArray(row.begin() + drawn.x, row.begin() + drawn.x + 5)) << y;
+    }
+
+    const SDL_Rect blank = bitmap_of(2, 2, std::vector<Rgba>(4, {9, 9, 9, 0})).drawn_area();
+    EXPECT_THAT((std::array{blank.x, blank.y, blank.w, blank.h}), ElementsAre(0, 0, 0, 0));
+}
+
 TEST(Bitmap, HalvingWeighsEachColourByItsAlphaAndRoundsTheSizeUp) {
     const Bitmap halved = bitmap_of(3, 2, {red, clear, red, faint_blue, clear, clear}).halved();
     ASSERT_EQ(halved.width(), 2);
