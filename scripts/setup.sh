@@ -20,8 +20,8 @@ install_project_packages() {
     install_missing "${packages[@]}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET]: without a target, builds what the preset names (all, for most).
 build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --target "${2:-all}"
+    cmake --build --preset "$1" ${2:+--target "$2"}
 }
