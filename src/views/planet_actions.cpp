@@ -72,6 +72,8 @@ void set_attack(World& world, Planet target) {
     send_row(world, target, Stamp::renew);
 }
 
+// Nothing is sent when no attack opens: the row is another side's, and sending this game's copy of it with a new stamp
+// would put older counts over the owner's.
 void conquer(World& world, Planet target) {
     if (target.idatk() == world.player.idfixe) return give_attack_to_faction(world, target);
     const bool has_fleet = world.planetary[home_row].totalships() > most_ships_kept_home;
