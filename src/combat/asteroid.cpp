@@ -1,6 +1,7 @@
 #include "combat/asteroid.h"
 
 #include "combat/explosion.h"
+#include "combat/spawn.h"
 #include "galaxy/images.h"
 #include "galaxy/sounds.h"
 
@@ -25,6 +26,15 @@ std::optional<Vec2> struck_body(World& world, const Asteroid& asteroid) {
 }
 
 }  // namespace
+
+void send_asteroid(World& world, Units& units) {
+    constexpr double margin = 500;
+    Random& random = world.random;
+    const Vec2 start = point_on_edge(random, Rect::between({}, world.camera.room).grown(margin));
+    const double heading = direction(start, world.centre()) + random.uniform(-90, 90);
+    add_asteroid(world, units, world.view.planetnowid, start, heading);
+    world.timers.asteroid.set(random.uniform(10, world.viewed_planet().asteoriddelay()));
+}
 
 void run_asteroid_timers(Units& units) {
     for (Asteroid& asteroid : units.obj_asteorid) {

@@ -11,6 +11,9 @@ namespace suns {
 /// What a rock takes from any unit that it overlaps, in each frame of the contact. The rock itself takes nothing.
 inline double contact_damage(const Asteroid& asteroid) { return 20 * asteroid.body.scale; }
 
+/// Sends an asteroid from outside the room roughly toward the viewed planet, and arms the timer for the next.
+void send_asteroid(World& world, Units& units);
+
 void run_asteroid_timers(Units& units);
 void step_asteroids(World& world, Units& units);
 

@@ -1,8 +1,8 @@
 #include "game/developer_keys.h"
 
+#include "combat/asteroid.h"
 #include "combat/spawn.h"
 #include "economy/encounter.h"
-#include "game/asteroid_spawner.h"
 
 namespace suns {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "combat/asteroid.h"
 #include "combat/battle.h"
 #include "economy/step.h"
 #include "galaxy/date_stamp.h"
@@ -7,7 +8,6 @@
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
-#include "game/asteroid_spawner.h"
 #include "game/developer_keys.h"
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
