@@ -1,8 +1,8 @@
 #include "views/galaxy_map.h"
 
 #include "galaxy/star_systems.h"
-#include "views/map_label.h"
 #include "views/navigation.h"
+#include "views/widgets.h"
 
 namespace suns {
 namespace {

@@ -1,10 +1,9 @@
 #include "views/system_view.h"
 
-#include "views/back_button.h"
 #include "views/body.h"
 #include "views/gestures.h"
-#include "views/map_label.h"
 #include "views/navigation.h"
+#include "views/widgets.h"
 
 namespace suns {
 namespace {

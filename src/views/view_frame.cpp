@@ -2,7 +2,6 @@
 
 #include "galaxy/images.h"
 #include "galaxy/sounds.h"
-#include "views/back_button.h"
 #include "views/backdrop.h"
 #include "views/camera_controls.h"
 #include "views/galaxy_map.h"
@@ -13,6 +12,7 @@
 #include "views/screen_modes.h"
 #include "views/star_view.h"
 #include "views/system_view.h"
+#include "views/widgets.h"
 
 namespace suns {
 namespace {

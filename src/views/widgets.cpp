@@ -1,6 +1,7 @@
 #include "views/widgets.h"
 
 #include "galaxy/fonts.h"
+#include "galaxy/images.h"
 
 namespace suns {
 namespace {
@@ -69,6 +70,22 @@ void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words) {
                     .wrap_width = words.wrap_width,
                     .line_separation = words.line_separation,
                     .outline = words.outline});
+}
+
+bool back_button(const World& world, Canvas& canvas, const BackButton& button) {
+    const Vec2 place{world.centre().x, 50};
+    canvas.image(spr_buttonsolarsyst, button.frame, place, {.scale = button.scale});
+    return !world.menus.has_overlay() && world.touch().released_near(place, button.reach);
+}
+
+void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color) {
+    constexpr double fade_frames = 100;
+    const Timer& labels = world.timers.labels;
+    if (!labels.is_running()) return;
+    // A name that would run off the room's right edge ends there instead.
+    const double width = world.platform.typeface.width(name, fnt_poly);
+    const Vec2 corner{std::max(std::min(at.x, world.camera.room.x - width), 0.0), at.y};
+    canvas.text(corner, name, {.font = fnt_poly, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
 }
 
 }  // namespace suns

@@ -72,4 +72,22 @@ struct Words {
 /// `draw_text_outline`: a text at its anchor, wrapped to a width.
 void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words);
 
+// The views' own controls, drawn and hit-tested in the same way, but under the menus.
+
+/// The button at the top of a view that leads one level out.
+struct BackButton {
+    int frame;  ///< Of `spr_buttonsolarsyst`.
+    double scale;
+    double reach;
+};
+
+inline constexpr BackButton back_to_system{0, 0.2, 50};
+inline constexpr BackButton back_to_galaxy{1, 0.3, 40};
+
+/// Draws the button. True when the pointer is released on it with no overlay open.
+[[nodiscard]] bool back_button(const World& world, Canvas& canvas, const BackButton& button);
+
+/// A name on one of the two maps. It shows while the pointer is held and fades a while after.
+void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color);
+
 }  // namespace suns
