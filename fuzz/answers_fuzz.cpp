@@ -6,7 +6,7 @@
 #include "online/merge.h"
 #include "support/test_game.h"
 #include "views/galaxy_map.h"
-#include "views/players_lists.h"
+#include "views/players_menu.h"
 #include "views/system_view.h"
 
 namespace suns {

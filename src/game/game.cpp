@@ -17,7 +17,7 @@
 #include "views/banner.h"
 #include "views/camera_controls.h"
 #include "views/menu_frame.h"
-#include "views/players_lists.h"
+#include "views/players_menu.h"
 #include "views/view_frame.h"
 
 namespace suns {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "galaxy/world.h"
+#include "online/carrier.h"
 #include "views/widgets.h"
 
 // The players' menu: highscores, the global chat, private messages and the guild, each a tab. The frame stands while a
@@ -10,6 +11,9 @@ namespace suns {
 
 /// The frame of the open players' menu: background, bands, the name bar on the highscores tab and the tab bar.
 void draw_players_menu(World& world, Ui& ui);
+
+/// The carrier's drawing in the players' menu: the open tab's list once it is there, its waiting text until then.
+void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas);
 
 /// The four tab icons along the bottom. A touch on one opens its tab and asks for its list.
 void run_tab_bar(World& world, Ui& ui);
