@@ -2,9 +2,9 @@
 
 #include "galaxy/date_stamp.h"
 #include "galaxy/images.h"
-#include "online/text_entry.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "views/guild_panel.h"
 #include "views/players_menu.h"
 #include "views/score_lists.h"
 #include "views/widgets.h"
@@ -20,24 +20,6 @@ constexpr double message_line_separation = 50;
 constexpr double separator_thickness = 6;
 constexpr double separator_clearance = 6;  ///< Between a separator and the message below it.
 constexpr double landscape_indent = 110;   ///< Where a message begins, clear of its icons.
-
-/// The heights of the lower panel, in a room this tall.
-struct Panel {
-    explicit Panel(double h)
-        : top(h / 2.1),
-          send_bar(h - h / 2.1),
-          invitation(h - h / 2.4),
-          guild_name(h - h / 2.8),
-          toggle(h - h / 3.4),
-          rename_touch(h - h / 2.7 - 10) {}
-
-    double top;
-    double send_bar;
-    double invitation;
-    double guild_name;
-    double toggle;
-    double rename_touch;
-};
 
 std::string_view title_of(OnlineTab tab) {
     switch (tab) {
@@ -135,7 +117,7 @@ std::string reply_target(const World& world) {
     return target ? number_text(to_number(*target)) : "";
 }
 
-void draw_send_bar(const World& world, Ui& ui, const Panel& panel) {
+void draw_send_bar(const World& world, Ui& ui, const LowerPanel& panel) {
     const bool is_private = world.menus.menuplanet3 == OnlineTab::privatetab;
     std::string text = "Send Message = " + world.typed.text();
     if (is_private) text += " @" + reply_target(world);
@@ -150,57 +132,22 @@ void open_send_dialog(World& world) {
     }
 }
 
-bool is_in_own_guild(const Identity& player) { return player.idguild == player.idfixe; }
-
-void accept_invitation(World& world) {
-    Identity& player = world.player;
-    const std::string& name = player.idguildinvitname;
-    if (name.empty() || name == " " || name == "NONE") return;
-    player.idguild = player.idguildinvit;
-    player.idguildname = name;
-    push_score(world);
-}
-
-void quit_guild(World& world) {
-    world.player.idguild = world.player.idfixe;
-    world.player.idguildname.clear();
-    push_score(world);
-}
-
-void draw_guild_panel(const World& world, Ui& ui, const Panel& panel) {
-    const Identity& player = world.player;
-    const Color color = ui.first;
-    std::string invitation = "GUILD NAME = " + player.idguildname;
-    if (is_in_own_guild(player)) {
-        invitation = player.idguildinvitname.empty() ? "None invitation"
-                                                     : "Guild invitation received = " + player.idguildinvitname;
-    }
-    band_text(ui, panel.invitation + 10, invitation, color);
-    band_text(ui, panel.guild_name + 10,
-              is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
-    const bool is_chat = world.menus.guildchannel == GuildPanel::guildchatpanel;
-    band_text(ui, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
-}
-
-enum class Zone { none, send_bar, invitation, guild_name, toggle };
-
 /// The one zone of the lower panel that a touch acts on: where zones overlap, the nearest.
-Zone zone_under(const World& world, const Touch& touch, const Panel& panel) {
+PanelZone zone_under(const World& world, const Touch& touch, const LowerPanel& panel) {
     const double y = touch.at.y;
     const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
     const bool can_send = world.entry.keyboardcheck && world.entry.keyboardcheck2;
-    const double guild_name_touch = is_in_own_guild(world.player) ? panel.rename_touch : panel.guild_name - 10;
     struct Candidate {
-        Zone zone;
+        PanelZone zone;
         double centre;
         double reach;
         bool is_live;
     };
-    const std::array candidates{Candidate{Zone::send_bar, panel.send_bar + 10, bar_reach, can_send},
-                                Candidate{Zone::invitation, panel.invitation - 10, band_reach, guild_tab},
-                                Candidate{Zone::guild_name, guild_name_touch, band_reach, guild_tab},
-                                Candidate{Zone::toggle, panel.toggle, bar_reach, guild_tab}};
-    Zone nearest = Zone::none;
+    const std::array candidates{Candidate{PanelZone::send_bar, panel.send_bar + 10, bar_reach, can_send},
+                                Candidate{PanelZone::invitation, panel.invitation - 10, band_reach, guild_tab},
+                                Candidate{PanelZone::guild_name, guild_name_touch(world, panel), band_reach, guild_tab},
+                                Candidate{PanelZone::toggle, panel.toggle, bar_reach, guild_tab}};
+    PanelZone nearest = PanelZone::none;
     double nearest_distance = HUGE_VAL;
     for (const Candidate& candidate : candidates) {
         const double distance = std::abs(y - candidate.centre);
@@ -213,26 +160,11 @@ Zone zone_under(const World& world, const Touch& touch, const Panel& panel) {
 }
 
 /// The send bar acts for as long as it is held; the guild's bands and toggle once a press.
-void run_lower_panel(World& world, const Touch& touch, const Panel& panel) {
+void run_lower_panel(World& world, const Touch& touch, const LowerPanel& panel) {
     if (!touch.held) return;
-    switch (zone_under(world, touch, panel)) {
-        case Zone::send_bar: open_send_dialog(world); break;
-        case Zone::invitation:
-            if (touch.pressed && is_in_own_guild(world.player)) accept_invitation(world);
-            break;
-        case Zone::guild_name:
-            if (!touch.pressed) break;
-            is_in_own_guild(world.player) ? start_guild_name_edit(world) : quit_guild(world);
-            break;
-        case Zone::toggle:
-            if (!touch.pressed) break;
-            world.menus.guildchannel = world.menus.guildchannel == GuildPanel::guildchatpanel
-                                           ? GuildPanel::memberlistpanel
-                                           : GuildPanel::guildchatpanel;
-            dismiss_carrier(world);
-            break;
-        case Zone::none: break;
-    }
+    const PanelZone zone = zone_under(world, touch, panel);
+    if (zone == PanelZone::send_bar) return open_send_dialog(world);
+    if (touch.pressed) press_guild_band(world, zone);
 }
 
 }  // namespace
@@ -245,7 +177,7 @@ void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double x = 0;
     constexpr double y = 50;
     Ui ui = Ui::of(world, canvas);
-    const Panel panel(ui.height());
+    const LowerPanel panel(ui.height());
     const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
 
     band(ui, 0, 0, ui.height(), ui.first);

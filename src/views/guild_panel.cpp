@@ -1,0 +1,67 @@
+#include "views/guild_panel.h"
+
+#include "online/carrier.h"
+#include "online/text_entry.h"
+#include "views/players_menu.h"
+
+namespace suns {
+namespace {
+
+bool is_in_own_guild(const Identity& player) { return player.idguild == player.idfixe; }
+
+void accept_invitation(World& world) {
+    Identity& player = world.player;
+    const std::string& name = player.idguildinvitname;
+    if (name.empty() || name == " " || name == "NONE") return;
+    player.idguild = player.idguildinvit;
+    player.idguildname = name;
+    push_score(world);
+}
+
+void quit_guild(World& world) {
+    world.player.idguild = world.player.idfixe;
+    world.player.idguildname.clear();
+    push_score(world);
+}
+
+}  // namespace
+
+void draw_guild_panel(const World& world, Ui& ui, const LowerPanel& panel) {
+    const Identity& player = world.player;
+    const Color color = ui.first;
+    std::string invitation = "GUILD NAME = " + player.idguildname;
+    if (is_in_own_guild(player)) {
+        invitation = player.idguildinvitname.empty() ? "None invitation"
+                                                     : "Guild invitation received = " + player.idguildinvitname;
+    }
+    band_text(ui, panel.invitation + 10, invitation, color);
+    band_text(ui, panel.guild_name + 10,
+              is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
+    const bool is_chat = world.menus.guildchannel == GuildPanel::guildchatpanel;
+    band_text(ui, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
+}
+
+double guild_name_touch(const World& world, const LowerPanel& panel) {
+    return is_in_own_guild(world.player) ? panel.rename_touch : panel.guild_name - 10;
+}
+
+void press_guild_band(World& world, PanelZone zone) {
+    switch (zone) {
+        case PanelZone::invitation:
+            if (is_in_own_guild(world.player)) accept_invitation(world);
+            break;
+        case PanelZone::guild_name:
+            is_in_own_guild(world.player) ? start_guild_name_edit(world) : quit_guild(world);
+            break;
+        case PanelZone::toggle:
+            world.menus.guildchannel = world.menus.guildchannel == GuildPanel::guildchatpanel
+                                           ? GuildPanel::memberlistpanel
+                                           : GuildPanel::guildchatpanel;
+            dismiss_carrier(world);
+            break;
+        case PanelZone::none:
+        case PanelZone::send_bar: break;
+    }
+}
+
+}  // namespace suns
