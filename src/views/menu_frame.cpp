@@ -1,6 +1,7 @@
 #include "views/menu_frame.h"
 
 #include "galaxy/images.h"
+#include "online/carrier.h"
 #include "views/corner_buttons.h"
 #include "views/help_panel.h"
 #include "views/planet_actions.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr double gear_reach = 70;
 constexpr double players_button_reach = 70;
-
-/// Any change of the overlay into or out of the players' menu asks the carrier for another list.
-void replace_carrier(World& world) { world.sector.carrier_dismissed = true; }
 
 /// The page guard: the menu of a planet without owner only has its statistics.
 void guard_page(World& world) {
@@ -37,11 +35,14 @@ void open_or_close(Menus& menus, Overlay overlay) {
     menus.xxmenulerp = Menus::hidden;
 }
 
+// Every button that opens or closes an overlay dismisses the carrier: any change into or out of the players' menu asks
+// for another list.
+
 void run_settings_gear(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (menus.menuplanet == Overlay::planetmenu) return;
     if (!ui.touch.pressed_near(settings_gear_place(ui.room), gear_reach)) return;
-    replace_carrier(world);
+    dismiss_carrier(world);
     menus.menuplanet = menus.menuplanet == Overlay::settingsscreen ? Overlay::nooverlay : Overlay::settingsscreen;
 }
 
@@ -50,11 +51,11 @@ void run_corner_buttons(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (ui.touch.pressed && corner_button_under_pointer(world) == CornerButton::planet_menu) {
         open_or_close(menus, Overlay::planetmenu);
-        replace_carrier(world);
+        dismiss_carrier(world);
     }
     if (ui.touch.pressed_near(players_menu_button_place(ui.room), players_button_reach)) {
         open_or_close(menus, Overlay::playersmenu);
-        replace_carrier(world);
+        dismiss_carrier(world);
     }
 }
 

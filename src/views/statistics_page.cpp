@@ -1,4 +1,5 @@
 #include "galaxy/images.h"
+#include "online/carrier.h"
 #include "platform/text.h"
 #include "views/planet_pages.h"
 
@@ -14,7 +15,7 @@ void run_mail_icon(World& world, Ui& ui, Vec2 at, PlayerId owner) {
         menus.lastprivatemessage = owner;
         menus.menuplanet3 = OnlineTab::privatetab;
         menus.menuplanet = Overlay::playersmenu;
-        world.sector.carrier_dismissed = true;
+        dismiss_carrier(world);
     }
     icon(ui, spr_mail, 0, at, 0.5, ui.second);
 }
