@@ -11,7 +11,7 @@ namespace suns {
 /// and tested in the same pass. Any change of backdrop or zoom closes what was open.
 void scr_menuplanet(World& world, Units& units, Canvas& canvas);
 
-/// Where the two corner buttons on the right stand.
+/// Where the players'-menu button (bottom right) and the settings gear (top left) stand.
 constexpr Vec2 players_menu_button_place(Vec2 room) { return {room.x - room.x / 12, room.y - room.y / 20}; }
 constexpr Vec2 settings_gear_place(Vec2 room) { return {room.x / 12, room.y / 20}; }
 
