@@ -174,8 +174,8 @@ std::string message_line(const ChatRecord& message) {
 }
 
 void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
-    constexpr double x = 0;
-    constexpr double y = 50;
+    constexpr double x = list_corner.x;
+    constexpr double y = list_corner.y;
     Ui ui = Ui::of(world, canvas);
     const LowerPanel panel(ui.height());
     const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;

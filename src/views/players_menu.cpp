@@ -67,7 +67,6 @@ void draw_players_menu(World& world, Ui& ui) {
 }
 
 void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas) {
-    constexpr Vec2 list_corner{0, 50};
     const TextStyle waiting{.color = colors::black};
     if (world.menus.menuplanet3 == OnlineTab::scorestab) {
         if (carrier.is_ready()) return draw_text_highscore(world, canvas, carrier);

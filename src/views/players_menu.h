@@ -9,6 +9,9 @@
 
 namespace suns {
 
+/// Where every list of the menu begins: its waiting text, and then its title or header and its first row.
+inline constexpr Vec2 list_corner{0, 50};
+
 /// The frame of the open players' menu: background, bands, the name bar on the highscores tab and the tab bar.
 void draw_players_menu(World& world, Ui& ui);
 

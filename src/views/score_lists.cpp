@@ -5,6 +5,7 @@
 #include "galaxy/fonts.h"
 #include "galaxy/images.h"
 #include "platform/text.h"
+#include "views/players_menu.h"
 
 namespace suns {
 namespace {
@@ -160,8 +161,8 @@ std::optional<Invitation> invitation_for(const World& world, std::span<const Sco
 }
 
 void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier) {
-    constexpr double x = 0;
-    constexpr double y = 50;
+    constexpr double x = list_corner.x;
+    constexpr double y = list_corner.y;
     const Table table = lay_out(world, carrier.scores, x);
     for (std::size_t index = 0; index < table.rows.size(); ++index) {
         draw_row(world, canvas, table, index, line_of(table, index, y));
@@ -174,8 +175,8 @@ void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier) {
 }
 
 void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier) {
-    constexpr double x = 0;
-    constexpr double y = 50;
+    constexpr double x = list_corner.x;
+    constexpr double y = list_corner.y;
     const Table table = lay_out(world, carrier.scores, x);
     // With the scroll bar at its top the members stand where the highscores do. Scrolled, they go under the header
     // rather than over it.
