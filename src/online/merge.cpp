@@ -2,8 +2,8 @@
 
 #include "economy/attack.h"
 #include "galaxy/date_stamp.h"
+#include "galaxy/row_write.h"
 #include "online/catch_up.h"
-#include "online/write_back.h"
 
 namespace suns {
 namespace {
@@ -87,6 +87,16 @@ void take_record(World& world, Planet planet, const PlanetRecord& record) {
     if (record.date > planet.date()) take_newer_copy(world, planet, record);
     take_guild(planet, record, world.player);
     take_attack(planet, record, world.player.idfixe);
+}
+
+/// Whether the last record merged had gone unwritten for over a week. Any game then takes the planet in hand.
+bool is_neglected(const SectorLink& sector) { return sector.nbrdejourdecar > 7; }
+
+/// Sends a swept planet back with a fresh stamp, if this game answers for it or it is neglected, unless the `age` of
+/// its record in seconds is too small to have been caught up.
+void write_back(World& world, Planet planet, double age) {
+    if (age <= fresh_record_age || !planet.is_intact()) return;
+    if (answers_for(world.player.idfixe, planet) || is_neglected(world.sector)) send_row(world, planet, Stamp::renew);
 }
 
 }  // namespace
