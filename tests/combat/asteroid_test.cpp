@@ -73,5 +73,20 @@ TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {
     EXPECT_FALSE(units.obj_asteorid.holds(asteroid));
 }
 
+TEST(Asteroids, KeepComingFromOutsideTheRoomTowardTheViewedPlanet) {
+    TestGame game;
+    game.look_at(3);
+    game.planet(3).asteoriddelay() = 12;
+    game.world().timers.asteroid.set(1);
+    game.run(1 + 5 * 11);
+
+    ASSERT_EQ(game.units().obj_asteorid.size(), 6u) << "one at once, then one every 10 or 11 frames";
+    for (const Asteroid& asteroid : game.units().obj_asteorid) {
+        EXPECT_EQ(asteroid.planetparent, 3);
+        EXPECT_FALSE((Rect{0, 0, 1920, 1080}).contains(asteroid.body.at));
+        EXPECT_LT(angle_between(asteroid.body.angle, direction(asteroid.body.at, {960, 540})), 110);
+    }
+}
+
 }  // namespace
 }  // namespace suns
