@@ -72,7 +72,8 @@ struct Words {
 /// `draw_text_outline`: a text at its anchor, wrapped to a width.
 void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words);
 
-// The views' own controls, drawn and hit-tested in the same way, but under the menus.
+// Two pieces of the views themselves, drawn straight on the canvas and under the menus: the back button, which
+// answers in the same pass, and the names on the maps.
 
 /// The button at the top of a view that leads one level out.
 struct BackButton {
