@@ -5,7 +5,8 @@
 
 namespace suns {
 
-/// Holds the camera's corner inside the room, and the two maps at zoom 1.
+/// Holds the camera's corner inside the room. Off the planet level it also holds the zoom at 1, and takes the camera
+/// back from the piloted ship.
 void restrain_camera(World& world);
 
 /// Works the zoom button and the pan arrows, and eases the camera toward what they ask for.
