@@ -1,3 +1,5 @@
+#include "support/records.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -31,24 +33,9 @@ TEST(RecordList, ARunawayAnswerIsCutShort) {
 }
 
 TEST(PlanetRecord, IsReadFieldByField) {
-    const PlanetRecord expected{12,
-                                30,
-                                {1, 2.5, 3, 4, 5, 6, 7},
-                                8,
-                                PlayerId{2},
-                                3e9,
-                                99,
-                                {11, 12, 13, 14, 15, 16, 17},
-                                20,
-                                21,
-                                PlayerId{7},
-                                "idname",
-                                {10, 20, 30, 40},
-                                "Red",
-                                PlayerId{9}};
-    EXPECT_EQ(read_planet_record("12.-30-1$2.5$3$4$5$6$7$8-2-3000000000-99-11-12-13-14-15-16-17-20-21-7-idname"
+    EXPECT_EQ(read_planet_record("12.-30-1$2.5$3$4$5$6$7$8-2-3000000000-99-11-12-13-14-15-16-17-20-21-7-Ann"
                                  "-10-20-30-40-Red-9-extra|"),
-              expected);
+              full_planet_record());
 }
 
 TEST(PlanetRecord, WhatIsMissingOrUnsoundCountsAsZero) {

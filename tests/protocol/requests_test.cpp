@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/records.h"
+
 namespace suns {
 namespace {
 
@@ -38,21 +40,17 @@ struct RequestsTest : testing::Test {
         requests.send_banishguild(PlayerId{8});
         requests.get_planet(499);
         requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 12);
-        requests.scr_ecritureplanet({12,
-                                     30.9,
-                                     {1, 2.5, 3, 4, 5, 6, 7},
-                                     8,
-                                     PlayerId{2},
-                                     3000000000.5,
-                                     99.9,
-                                     {11, 12, 13, 14, 15, 16, 17.5},
-                                     20.5,
-                                     21.5,
-                                     PlayerId{7},
-                                     "Ann",
-                                     {10.5, 20, 30, 39.5},
-                                     "Red",
-                                     PlayerId{9}});
+        // Fractions, which go as whole numbers but in the fleet.
+        PlanetRecord planet = full_planet_record();
+        planet.alarmatk += 0.9;
+        planet.date += 0.5;
+        planet.ress += 0.9;
+        planet.ships[6] += 0.5;
+        planet.science += 0.5;
+        planet.def += 0.5;
+        planet.gauges[0] += 0.5;
+        planet.gauges[3] -= 0.5;
+        requests.scr_ecritureplanet(planet);
     }
 
     RecordingHttp http;

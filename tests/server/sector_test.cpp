@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "protocol/requests.h"
 #include "server/embedded_sector.h"
+#include "support/records.h"
 #include "support/temporary_folder.h"
 
 namespace suns {
@@ -94,28 +95,18 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
 
 TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
     requests.scr_ecritureplanet({.id = 499, .date = 4e9, .idname = "Earlier"});
-    requests.scr_ecritureplanet({499,
-                                 30,
-                                 {1, 2.5, 3, 4, 5, 6, 7},
-                                 8,
-                                 PlayerId{2},
-                                 3e9,
-                                 99,
-                                 {10, 20, 30, 40, 50, 60, 70},
-                                 22,
-                                 21,
-                                 ann,
-                                 "007",
-                                 {11, 12, 13, 14},
-                                 "",
-                                 bob});
+    PlanetRecord last = full_planet_record();
+    last.id = 499;
+    last.idname = "007";
+    last.idguildname = "";
+    requests.scr_ecritureplanet(last);
     requests.scr_ecritureplanet({.id = 1, .ships = {1e15}});
     Client other(sector);
     other.requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 499);
     other.requests.send_ship({5}, 1);
 
     EXPECT_EQ(planet(499),
-              "499.-30-1$2.5$3$4$5$6$7$8-2-3000000000-99-11-22-33-44-55-66-77-22-21-7-007-11-12-13-14--8|");
+              "499.-30-1$2.5$3$4$5$6$7$8-2-3000000000-99-12-14-16-18-20-22-24-20-21-7-007-10-20-30-40--9|");
     EXPECT_THAT(planet(1), HasSubstr("-1000000000000000-0-"));
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/planet_record.h"
+
+namespace suns {
+
+/// A planet record with every field set, and no field at its default. The fleet holds a fraction; every other number
+/// is whole.
+inline PlanetRecord full_planet_record() {
+    return {.id = 12,
+            .alarmatk = 30,
+            .flotteatk = {1, 2.5, 3, 4, 5, 6, 7},
+            .scienceatk = 8,
+            .idatk = PlayerId{2},
+            .date = 3e9,
+            .ress = 99,
+            .ships = {11, 12, 13, 14, 15, 16, 17},
+            .science = 20,
+            .def = 21,
+            .idnow = PlayerId{7},
+            .idname = "Ann",
+            .gauges = {10, 20, 30, 40},
+            .idguildname = "Red",
+            .idguild = PlayerId{9}};
+}
+
+}  // namespace suns
