@@ -1,6 +1,7 @@
 #include "economy/colonisation.h"
 
 #include "economy/attack.h"
+#include "economy/garrison.h"
 #include "economy/launches.h"
 #include "galaxy/row_write.h"
 
@@ -106,14 +107,7 @@ void give_up_planet(World& world, Units& units, Planet planet) {
     planet.flotteatk(ShipType::crusader) = 0;
     planet.flotteatk(ShipType::imperator) = 0;
     planet.science() = 0;
-    for (double& track : planet.science_tracks()) track /= 2;
-    std::copy(ship_reserve.values.begin(), ship_reserve.values.end(), planet.ships().begin());
-    planet.totalships() = sum_of(planet.ships());
-    planet.def() = 2;
-    planet.totalflight() = 0;
-    fill(planet.flight(), 0);
-    planet.warshiplost() = 0;
-    planet.warshiplaunched() = 0;
+    reset_garrison(planet);
     send_row(world, planet, Stamp::renew);
 }
 
