@@ -3,6 +3,7 @@
 #include "combat/explosion.h"
 #include "combat/laser.h"
 #include "combat/outlines.h"
+#include "combat/ship_targets.h"
 #include "galaxy/images.h"
 
 namespace suns {
@@ -23,27 +24,11 @@ bool is_active(World& world, Row row, const MoonTurret& turret) {
     return planet.is_intact() && planet.has_moon() && slot_hp(world, row, turret) > 1;
 }
 
-const Ship* nearest_target(const World& world, const Units& units, const MoonTurret& turret) {
-    const Ship* nearest = nullptr;
-    double distenemy = reach * world.scale();
-    for (const Ship& ship : units.obj_ship) {
-        if (ship.planetparent != world.view.planetnowid || ship.enemy == turret.enemy || ship.enemy == noplayer) {
-            continue;
-        }
-        const double gap = distance(ship.xx, turret.xx);
-        if (gap < distenemy) {
-            distenemy = gap;
-            nearest = &ship;
-        }
-    }
-    return nearest;
-}
-
 void fire(World& world, Units& units, MoonTurret& turret) {
     const Row row = world.view.planetnowid;
     if (!is_active(world, row, turret)) return;
     turret.enemy = world.planetary[row].idnow();
-    const Ship* cible = nearest_target(world, units, turret);
+    const Ship* cible = nearest_hostile_ship(units, row, turret.enemy, turret.xx, reach * world.scale());
     if (!cible) return;
 
     const double s = world.scale();

@@ -3,6 +3,7 @@
 #include "combat/battle_effects.h"
 #include "combat/explosion.h"
 #include "combat/outlines.h"
+#include "combat/ship_targets.h"
 #include "galaxy/images.h"
 
 namespace suns {
@@ -14,22 +15,9 @@ constexpr double image_scale = 0.35;
 
 bool is_armed(const Rocket& rocket) { return rocket.arming.is_idle(); }
 
-const Ship* nearest_target(const Units& units, const Rocket& rocket, double reach) {
-    const Ship* nearest = nullptr;
-    double lastdist = reach;
-    for (const Ship& ship : units.obj_ship) {
-        if (ship.planetparent != rocket.planetparent || ship.enemy == rocket.enemy || ship.enemy == noplayer) continue;
-        const double gap = distance(ship.xx, rocket.body.at);
-        if (gap < lastdist) {
-            lastdist = gap;
-            nearest = &ship;
-        }
-    }
-    return nearest;
-}
-
 void seek(World& world, const Units& units, Rocket& rocket) {
-    const Ship* cible = nearest_target(units, rocket, seeking * world.scale());
+    const Ship* cible =
+        nearest_hostile_ship(units, rocket.planetparent, rocket.enemy, rocket.body.at, seeking * world.scale());
     double& heading = rocket.body.angle;
     rocket.dir = cible ? direction(rocket.body.at, cible->body.at) : heading;
     heading += std::sin(radians(rocket.dir - heading)) * world.random.uniform(0.5, 3) * 3;

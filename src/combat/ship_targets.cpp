@@ -66,6 +66,20 @@ bool defends_for_owner(World& world, const Defence& defence) {
 
 }  // namespace
 
+const Ship* nearest_hostile_ship(const Units& units, Row battle, PlayerId side, Vec2 from, double reach) {
+    const Ship* nearest = nullptr;
+    double nearest_gap = reach;
+    for (const Ship& ship : units.obj_ship) {
+        if (ship.planetparent != battle || ship.enemy == side || ship.enemy == noplayer) continue;
+        const double gap = distance(ship.xx, from);
+        if (gap < nearest_gap) {
+            nearest_gap = gap;
+            nearest = &ship;
+        }
+    }
+    return nearest;
+}
+
 std::optional<Sighting> sight(const Units& units, const Target& target) {
     const std::optional<Vec2> at = target_point(units, target);
     if (!at) return std::nullopt;
