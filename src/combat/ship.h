@@ -36,6 +36,9 @@ struct Berth {
     PlayerId owner = noplayer;  ///< Of that planet, when the ship was counted.
 };
 
+/// The frame of `spr_ship` that a type VI hull wears; type VII's follows it.
+inline constexpr int crusader_frame = 25;
+
 /// A combat ship, or the piloted ship.
 struct Ship {
     // Given by its creator.

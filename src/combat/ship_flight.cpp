@@ -16,7 +16,6 @@ constexpr double colonist_beams_from = 101;
 constexpr double move_point_reach = 50;
 constexpr double warp_out_clock = 700;
 constexpr double most_warp = 50;
-constexpr int crusader_frame = 25;
 
 /// What every rule of one ship's frame reads.
 struct Flight {

@@ -6,7 +6,6 @@ namespace suns {
 namespace {
 
 constexpr int looks_per_family = 5;
-constexpr int crusader_frame = 25;  ///< Of `spr_ship`; the Imperator's follows it.
 constexpr double battle_clock_per_type = 75;
 
 /// By hull: at research level 0, and so multiplied by 1 + level / 100.
