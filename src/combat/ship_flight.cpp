@@ -164,9 +164,9 @@ bool repair_moon(Flight& f) {
     const auto turrets = f.planet.hpturretmoon();
     const auto empty = std::ranges::find_if(turrets, [](double hp) { return hp <= 0; });
     if (empty != turrets.end()) {
-        *empty += 500;
+        *empty += moon_turret_hp;
     } else {
-        fill(turrets, 500);
+        fill(turrets, moon_turret_hp);
     }
     remove_ship(f.world, f.units, ship);
     return true;

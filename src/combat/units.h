@@ -70,6 +70,9 @@ struct Defence {
     bool ausol() const { return zone > orbital_zone_count; }
 };
 
+/// The hit points that a type V ship brings to a moon turret that it arms.
+inline constexpr double moon_turret_hp = 500;
+
 /// One of the four turrets on the moon of whichever planet is on view. Its hit points are in the planet's row.
 struct MoonTurret {
     int slot = 0;  ///< 0 to 3, a quarter turn apart.

@@ -1,12 +1,13 @@
 #include "economy/row_pass.h"
 
+#include "combat/units.h"
+
 namespace suns {
 namespace {
 
 constexpr double highest_level = 100;
 constexpr double def_per_zone = 5;
 constexpr double idle_gauge = 5;
-constexpr double moon_turret_hp = 500;
 
 }  // namespace
 
