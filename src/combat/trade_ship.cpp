@@ -1,10 +1,10 @@
 #include "combat/trade_ship.h"
 
 #include "combat/asteroid.h"
-#include "combat/battle_effects.h"
 #include "combat/debris.h"
 #include "combat/explosion.h"
 #include "combat/outlines.h"
+#include "combat/ship_effects.h"
 #include "combat/weighted.h"
 #include "galaxy/images.h"
 #include "galaxy/sounds.h"
@@ -165,11 +165,7 @@ void fly(World& world, TradeShip& ship) {
         if (warp_goal > 6 && !audio.is_playing(snd_quantum2)) audio.play(snd_quantum2, 3, Looping::once);
         ship.firstqt = true;
     }
-    if (ship.warp.trace > 2) {
-        const double backward = ship.rotaaleatdecol + 180;
-        leave_trail(world, ship.body.at, ship.warp.trace,
-                    {{10, 15}, {0.02, 0.3}, {3, 4}, {backward - 3, backward + 3}});
-    }
+    if (ship.warp.trace > 2) emit_warp_trail(world, ship.body.at, ship.rotaaleatdecol, ship.warp.trace);
     place(world, ship);
 }
 
