@@ -6,9 +6,6 @@
 
 namespace suns {
 
-inline constexpr int row_count = 500;
-inline constexpr Row last_row = row_count - 1;
-
 /// The whole galaxy, one row for each planet. Rows 0 to 6 are the home system and rows 10 to 498 the other systems,
 /// ten to each; rows 7 to 9 and 499 hold no planet. A new grid is 0 in every cell.
 class Grid {

@@ -6,7 +6,6 @@
 namespace suns::endpoint {
 namespace {
 
-constexpr int last_row = 499;
 constexpr std::size_t fleet_pieces = 8;  // Seven ship counts and a research level.
 
 constexpr std::string_view select_planet = R"(
