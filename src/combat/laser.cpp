@@ -4,6 +4,17 @@
 #include "galaxy/images.h"
 
 namespace suns {
+namespace {
+
+/// A bolt's colour tells whose it is.
+Color side_color(const World& world, PlayerId side) {
+    if (side == world.player.idfixe) return colors::yellow;
+    if (side == xahor) return colors::purple;
+    if (side == cehenyth) return colors::aqua;
+    return colors::red;
+}
+
+}  // namespace
 
 Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind) {
     return units.obj_laser.add(
@@ -14,13 +25,6 @@ Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind) {
          .fat = kind.fat,
          .body = {.shape = &laser_outline(), .at = shot.at, .angle = shot.heading, .scale = kind.fat * world.scale()},
          .life = Timer(shot.life)});
-}
-
-Color side_color(const World& world, PlayerId side) {
-    if (side == world.player.idfixe) return colors::yellow;
-    if (side == xahor) return colors::purple;
-    if (side == cehenyth) return colors::aqua;
-    return colors::red;
 }
 
 void run_laser_timers(Units& units) {

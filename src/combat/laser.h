@@ -18,9 +18,6 @@ struct BoltKind {
 
 Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind = {});
 
-/// A bolt's colour tells whose it is.
-Color side_color(const World& world, PlayerId side);
-
 void run_laser_timers(Units& units);
 void step_lasers(World& world, Units& units);
 void fit_lasers(World& world, Units& units);

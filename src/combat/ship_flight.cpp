@@ -121,6 +121,27 @@ void draw_in_place(Flight& f, ShipRole role) {
     show(f, lags ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
 }
 
+/// Turns the heading toward `dir` and speeds up toward the cruising speed, each axis on its own, then moves by the
+/// velocity times `warp`.
+void steer_and_move(World& world, Ship& ship, double warp) {
+    double& heading = ship.body.angle;
+    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.vitesseship * warp;
+    heading = std::fmod(heading + 360, 360);
+
+    const double f = ship.propulsion;
+    const Vec2 goal = polar(ship.vitesseship * f, heading);
+    const auto approach = [step = ship.accellerationship * f](double& velocity, double target) {
+        if (velocity < target) {
+            velocity += step;
+        } else if (velocity > target) {
+            velocity -= step;
+        }
+    };
+    approach(ship.xx2.x, goal.x);
+    approach(ship.xx2.y, goal.y);
+    ship.xx += ship.xx2 * (world.scale() * warp);
+}
+
 /// Attackers and strays fly at their warp factor, which eases toward its goal; defenders fly without it.
 void steer_and_warp(Flight& f) {
     steer_and_move(f.world, f.ship, f.ship.warp.trace);
@@ -253,25 +274,6 @@ Color side_tint(const World& world, const Ship& ship, Color tint) {
     if (ship.enemy == ship.vargetdsgrid.idnow) tint = view.planetarycolor2;
     if (ship.enemy == noplayer) tint = view.planetarycolor;
     return tint;
-}
-
-void steer_and_move(World& world, Ship& ship, double warp) {
-    double& heading = ship.body.angle;
-    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.vitesseship * warp;
-    heading = std::fmod(heading + 360, 360);
-
-    const double f = ship.propulsion;
-    const Vec2 goal = polar(ship.vitesseship * f, heading);
-    const auto approach = [step = ship.accellerationship * f](double& velocity, double target) {
-        if (velocity < target) {
-            velocity += step;
-        } else if (velocity > target) {
-            velocity -= step;
-        }
-    };
-    approach(ship.xx2.x, goal.x);
-    approach(ship.xx2.y, goal.y);
-    ship.xx += ship.xx2 * (world.scale() * warp);
 }
 
 void fly_ship(World& world, Units& units, Ship& ship) {

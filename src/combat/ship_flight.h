@@ -17,8 +17,4 @@ void fly_ship(World& world, Units& units, Ship& ship);
 /// colour, the owner's in its second.
 Color side_tint(const World& world, const Ship& ship, Color tint);
 
-/// Turns the heading toward `dir` and speeds up toward the cruising speed, each axis on its own, then moves by the
-/// velocity times `warp`.
-void steer_and_move(World& world, Ship& ship, double warp);
-
 }  // namespace suns

@@ -8,6 +8,15 @@ namespace {
 constexpr int looks_per_family = 5;
 constexpr double battle_clock_per_type = 75;
 
+/// The hull, shield, damage, turrets, speed and acceleration of a hull type.
+struct ShipStats {
+    double hp;
+    double dgt;
+    int tourelleauto;
+    Range vitesseship;
+    double accellerationship;
+};
+
 /// By hull: at research level 0, and so multiplied by 1 + level / 100.
 constexpr ByShipType<ShipStats> base_stats{{{
     {60, 1, 0, {0.6, 0.8}, 0.009},
@@ -66,6 +75,14 @@ bool count_out(World& world, Ship& ship, Planet planet) {
     return berth.flight(ship.type) <= berth.ships(ship.type) + tolerance;
 }
 
+/// At research level 1 to 100.
+ShipStats stats_of(ShipType type, double scienceflotte) {
+    const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
+    const ShipStats& base = base_stats[type];
+    return {base.hp * factor, base.dgt * factor, base.tourelleauto, base.vitesseship * factor,
+            base.accellerationship * factor};
+}
+
 void give_stats(Ship& ship, Random& random, double scienceflotte) {
     const ShipStats stats = stats_of(ship.type, scienceflotte);
     ship.armour.hp = stats.hp;
@@ -76,13 +93,6 @@ void give_stats(Ship& ship, Random& random, double scienceflotte) {
 }
 
 }  // namespace
-
-ShipStats stats_of(ShipType type, double scienceflotte) {
-    const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
-    const ShipStats& base = base_stats[type];
-    return {base.hp * factor, base.dgt * factor, base.tourelleauto, base.vitesseship * factor,
-            base.accellerationship * factor};
-}
 
 void set_up_ship(World& world, Units& units, Ship& ship) {
     const Planet planet = world.planetary[ship.planetparent];

@@ -12,14 +12,4 @@ void set_up_ship(World& world, Units& units, Ship& ship);
 /// Refreshes what the ship knows of its planet: every frame on the viewed planet, else every 1 to 20 frames.
 void refresh_cache(World& world, Ship& ship);
 
-/// The hull, shield, damage, turrets, speed and acceleration of a hull type at research level 1 to 100.
-struct ShipStats {
-    double hp;
-    double dgt;
-    int tourelleauto;
-    Range vitesseship;
-    double accellerationship;
-};
-ShipStats stats_of(ShipType type, double scienceflotte);
-
 }  // namespace suns
