@@ -2,7 +2,8 @@
 
 #include "support/passes.h"
 
-// Whole battles of some minutes, with the player looking about: the ships' counts in the grid must stay whole.
+// Whole battles of some minutes, with the player looking about: the counts in the grid must stay whole, and one seed
+// must give one grid.
 
 namespace suns {
 namespace {
@@ -43,6 +44,7 @@ Fleet counted_at_home(const Units& units) {
     return fleet;
 }
 
+/// What count of the grid is below 0, if one is.
 std::string negative_count(TestGame& game) {
     for (Row row = home_row; row <= last_row; ++row) {
         const Planet planet = game.planet(row);
@@ -54,6 +56,9 @@ std::string negative_count(TestGame& game) {
         }
         for (const double count : {planet.totalships(), planet.totalflight(), planet.totalflotteatk()}) {
             if (count < 0) return "a total of row " + std::to_string(row);
+        }
+        for (int zone = 1; zone <= zone_count; ++zone) {
+            if (planet.defzone(zone) < 0) return "a zone of row " + std::to_string(row);
         }
     }
     return "";
@@ -96,6 +101,54 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
     EXPECT_EQ(Fleet{values_of(first.home().flight())}, Fleet{});
     first.run(500);
     EXPECT_EQ(first.home().totalflight(), 0);
+}
+
+/// Where the player looks, in turn, for a thousand frames each.
+struct Sight {
+    Row planet;
+    ViewLevel level;
+};
+constexpr std::array sights{Sight{home_row, ViewLevel::planetview}, Sight{3, ViewLevel::planetview},
+                            Sight{3, ViewLevel::systemview}, Sight{25, ViewLevel::planetview},
+                            Sight{home_row, ViewLevel::galaxyview}};
+
+/// A planet with ships, every zone, armed moon turrets, trade and frequent rocks.
+void arm(TestGame& game, Row row, PlayerId owner) {
+    const Planet planet = bare_planet(game, row, owner, {{20, 10, 6, 3, 3}});
+    planet.varress() = 40;
+    planet.science() = 50;
+    planet.lunesize() = 400;
+    planet.asteoriddelay() = 120;
+    for (int zone = 1; zone <= zone_count; ++zone) planet.defzone(zone) = 1;
+    fill(planet.hpturretmoon(), 500);
+}
+
+/// The home system's defences, moon turrets, trade and rocks, while the player attacks a neighbour.
+Grid play(std::uint64_t seed) {
+    TestGame game{{.seed = seed}};
+    game.network.records = false;
+    game.world().sector.phpload = true;  // So that the war reaches the planet under attack.
+    arm(game, home_row, game.player());
+    arm(game, 3, xahor);
+    set_attack(game.planet(3), game.player(), 4, {{30}});
+    for (int frame = 0; frame < 20'000; ++frame) {
+        if (frame % 1000 == 0) {
+            const Sight& sight = sights[frame / 1000 % sights.size()];
+            game.look_at(sight.planet);
+            game.world().view.echelle = sight.level;
+        }
+        game.run();
+        if (const std::string count = negative_count(game); !count.empty()) {
+            ADD_FAILURE() << count << " went below 0 in frame " << frame;
+            break;
+        }
+    }
+    return game.world().planetary;
+}
+
+TEST(DefendedSystem, KeepsEveryCountAtOrAbove0AndGivesTheSameGridForTheSameSeed) {
+    const Grid first = play(7);
+    EXPECT_TRUE(first == play(7));
 }
 
 }  // namespace
