@@ -64,6 +64,16 @@ bool defends_for_owner(World& world, const Defence& defence) {
     return defence.enemy == world.planetary[defence.planetparent].idnow();
 }
 
+/// What a defender looks for: the nearest combat ship that does not fly for the planet's owner, or defence that does
+/// not fight for him.
+Search search_as_defender(World& world, const Units& units, const Ship& ship) {
+    Search search(ship.xx, defenders_reach);
+    scan_ships(units.obj_ship, false, ship, search,
+               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
+    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    return search;
+}
+
 }  // namespace
 
 const Ship* nearest_hostile_ship(const Units& units, Row battle, PlayerId side, Vec2 from, double reach) {
@@ -104,18 +114,12 @@ void retarget_as_attacker(World& world, Units& units, Ship& ship) {
 }
 
 void retarget_as_defender(World& world, Units& units, Ship& ship) {
-    Search search(ship.xx, defenders_reach);
-    scan_ships(units.obj_ship, false, ship, search,
-               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
-    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    const Search search = search_as_defender(world, units, ship);
     ship.has_business = aim_at(world, ship, search) != defenders_reach;
 }
 
 void retarget_as_pilot(World& world, Units& units, Ship& ship) {
-    Search search(ship.xx, defenders_reach);
-    scan_ships(units.obj_ship, false, ship, search,
-               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
-    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    const Search search = search_as_defender(world, units, ship);
     if (search.has_found()) ship.cible = search.found;
 }
 
