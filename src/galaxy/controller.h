@@ -10,6 +10,7 @@
 #include "galaxy/notifications.h"
 #include "platform/particles.h"
 #include "protocol/score_record.h"
+#include "protocol/wire.h"
 
 namespace suns {
 
@@ -41,7 +42,7 @@ struct Settings {
 /// Which sector the player is in. Saved, and kept by a new game.
 struct ServerSettings {
     std::string base;  ///< Scheme and host; empty for the embedded sector.
-    std::string token = "5050";
+    std::string token{default_token};
     std::string ca;     ///< A certificate file to trust.
     std::string swept;  ///< The base that the grid's date stamps belong to.
 

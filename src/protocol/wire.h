@@ -8,6 +8,9 @@
 
 namespace suns {
 
+/// The number that all the players of a sector share, unless its host sets another.
+inline constexpr std::string_view default_token = "5050";
+
 /// The path, below the server's base, of every endpoint's file.
 inline constexpr std::string_view endpoint_folder = "/OnlineHighscores/";
 

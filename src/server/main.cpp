@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "protocol/wire.h"
 #include "server/sector.h"
 #include "server/web/web_server.h"
 
@@ -13,7 +14,7 @@ namespace {
 struct Options {
     WebSettings web;
     std::string db = "sector.db";
-    std::string token = "5050";
+    std::string token{default_token};
 };
 
 /// CLI11 takes the empty text for "no complaint".
