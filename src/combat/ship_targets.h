@@ -14,8 +14,8 @@ struct Sighting {
 };
 std::optional<Sighting> sight(const Units& units, const Target& target);
 
-/// The combat ship of this battle nearest to `from`, closer than `reach`, that fights for a side other than `side` and
-/// nobody's; of equally near ones the first visited. Rockets and moon turrets aim at it.
+/// The combat ship of this battle nearest to `from`, closer than `reach`, that fights neither for `side` nor for
+/// nobody; of equally near ones the first visited. Rockets and moon turrets aim at it.
 const Ship* nearest_hostile_ship(const Units& units, Row battle, PlayerId side, Vec2 from, double reach);
 
 /// An attacker looks for the nearest unit of any planet's defence, and prefers a piloted ship to any combat ship.
