@@ -8,9 +8,14 @@ namespace suns {
 
 enum class CornerButton { zoom, planet_menu };
 
+/// Between the zoom button and the back button at the top centre: their two reaches, so that no tap works both. Only
+/// the narrowest portrait rooms bring them this close.
+inline constexpr double zoom_clear_of_back_button = 90;
+
 /// It keeps its place on the screen at every zoom.
 inline Vec2 zoom_button_place(const Camera& camera, double zoom) {
-    return camera.corner + Vec2{camera.room.x - 220, 40} / zoom;
+    const double x = std::max(camera.room.x - 220, camera.room.x / 2 + zoom_clear_of_back_button);
+    return camera.corner + Vec2{x, 40} / zoom;
 }
 
 constexpr Vec2 planet_menu_button_place(Vec2 room) { return {room.x - room.x / 12, room.y / 20}; }

@@ -98,6 +98,41 @@ TEST(ViewFrame, TheScreenModeSizesEveryRoomButTheMapsAndTheDisplaySetsItsOrienta
     EXPECT_EQ(world.camera.room, (Vec2{500, 800}));
 }
 
+// The back button stands at the top centre and the zoom button 220 px from the right edge; in the narrowest portrait
+// rooms these fall together. Each tap, even on the rim of either one's zone toward the other, works one of them alone.
+TEST(ViewFrame, InEveryRoomATapWorksTheZoomButtonOrTheBackButtonNeverBoth) {
+    for (int mode = 1; mode <= 10; ++mode) {
+        for (const bool portrait : {false, true}) {
+            const std::string room = std::to_string(mode) + (portrait ? " portrait" : " landscape");
+            const auto start = [&](TestGame& game) {
+                game.world().settings.moderatio = mode;
+                if (portrait) game.window.pixels = {1080, 1920};
+                game.run(2);
+                const double width = game.world().camera.room.x;
+                const Vec2 zoom = game.pictures_of(spr_loop).at(0).at;
+                if (width / 2 + 90 < width - 220) {
+                    EXPECT_EQ(zoom, (Vec2{width - 220, 40})) << room;
+                }
+                return std::pair{zoom, Vec2{width / 2, 50}};
+            };
+
+            TestGame back_game;
+            const auto [zoom, back] = start(back_game);
+            back_game.click(back + (zoom - back) / distance(zoom, back) * 49.5);
+            back_game.run();
+            EXPECT_EQ(back_game.world().view.echelle, ViewLevel::systemview) << room;
+            EXPECT_EQ(back_game.world().zoom.zoomlerp, 1) << room;
+
+            TestGame zoom_game;
+            start(zoom_game);
+            zoom_game.click(zoom + (back - zoom) / distance(zoom, back) * 39.5);
+            zoom_game.run();
+            EXPECT_EQ(zoom_game.world().view.echelle, ViewLevel::planetview) << room;
+            EXPECT_EQ(zoom_game.world().zoom.zoomlerp, 1.5) << room;
+        }
+    }
+}
+
 TEST(ViewFrame, TurningTheDisplayRepaintsTheBackdropAndDrawsNoViewInThatFrame) {
     TestGame game;
     const auto before = game.world().scenery.surf;
