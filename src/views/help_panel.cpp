@@ -70,10 +70,19 @@ void draw_panel(World& world, Ui& ui) {
 
 void run_help(World& world, Ui& ui) {
     Menus& menus = world.menus;
-    if (menus.menuhelp) draw_panel(world, ui);
-    if (button(ui, {spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
+    const Button help{spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach};
+    // The panel and the settings screen are never open together: the panel would hide half of the settings or all of
+    // them, and their bands, "NEW GAME" among them, would take the taps meant for the panel. The one opened last
+    // stays.
+    const bool is_settings_open = menus.menuplanet == Overlay::settingsscreen;
+    if (is_hit(ui.touch, Trigger::press, help.at, help.reach)) {
         menus.menuhelp = !menus.menuhelp;
+        if (is_settings_open) menus.menuplanet = Overlay::nooverlay;
+    } else if (is_settings_open) {
+        menus.menuhelp = false;
     }
+    if (menus.menuhelp) draw_panel(world, ui);
+    icon(ui, help.image, help.frame, help.at, help.scale, ui.second);
 }
 
 }  // namespace suns

@@ -18,6 +18,36 @@ TEST(HelpPanel, TheButtonOpensAndClosesItOverAnyOverlay) {
     EXPECT_EQ(game.world().menus.menuplanet, Overlay::planetmenu);
 }
 
+// Either would hide the other, and a tap on the help text would work the settings band under it.
+TEST(HelpPanel, AndTheSettingsScreenCloseEachOtherSoNoTapOnTheHelpStartsANewGame) {
+    for (const Vec2 window : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        TestGame game;
+        game.window.pixels = window;
+        game.run();
+        const Vec2 room = game.world().camera.room;
+        const Vec2 help_button{40, room.y - 40};
+        const Menus& menus = game.world().menus;
+
+        game.click(help_button);
+        game.click(settings_gear_place(room));
+        EXPECT_EQ(menus.menuplanet, Overlay::settingsscreen);
+        EXPECT_FALSE(menus.menuhelp);
+        EXPECT_TRUE(frames_of(game, spr_action, 3).empty()) << "no help page";
+
+        game.click(help_button);
+        EXPECT_TRUE(menus.menuhelp);
+        EXPECT_EQ(menus.menuplanet, Overlay::nooverlay);
+        game.click({room.x / 4, room.y / 2});
+        EXPECT_FALSE(game.game().is_over()) << "a tap on the help text, where the NEW GAME band was";
+        EXPECT_FALSE(game.world().ending.nosave);
+
+        game.tap_key(Key::backspace);
+        game.run();
+        EXPECT_EQ(menus.menuplanet, Overlay::settingsscreen);
+        EXPECT_FALSE(menus.menuhelp);
+    }
+}
+
 TEST(HelpPanel, ItsPagesLieFartherApartInPortraitAndScrollWithTheBar) {
     const struct {
         Vec2 window;
