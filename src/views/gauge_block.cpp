@@ -97,13 +97,24 @@ double picker_row(const World& world, const ColorPicker& picker) {
     return world.view.portrait ? first_row + 25 * static_cast<double>(picker.colour) : first_row;
 }
 
+constexpr double picker_span = 100;
 constexpr double first_column_from_right = 120;
-constexpr double second_column_from_right = 240;  ///< Close to the first, to leave room for the amounts.
+constexpr double second_column_from_right = 270;
+constexpr double column_gap = 5;  ///< The least between the two columns, in the narrowest landscape room.
+
+/// The left ends of the first and the second colour's spans, without the panel's slide. In landscape the second
+/// colour's column moves right where it would meet the gauge bars, as near to them as they can come, and the first
+/// one with it if need be.
+std::array<double, 2> picker_columns(const Ui& ui, double panel_left, bool portrait) {
+    const double first = ui.width() - first_column_from_right;
+    if (portrait) return {first, first};
+    const double least_gauge_end = panel_left + narrowest_gauge_column + gauge_bar_length + gauge_clearance;
+    const double second = std::max(ui.width() - second_column_from_right, least_gauge_end);
+    return {std::max(first, second + picker_span + column_gap), second};
+}
 
 double picker_left(const World& world, const Ui& ui, const PanelLayout& panel, const ColorPicker& picker) {
-    const double from_right =
-        world.view.portrait || picker.colour == 0 ? first_column_from_right : second_column_from_right;
-    return ui.width() + panel.slide - from_right;
+    return picker_columns(ui, panel.left - panel.slide, world.view.portrait)[picker.colour] + panel.slide;
 }
 
 std::array<double, 3>& channels_of(World& world, std::size_t colour) {
@@ -120,11 +131,11 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
             const Touch& touch = ui.touch;
             double& value = channels_of(world, colour)[channel];
             if (touch.held && panel.settled && touch.in_band(row, reach) && touch.at.x > left &&
-                touch.at.x < left + 100) {
+                touch.at.x < left + picker_span) {
                 value = (touch.at.x - left) * 2.5;
             }
             value = value > 255 ? 255 : value <= 0 ? 0 : value;
-            bar(ui, {left, row - 10, left + 100, row + 10}, value / 255 * 100, ui.second);
+            bar(ui, {left, row - 10, left + picker_span, row + 10}, value / 255 * 100, ui.second);
         }
     }
     const auto packed = [](const std::array<double, 3>& rgb) { return Color::from_channels(rgb[0], rgb[1], rgb[2]); };
@@ -133,8 +144,9 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
 
 }  // namespace
 
-double color_pickers_left(const Ui& ui, bool portrait) {
-    return ui.width() - (portrait ? first_column_from_right : second_column_from_right);
+double color_pickers_left(const Ui& ui, const PanelLayout& panel, bool portrait) {
+    const std::array<double, 2> columns = picker_columns(ui, panel.left, portrait);
+    return std::min(columns[0], columns[1]);
 }
 
 double squeeze_gauges(Planet planet) {

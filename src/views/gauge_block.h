@@ -9,9 +9,13 @@ namespace suns {
 inline constexpr double gauge_bar_length = 200;
 /// Between a bar's end and its amount.
 inline constexpr double gauge_amount_gap = 20;
+/// Room for "1 234 567 890" in the small font.
+inline constexpr double widest_gauge_amount = 100;
+/// The lowest bar's bottom edge.
+inline constexpr double gauge_bars_bottom = 235;
 
-/// Where the home planet's colour pickers begin, the room's right edge being at `ui.width()`.
-double color_pickers_left(const Ui& ui, bool portrait);
+/// Where the home planet's colour pickers begin, without the panel's slide.
+double color_pickers_left(const Ui& ui, const PanelLayout& panel, bool portrait);
 
 /// The header of the player's own planet: the four gauge sliders and the free share, the planet's amounts, the page
 /// icons' flashes, and on the home planet the pickers of the player's two colours.

@@ -4,6 +4,8 @@
 #include "economy/colonisation.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
+#include "views/corner_buttons.h"
+#include "views/gauge_block.h"
 
 namespace suns {
 namespace {
@@ -19,11 +21,30 @@ bool is_menu_open_on_planet_level(const World& world) {
     return world.view.echelle == ViewLevel::planetview && world.menus.menuplanet == Overlay::planetmenu;
 }
 
-/// Hints and counts stand right-aligned under the action icon.
-void hint(Ui& ui, const PanelLayout& panel, std::string_view text, const Words& words) {
+/// Whether a hint at `at`, its lower right corner, would lie over the gauge bars and their amounts, over the guild
+/// button where that stands under the action icon, or in the title band, where it has the band's colour.
+bool is_hint_in_the_way(World& world, const Ui& ui, const PanelLayout& panel, std::string_view text, Vec2 at) {
+    const Planet planet = world.viewed_planet();
+    const double top = at.y - ui.font.line_height();
+    if (at.y > title_band_top) return true;
+    if (planet.idnow() == noplayer) return false;  // A planet without owner shows no bars.
+    if (has_guild_button(world, planet) && guild_button_place(ui, panel).y > action_place(ui, panel).y) return true;
+
+    const double bars_end = panel.gauges + gauge_bar_length;
+    const double block_right = panel.amounts_under ? bars_end : bars_end + gauge_amount_gap + widest_gauge_amount;
+    const double block_bottom = panel.amounts_under ? gauge_bars_bottom + ui.font.line_height() + 2 : gauge_bars_bottom;
+    const double left = at.x - world.platform.typeface.width(text, ui.font);
+    return left < block_right + gauge_clearance && top < block_bottom;
+}
+
+/// Hints and counts stand right-aligned under the action icon; in a room where they would be in the way there, at
+/// the top of the page's body instead.
+void hint(World& world, Ui& ui, const PanelLayout& panel, std::string_view text, const Words& words) {
     Words right = words;
     right.align = Align::right;
-    text_line(ui, {ui.width() - ui.width() / 30 + panel.slide, ui.height() / 6 + 70}, text, right);
+    Vec2 at{ui.width() - ui.width() / 30 + panel.slide, action_place(ui, panel).y + 70};
+    if (is_hint_in_the_way(world, ui, panel, text, at)) at.y = body_top + 4 + ui.font.line_height();
+    text_line(ui, at, text, right);
 }
 
 /// The action icon in `tint`, blacked out from its top down to what is left of `share`.
@@ -39,12 +60,11 @@ bool is_held_on_action(const Ui& ui, const PanelLayout& panel) {
 }
 
 bool is_guild_button_live(World& world) {
-    const Planet planet = world.viewed_planet();
-    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.idfixe &&
-           is_menu_open_on_planet_level(world);
+    return has_guild_button(world, world.viewed_planet()) && is_menu_open_on_planet_level(world);
 }
 
-// Where the touch zones of Conquer and the guild button meet, only the nearer one takes the release.
+// Where the touch zones of Conquer and the guild button meet, only the nearer one takes the release and shows its
+// hint.
 
 bool is_nearer_to_action(const Ui& ui, const PanelLayout& panel) {
     return distance(ui.touch.at, action_place(ui, panel)) <= distance(ui.touch.at, guild_button_place(ui, panel));
@@ -86,19 +106,43 @@ std::string count_label(std::string_view start, int clicks) {
 
 }  // namespace
 
+// The action icon stands at (W - W/20, H/6) and the guild button at (W - W/8, H/6) where the room is wide enough. In
+// narrower rooms the icon moves left until its frame ends at the room's edge, and in the lowest room down until the
+// swords clear the planet-menu button's icon above them. The guild button keeps clear of the icon: beside it while
+// that leaves the gauge bars their least room, and in the narrowest rooms under it.
+
+/// The drawn parts of the swords, from their centre up and down; of the guild's banner, up; of the planet-menu
+/// button's icon, down.
+constexpr double swords_reach_up = 55;
+constexpr double swords_reach_down = 50;
+constexpr double banner_reach_up = 44;
+constexpr double menu_icon_reach_down = 28;
+constexpr double stacked_gap = 4;
+
 Vec2 action_place(const Ui& ui, const PanelLayout& panel) {
-    return {ui.width() - ui.width() / 20 + panel.slide, ui.height() / 6};
+    const double x = std::min(ui.width() - ui.width() / 20, ui.width() - action_icon_half);
+    const double below_menu_icon = planet_menu_button_place(ui.room).y + menu_icon_reach_down + stacked_gap;
+    return {x + panel.slide, std::max(ui.height() / 6, below_menu_icon + swords_reach_up)};
 }
 
 Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {
-    return {ui.width() - ui.width() / 8 + panel.slide, ui.height() / 6};
+    const Vec2 action = action_place(ui, panel);
+    const double beside =
+        std::min(ui.width() - ui.width() / 8 + panel.slide, action.x - action_icon_half - guild_button_half);
+    const double least_gauge_end = panel.left + narrowest_gauge_column + gauge_bar_length + gauge_clearance;
+    if (beside - guild_button_half >= least_gauge_end) return {beside, action.y};
+    return {action.x, action.y + swords_reach_down + stacked_gap + banner_reach_up};
+}
+
+bool has_guild_button(const World& world, Planet planet) {
+    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.idfixe;
 }
 
 void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
     const Color tint = planet.alarmcolo() > 0 ? colors::red : ui.second;
     action_icon(ui, panel, colonise_frame, tint, share_of(planet.alarmcolo(), planet.remoteness()));
-    if (is_held_on_action(ui, panel)) hint(ui, panel, "Colonize with ship Type-V", {.outline = colors::black});
+    if (is_held_on_action(ui, panel)) hint(world, ui, panel, "Colonize with ship Type-V", {.outline = colors::black});
 }
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
@@ -114,7 +158,9 @@ void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const double total = planet.totalflotteatk();
     const double share = is_attacker && total > 0 ? std::min(planet.alarmatk() / total, 1.0) : 1;
     action_icon(ui, panel, conquer_frame, tint, share);
-    if (is_held_on_action(ui, panel)) hint(ui, panel, "Conquer", {.outline = colors::black});
+    if (is_held_on_action(ui, panel) && !is_taken_by_guild_button(world, ui, panel)) {
+        hint(world, ui, panel, "Conquer", {.outline = colors::black});
+    }
 }
 
 void run_guild_button(World& world, Ui& ui) {
@@ -129,9 +175,9 @@ void run_guild_button(World& world, Ui& ui) {
     if (button(ui, guild, ui.second, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
 
     const bool banishes = planet.idguild() == world.player.idfixe;
-    if (panel.settled && ui.touch.held_near(guild.at, three_click_reach)) {
+    if (panel.settled && ui.touch.held_near(guild.at, three_click_reach) && !is_taken_by_conquer(ui, panel)) {
         const std::string_view start = banishes ? "Click 3 time to banish (" : "Click 3 time to invit in alliance (";
-        hint(ui, panel, count_label(start, clicks), {.color = ui.second});
+        hint(world, ui, panel, count_label(start, clicks), {.color = ui.second});
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
@@ -151,7 +197,7 @@ void run_decolonize(World& world, Units& units, Ui& ui) {
     const Button leave{spr_quitplanet, 0, action_place(ui, panel), 1, three_click_reach};
     if (button(ui, leave, ui.second, Trigger::release)) ++clicks;
     if (panel.settled && ui.touch.held_near(leave.at, three_click_reach)) {
-        hint(ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second});
+        hint(world, ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second});
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;

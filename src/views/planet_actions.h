@@ -6,10 +6,19 @@
 
 namespace suns {
 
+/// Half the width of the action icon's frame, and the 1 px that it is set off by; of the guild button; of the
+/// decolonize button.
+inline constexpr double action_icon_half = 65;
+inline constexpr double guild_button_half = 48;
+inline constexpr double decolonize_button_half = 48;
+
 /// Where the action icon and the guild button stand. The icon's place is the decolonize button's on the player's
 /// own planets.
 Vec2 action_place(const Ui& ui, const PanelLayout& panel);
 Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel);
+
+/// Whether the planet belongs to another player, whose planets carry the guild button.
+bool has_guild_button(const World& world, Planet planet);
 
 /// On a planet without owner: how much of a running colonisation is left, and how to start one.
 void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel);

@@ -9,9 +9,7 @@ namespace suns {
 namespace {
 
 constexpr double icon_reach = 30;
-constexpr double title_band_top = 275;
 constexpr double title_band_bottom = 350;
-constexpr double body_top = 340;
 constexpr double scroll_thumb_height = 150;
 constexpr double scroll_grip = 60;  ///< The thumb's top lies at 340 + `roll`; the pointer holds it at 400.
 
@@ -19,18 +17,17 @@ constexpr double scroll_grip = 60;  ///< The thumb's top lies at 340 + `roll`; t
 // right of the header would lie over them. There the bars move left as far as the page icons allow, and the amounts
 // go under their bars.
 constexpr double gauge_column = 150;
-constexpr double narrowest_gauge_column = 60;
-constexpr double clearance = 10;
-constexpr double widest_amount = 100;  ///< Room for "1 234 567 890" in the small font.
-constexpr double action_icon_half = 65;
-constexpr double guild_button_half = 48;
 
-/// The left end of the controls on the right of the header, whichever of them the planet shows: the colour pickers,
-/// the guild button and the action icon.
-double header_controls_left(const World& world, const Ui& ui) {
-    const PanelLayout still{};
-    return std::min({color_pickers_left(ui, world.view.portrait), guild_button_place(ui, still).x - guild_button_half,
-                     action_place(ui, still).x - action_icon_half});
+/// The left end of the controls on the right of the header that the viewed planet shows: the colour pickers at home,
+/// the decolonize button on the player's other planets, Conquer and on another player's planet the guild button.
+double header_controls_left(World& world, const Ui& ui) {
+    const PanelLayout still{.left = world.view.portrait ? 0 : ui.width() / 2};
+    const Planet planet = world.viewed_planet();
+    if (planet.is_home()) return color_pickers_left(ui, still, world.view.portrait);
+    const double action = action_place(ui, still).x;
+    if (planet.idnow() == world.player.idfixe) return action - decolonize_button_half;
+    if (!has_guild_button(world, planet)) return action - action_icon_half;
+    return std::min(action - action_icon_half, guild_button_place(ui, still).x - guild_button_half);
 }
 
 /// Each page's icon: its frame of `spr_stats` and the height at which it is drawn, beside its gauge row.
@@ -69,20 +66,20 @@ void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& 
 
 }  // namespace
 
-PanelLayout PanelLayout::of(const World& world, const Ui& ui) {
+PanelLayout PanelLayout::of(World& world, const Ui& ui) {
     const double slide = world.menus.xxmenulerp;
     const double left = (world.view.portrait ? 0 : ui.width() / 2) + slide;
     const double strip = ui.width() / 40;
     const double controls = header_controls_left(world, ui) + slide;
-    const double gauges =
-        std::max(left + narrowest_gauge_column, std::min(left + gauge_column, controls - clearance - gauge_bar_length));
+    const double gauges = std::max(left + narrowest_gauge_column,
+                                   std::min(left + gauge_column, controls - gauge_clearance - gauge_bar_length));
     return {.left = left,
             .gauges = gauges,
             .text = left + 30,
             .slide = slide,
             .settled = slide < 1,
             .right = ui.width() + slide - strip - 10,
-            .amounts_under = controls - (gauges + gauge_bar_length + gauge_amount_gap) < widest_amount};
+            .amounts_under = controls - (gauges + gauge_bar_length + gauge_amount_gap) < widest_gauge_amount};
 }
 
 void run_planet_menu(World& world, Ui& ui) {

@@ -8,6 +8,14 @@
 
 namespace suns {
 
+/// The nearest to the panel's left edge that the gauge bars start, which leaves the page icons their room.
+inline constexpr double narrowest_gauge_column = 60;
+/// Between the gauge bars and any control on their right.
+inline constexpr double gauge_clearance = 10;
+/// The band of the page's title lies between the header and the page's body.
+inline constexpr double title_band_top = 275;
+inline constexpr double body_top = 340;
+
 /// Where the planet menu's panel lies in this frame. Every x carries the slide of the panel.
 struct PanelLayout {
     double left;         ///< The panel's left edge: half the room in landscape, the whole room in portrait.
@@ -18,7 +26,7 @@ struct PanelLayout {
     double right;        ///< Where page texts must end, short of the scroll strip.
     bool amounts_under;  ///< The room leaves the planet's amounts no place beside their gauge bars.
 
-    static PanelLayout of(const World& world, const Ui& ui);
+    static PanelLayout of(World& world, const Ui& ui);
 };
 
 /// The colour of each page icon, by `PlanetPage`.

@@ -59,7 +59,7 @@ TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
         Color second;
     } cases[] = {
         {{1920, 1080}, {1840, 150}, {100, 100, 0}, {51, 26, 0}},       // Between red and green of the first colour.
-        {{1920, 1080}, {1720, 225}, {83, 41, 0}, {51, 26, 100}},       // Blue of the second.
+        {{1920, 1080}, {1690, 225}, {83, 41, 0}, {51, 26, 100}},       // Blue of the second, from 1920 - 270.
         {{1080, 1920}, {607.5 - 80, 152}, {83, 41, 0}, {100, 26, 0}},  // Portrait: red of the second alone.
     };
     for (const auto& [window, at, first, second] : cases) {
@@ -97,33 +97,143 @@ std::optional<Vec2> place_of_text(TestGame& game, std::string_view text) {
     return std::nullopt;
 }
 
-// The bars must end short of what stands on the right of the header, and an amount beside its bar needs room for ten
-// digits; otherwise it goes under its bar. Mode 2 in landscape, which only an old save gives, has no room for both.
-TEST(GaugeBlock, InEveryRoomTheBarsAndAmountsStandClearOfTheControlsOnTheRight) {
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The black backs of the header's bars: the gauges first, from the top, then any colour pickers.
+std::vector<Rect> header_bars(TestGame& game) {
+    std::vector<Rect> bars;
+    for (const Mark& mark : game.game().canvas.marks()) {
+        const auto* box = std::get_if<marks::Box>(&mark);
+        if (box && box->paint.color == colors::black && box->area.height() == 20 && box->area.bottom < 275) {
+            bars.push_back(box->area);
+        }
+    }
+    return bars;
+}
+
+/// Where a text lies, on one line, every character half an em wide as in a test game.
+Rect box_of(const Canvas& canvas, const marks::Text& text) {
+    const Font font = text.style.font;
+    const double width = 0.5 * font.size * static_cast<double>(canvas.text_of(text).size());
+    const double left = text.style.align == Align::right ? text.at.x - width : text.at.x;
+    const double height = font.line_height();
+    const double top = text.style.valign == VAlign::bottom   ? text.at.y - height
+                       : text.style.valign == VAlign::middle ? text.at.y - height / 2
+                                                             : text.at.y;
+    return {left, top, left + width, top + height};
+}
+
+std::optional<Rect> text_box(TestGame& game, std::string_view start) {
+    const Canvas& canvas = game.game().canvas;
+    for (const Mark& mark : canvas.marks()) {
+        const auto* text = std::get_if<marks::Text>(&mark);
+        if (text && canvas.text_of(*text).starts_with(start)) return box_of(canvas, *text);
+    }
+    return std::nullopt;
+}
+
+/// The amounts beside or under the bars, and any label.
+std::vector<Rect> header_texts(TestGame& game) {
+    const Canvas& canvas = game.game().canvas;
+    std::vector<Rect> boxes;
+    for (const Mark& mark : canvas.marks()) {
+        const auto* text = std::get_if<marks::Text>(&mark);
+        if (text && text->at.y < 275) boxes.push_back(box_of(canvas, *text));
+    }
+    return boxes;
+}
+
+enum class Owner { home, colony, faction, other_player };
+
+/// The planet menu's header in every room that the game offers, on each kind of planet: the bars and amounts of the
+/// gauges stand clear of the controls on their right, these lie inside the room and clear of each other, and the
+/// label of a held button lies over no bar and not in the title band, which has its colour.
+TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
     for (int mode = 1; mode <= 10; ++mode) {
         for (const bool portrait : {false, true}) {
-            for (const bool at_home : {true, false}) {
-                if (mode == 2 && !portrait) continue;
+            for (const Owner owner : {Owner::home, Owner::colony, Owner::faction, Owner::other_player}) {
                 TestGame game;
                 game.world().settings.moderatio = mode;
+                game.world().sector.phpload = true;
                 if (portrait) game.window.pixels = {1080, 1920};
                 game.run(2);
-                if (!at_home) look_at_planet_of(game, PlayerId{777});
+                if (owner == Owner::colony) look_at_planet_of(game, game.player());
+                if (owner == Owner::faction) look_at_planet_of(game, xahor);
+                if (owner == Owner::other_player) look_at_planet_of(game, PlayerId{777});
                 open_planet_menu(game);
-
+                const std::string room = std::to_string(mode) + (portrait ? " portrait " : " landscape ") +
+                                         std::to_string(static_cast<int>(owner));
                 const double width = game.world().camera.room.x;
-                const double controls =
-                    at_home ? width - (portrait ? 120 : 240) : frames_of(game, spr_quitplanet, 1).at(0).at.x - 48;
+
+                const std::vector<Rect> bars = header_bars(game);
                 const double gauges = frames_of(game, spr_stats, 0).at(0).at.x + 45;
+                for (std::size_t one = 0; one < bars.size(); ++one) {
+                    EXPECT_GE(bars[one].left, 0) << room;
+                    EXPECT_LE(bars[one].right, width) << room;
+                    for (std::size_t other = one + 1; other < bars.size(); ++other) {
+                        EXPECT_FALSE(overlap(bars[one].grown(2), bars[other].grown(2)))
+                            << room << ": " << one << ", " << other;
+                    }
+                }
+
+                // The action icon's frame is 128 px wide, the guild's and the decolonize button's 96.
+                double controls = width;
+                for (const auto& [image, frame, half] :
+                     {std::tuple{&spr_action, 1, 64.0}, {&spr_quitplanet, 0, 48.0}, {&spr_quitplanet, 1, 48.0}}) {
+                    for (const marks::Picture& picture : frames_of(game, *image, frame)) {
+                        EXPECT_GE(picture.at.x - half, 0) << room;
+                        EXPECT_LE(picture.at.x + half, width) << room << ": inside the room";
+                        controls = std::min(controls, picture.at.x - half);
+                    }
+                }
+                // The drawn swords reach 55 px above their centre, and the planet of the menu button above them 28 px
+                // below its own.
+                for (const marks::Picture& swords : frames_of(game, spr_action, 1)) {
+                    const double menu_icon = frames_of(game, spr_engrenage, 1).at(0).at.y;
+                    EXPECT_GE(swords.at.y - 55, menu_icon + 28) << room << ": under the planet-menu button";
+                }
+                const auto guild = frames_of(game, spr_quitplanet, 1);
+                if (!guild.empty()) {
+                    const Vec2 conquer = frames_of(game, spr_action, 1).at(0).at;
+                    const bool beside = guild[0].at.x + 48 <= conquer.x - 64;
+                    const bool under = guild[0].at.x == conquer.x + 1 && guild[0].at.y - conquer.y >= 98;
+                    EXPECT_TRUE(beside || under) << room;
+                }
+                if (owner == Owner::home) controls = std::min(controls, bars.back().left);  // The pickers.
+                EXPECT_LE(gauges + 200 + 10, controls) << room;
+
                 const Vec2 amount =
                     place_of_text(game, string_add_delimiter(game.world().viewed_planet().ress())).value();
-                const std::string room = std::to_string(mode) + (portrait ? " portrait" : " landscape");
-                EXPECT_LE(gauges + 200, controls) << room;
                 if (amount.x > gauges + 200) {
-                    EXPECT_GE(controls - amount.x, 100) << room;
+                    EXPECT_GE(controls - amount.x, 100) << room << ": ten digits beside the bar";
                 } else {
                     EXPECT_EQ(amount.x, gauges) << room;
                     EXPECT_GT(amount.y, 85) << room << ": under the bar of raw material";
+                }
+
+                const std::vector<std::pair<marks::Picture, std::string>> held = {
+                    {frames_of(game, spr_quitplanet, 1).empty() ? marks::Picture{} : guild.at(0), "Click 3 time"},
+                    {frames_of(game, spr_quitplanet, 0).empty() ? marks::Picture{}
+                                                                : frames_of(game, spr_quitplanet, 0).at(0),
+                     "Click 3 time"},
+                    {frames_of(game, spr_action, 1).empty() ? marks::Picture{} : frames_of(game, spr_action, 1).at(0),
+                     "Conquer"}};
+                for (const auto& [button, label] : held) {
+                    if (!button.image) continue;
+                    game.press(button.at + Vec2{1, 1});
+                    const std::optional<Rect> box = text_box(game, label);
+                    ASSERT_TRUE(box) << room << ": " << label;
+                    for (const Rect& bar : bars) EXPECT_FALSE(overlap(*box, bar.grown(2))) << room << ": " << label;
+                    EXPECT_FALSE(box->bottom > 275 && box->top < 340) << room << ": " << label << " in the title band";
+                    for (const Rect& text : header_texts(game)) {
+                        EXPECT_TRUE(text == *box || !overlap(*box, text)) << room << ": " << label << " over a text";
+                    }
+                    game.release();
+                    game.run();
+                    game.world().menus.clickinvit = 0;
+                    game.world().menus.clickquit = 0;
                 }
             }
         }

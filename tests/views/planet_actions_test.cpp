@@ -142,22 +142,31 @@ TEST(GuildButton, ClosingTheMenuForgetsTheCountAndOnlyPlayersPlanetsHaveIt) {
     EXPECT_TRUE(frames_of(game, spr_quitplanet, 1).empty());
 }
 
-TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActs) {
+// In the narrowest portrait rooms the guild button stands under Conquer, and their touch circles overlap.
+TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActsAndShowsItsLabel) {
     TestGame game;
+    game.world().settings.moderatio = 5;
     game.window.pixels = {1080, 1920};
     game.run();
     give_home_fleet(game, {6, 0, 0, 0, 0, 0, 0});
     const Planet target = open_menu_on(game, other_player);
-    const double width = game.world().camera.room.x;
-    const double guild_x = width - width / 8;
-    const double conquer_x = width - width / 20;
-    const double between = (guild_x + conquer_x) / 2;
+    const Vec2 guild = frames_of(game, spr_quitplanet, 1).at(0).at;
+    const Vec2 conquer = frames_of(game, spr_action, 1).at(0).at + Vec2{1, 1};
+    ASSERT_LT(distance(guild, conquer), 110);
+    const Vec2 between = (guild + conquer) / 2;
+    const Vec2 toward_conquer = (conquer - guild) / distance(guild, conquer) * 5;
 
-    game.click({between - 5, 1080 / 6.0});
+    game.press(between - toward_conquer);
+    EXPECT_TRUE(game.shows_text("Click 3 time to invit in alliance (0/3)"));
+    EXPECT_FALSE(game.shows_text("Conquer"));
+    game.release();
     EXPECT_EQ(game.world().menus.clickinvit, 1);
     EXPECT_NE(target.idatk(), game.player());
 
-    game.click({between + 5, 1080 / 6.0});
+    game.press(between + toward_conquer);
+    EXPECT_TRUE(game.shows_text("Conquer"));
+    EXPECT_FALSE(game.shows_text("Click 3 time to invit in alliance (1/3)"));
+    game.release();
     EXPECT_EQ(game.world().menus.clickinvit, 1);
     EXPECT_EQ(target.idatk(), game.player());
 }
