@@ -37,13 +37,17 @@ bool is_hint_in_the_way(World& world, const Ui& ui, const PanelLayout& panel, st
     return left < block_right + gauge_clearance && top < block_bottom;
 }
 
-/// Hints and counts stand right-aligned under the action icon; in a room where they would be in the way there, at
-/// the top of the page's body instead.
+/// Hints and counts stand right-aligned under the action icon. In a room where they would be in the way there, they
+/// go to the lower half of the title band, which every page leaves free, and wear the title's white there.
 void hint(World& world, Ui& ui, const PanelLayout& panel, std::string_view text, const Words& words) {
     Words right = words;
     right.align = Align::right;
     Vec2 at{ui.width() - ui.width() / 30 + panel.slide, action_place(ui, panel).y + 70};
-    if (is_hint_in_the_way(world, ui, panel, text, at)) at.y = body_top + 4 + ui.font.line_height();
+    if (is_hint_in_the_way(world, ui, panel, text, at)) {
+        at.y = body_top - 5;
+        right.color = colors::white;
+        right.outline = words.outline.value_or(ui.second);
+    }
     text_line(ui, at, text, right);
 }
 
@@ -107,9 +111,10 @@ std::string count_label(std::string_view start, int clicks) {
 }  // namespace
 
 // The action icon stands at (W - W/20, H/6) and the guild button at (W - W/8, H/6) where the room is wide enough. In
-// narrower rooms the icon moves left until its frame ends at the room's edge, and in the lowest room down until the
-// swords clear the planet-menu button's icon above them. The guild button keeps clear of the icon: beside it while
-// that leaves the gauge bars their least room, and in the narrowest rooms under it.
+// narrower rooms the icon moves left until its frame ends at the room's edge. In the lowest room it moves down until
+// the swords clear the planet-menu button's icon above them, in the highest up until they clear the title band. The
+// guild button keeps clear of the icon: beside it while that leaves the gauge bars their least room, and in the
+// narrowest rooms under it.
 
 /// The drawn parts of the swords, from their centre up and down; of the guild's banner, up; of the planet-menu
 /// button's icon, down.
@@ -122,7 +127,8 @@ constexpr double stacked_gap = 4;
 Vec2 action_place(const Ui& ui, const PanelLayout& panel) {
     const double x = std::min(ui.width() - ui.width() / 20, ui.width() - action_icon_half);
     const double below_menu_icon = planet_menu_button_place(ui.room).y + menu_icon_reach_down + stacked_gap;
-    return {x + panel.slide, std::max(ui.height() / 6, below_menu_icon + swords_reach_up)};
+    const double above_title_band = title_band_top - stacked_gap - swords_reach_down;
+    return {x + panel.slide, std::clamp(ui.height() / 6, below_menu_icon + swords_reach_up, above_title_band)};
 }
 
 Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {

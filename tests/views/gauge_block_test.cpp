@@ -134,6 +134,15 @@ std::optional<Rect> text_box(TestGame& game, std::string_view start) {
     return std::nullopt;
 }
 
+Color text_color(TestGame& game, std::string_view start) {
+    const Canvas& canvas = game.game().canvas;
+    for (const Mark& mark : canvas.marks()) {
+        const auto* text = std::get_if<marks::Text>(&mark);
+        if (text && canvas.text_of(*text).starts_with(start)) return text->style.color;
+    }
+    return {};
+}
+
 /// The amounts beside or under the bars, and any label.
 std::vector<Rect> header_texts(TestGame& game) {
     const Canvas& canvas = game.game().canvas;
@@ -149,7 +158,7 @@ enum class Owner { home, colony, faction, other_player };
 
 /// The planet menu's header in every room that the game offers, on each kind of planet: the bars and amounts of the
 /// gauges stand clear of the controls on their right, these lie inside the room and clear of each other, and the
-/// label of a held button lies over no bar and not in the title band, which has its colour.
+/// label of a held button lies over no bar or amount, and where it is in the title band, under the title and white.
 TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
     for (int mode = 1; mode <= 10; ++mode) {
         for (const bool portrait : {false, true}) {
@@ -188,11 +197,15 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                         controls = std::min(controls, picture.at.x - half);
                     }
                 }
-                // The drawn swords reach 55 px above their centre, and the planet of the menu button above them 28 px
-                // below its own.
+                // The drawn swords reach 55 px above their centre and 50 below, the guild's banner 46 below, and the
+                // planet of the menu button above them 28 px below its own.
                 for (const marks::Picture& swords : frames_of(game, spr_action, 1)) {
                     const double menu_icon = frames_of(game, spr_engrenage, 1).at(0).at.y;
                     EXPECT_GE(swords.at.y - 55, menu_icon + 28) << room << ": under the planet-menu button";
+                    EXPECT_LE(swords.at.y + 50, 275) << room << ": above the title band";
+                }
+                for (const marks::Picture& banner : frames_of(game, spr_quitplanet, 1)) {
+                    EXPECT_LE(banner.at.y + 46, 275) << room << ": above the title band";
                 }
                 const auto guild = frames_of(game, spr_quitplanet, 1);
                 if (!guild.empty()) {
@@ -226,7 +239,11 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                     const std::optional<Rect> box = text_box(game, label);
                     ASSERT_TRUE(box) << room << ": " << label;
                     for (const Rect& bar : bars) EXPECT_FALSE(overlap(*box, bar.grown(2))) << room << ": " << label;
-                    EXPECT_FALSE(box->bottom > 275 && box->top < 340) << room << ": " << label << " in the title band";
+                    if (box->bottom > 275 && box->top < 340) {
+                        EXPECT_EQ(text_color(game, label), colors::white)
+                            << room << ": " << label << " in the title band";
+                        EXPECT_GT(box->top, 300) << room << ": under the title";
+                    }
                     for (const Rect& text : header_texts(game)) {
                         EXPECT_TRUE(text == *box || !overlap(*box, text)) << room << ": " << label << " over a text";
                     }
