@@ -111,8 +111,8 @@ std::string count_label(std::string_view start, int clicks) {
 }  // namespace
 
 // The action icon stands at (W - W/20, H/6) and the guild button at (W - W/8, H/6) where the room is wide enough. In
-// narrower rooms the icon moves left until its frame ends at the room's edge. In the lowest room it moves down until
-// the swords clear the planet-menu button's icon above them, in the highest up until they clear the title band. The
+// narrower rooms the icon moves left until its frame ends at the room's edge. In the shortest room it moves down until
+// the swords clear the planet-menu button's icon above them, in the tallest up until they clear the title band. The
 // guild button keeps clear of the icon: beside it while that leaves the gauge bars their least room, and in the
 // narrowest rooms under it.
 
