@@ -108,8 +108,7 @@ constexpr double column_gap = 5;  ///< The least between the two columns, in the
 std::array<double, 2> picker_columns(const Ui& ui, double panel_left, bool portrait) {
     const double first = ui.width() - first_column_from_right;
     if (portrait) return {first, first};
-    const double least_gauge_end = panel_left + narrowest_gauge_column + gauge_bar_length + gauge_clearance;
-    const double second = std::max(ui.width() - second_column_from_right, least_gauge_end);
+    const double second = std::max(ui.width() - second_column_from_right, least_gauge_end(panel_left));
     return {std::max(first, second + picker_span + column_gap), second};
 }
 

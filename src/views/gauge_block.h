@@ -14,6 +14,12 @@ inline constexpr double widest_gauge_amount = 100;
 /// The lowest bar's bottom edge.
 inline constexpr double gauge_bars_bottom = 235;
 
+/// Where the gauge bars end, and the gap that they keep, when they stand as near the panel's left edge as they may:
+/// every control on their right must begin beyond it.
+constexpr double least_gauge_end(double panel_left) {
+    return panel_left + narrowest_gauge_column + gauge_bar_length + gauge_clearance;
+}
+
 /// Where the home planet's colour pickers begin, without the panel's slide.
 double color_pickers_left(const Ui& ui, const PanelLayout& panel, bool portrait);
 

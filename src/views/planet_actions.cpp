@@ -135,8 +135,7 @@ Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {
     const Vec2 action = action_place(ui, panel);
     const double beside =
         std::min(ui.width() - ui.width() / 8 + panel.slide, action.x - action_icon_half - guild_button_half);
-    const double least_gauge_end = panel.left + narrowest_gauge_column + gauge_bar_length + gauge_clearance;
-    if (beside - guild_button_half >= least_gauge_end) return {beside, action.y};
+    if (beside - guild_button_half >= least_gauge_end(panel.left)) return {beside, action.y};
     return {action.x, action.y + swords_reach_down + stacked_gap + banner_reach_up};
 }
 
