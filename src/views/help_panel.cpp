@@ -35,9 +35,12 @@ std::string_view trimmed(std::string_view line) {
     return start == std::string_view::npos ? std::string_view{} : line.substr(start);
 }
 
+/// The panel runs from the left edge: half the room in landscape, all of it in portrait.
+double panel_width(const World& world, const Ui& ui) { return world.view.portrait ? ui.width() : ui.width() / 2; }
+
 void draw_panel(World& world, Ui& ui) {
     double& roll2 = world.menus.roll2;
-    const double width = world.view.portrait ? ui.width() : ui.width() / 2;
+    const double width = panel_width(world, ui);
     const double factor = world.view.portrait ? 1.5 : 1;
     const auto y = [&](double base) { return base * factor - roll2 * scroll_step; };
 
@@ -70,19 +73,15 @@ void draw_panel(World& world, Ui& ui) {
 
 void run_help(World& world, Ui& ui) {
     Menus& menus = world.menus;
-    const Button help{spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach};
-    // The panel and the settings screen are never open together: the panel would hide half of the settings or all of
-    // them, and their bands, "NEW GAME" among them, would take the taps meant for the panel. The one opened last
-    // stays.
-    const bool is_settings_open = menus.menuplanet == Overlay::settingsscreen;
-    if (is_hit(ui.touch, Trigger::press, help.at, help.reach)) {
-        menus.menuhelp = !menus.menuhelp;
-        if (is_settings_open) menus.menuplanet = Overlay::nooverlay;
-    } else if (is_settings_open) {
-        menus.menuhelp = false;
-    }
     if (menus.menuhelp) draw_panel(world, ui);
-    icon(ui, help.image, help.frame, help.at, help.scale, ui.second);
+    if (button(ui, {spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
+        menus.menuhelp = !menus.menuhelp;
+    }
+}
+
+bool is_on_help_panel(const World& world, const Ui& ui) {
+    return world.menus.menuhelp && world.view.echelle == ViewLevel::planetview &&
+           ui.touch.at.x < panel_width(world, ui);
 }
 
 }  // namespace suns

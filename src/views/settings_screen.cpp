@@ -2,6 +2,7 @@
 
 #include "combat/rescale.h"
 #include "galaxy/saves.h"
+#include "views/help_panel.h"
 #include "views/screen_modes.h"
 
 namespace suns {
@@ -37,10 +38,10 @@ void draw_distance_bar(const World& world, Ui& ui) {
         colors::white);
 }
 
-/// The menus drawn over the bar keep their touches for themselves.
-bool takes_touches(const World& world) {
+/// The menus and the help panel drawn over the bar keep their touches for themselves.
+bool takes_touches(const World& world, const Ui& ui) {
     const Overlay overlay = world.menus.menuplanet;
-    return overlay != Overlay::planetmenu && overlay != Overlay::playersmenu;
+    return overlay != Overlay::planetmenu && overlay != Overlay::playersmenu && !is_on_help_panel(world, ui);
 }
 
 void drag_distance(World& world, const Ui& ui) {
@@ -68,26 +69,27 @@ void start_new_game(World& world) {
     world.ending.requested = true;
 }
 
-std::optional<SettingsBand> band_under(const Ui& ui) {
+/// The band under the pointer, if the help panel does not lie over it there.
+std::optional<SettingsBand> band_under(const World& world, const Ui& ui) {
+    if (is_on_help_panel(world, ui)) return std::nullopt;
     for (const SettingsLine& line : settings_lines) {
         if (ui.touch.in_band(middle_of(ui, line.band), band_reach)) return line.band;
     }
     return std::nullopt;
 }
 
-/// "Quit game" and "NEW GAME" act on a release in the band that the press began in.
-bool is_released_on(const World& world, const Ui& ui, SettingsBand band) {
-    return ui.touch.released && world.menus.pressed_band == band && band_under(ui) == band;
-}
-
 void handle_bands(World& world, const Ui& ui, bool was_open) {
     std::optional<SettingsBand>& pressed_band = world.menus.pressed_band;
-    const std::optional<SettingsBand> under = band_under(ui);
+    const std::optional<SettingsBand> under = band_under(world, ui);
     if (ui.touch.pressed) pressed_band = was_open ? under : std::nullopt;
 
-    if (is_released_on(world, ui, SettingsBand::quitband)) world.ending.requested = true;
+    // "Quit game" and "NEW GAME" act on a release in the band that the press began in.
+    const auto is_released_on = [&](SettingsBand band) {
+        return ui.touch.released && pressed_band == band && under == band;
+    };
+    if (is_released_on(SettingsBand::quitband)) world.ending.requested = true;
     if (ui.touch.pressed && under == SettingsBand::screenmodeband) cycle_screen_mode(world);
-    if (is_released_on(world, ui, SettingsBand::newgameband)) start_new_game(world);
+    if (is_released_on(SettingsBand::newgameband)) start_new_game(world);
     if (ui.touch.released) pressed_band.reset();
 }
 
@@ -113,7 +115,7 @@ void run_distance_slider(World& world, Units& units, Ui& ui) {
     View& view = world.view;
     if (world.menus.menuplanet != Overlay::settingsscreen && !world.timers.labels.is_running()) return;
 
-    if (takes_touches(world)) drag_distance(world, ui);
+    if (takes_touches(world, ui)) drag_distance(world, ui);
     ease(view.optiportabletaille, view.optiportabletaillelerp);
     view.optiportabletaille = std::clamp(view.optiportabletaille, smallest_scale, 1.0);
     rescale_units(world, units);

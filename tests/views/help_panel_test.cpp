@@ -18,33 +18,37 @@ TEST(HelpPanel, TheButtonOpensAndClosesItOverAnyOverlay) {
     EXPECT_EQ(game.world().menus.menuplanet, Overlay::planetmenu);
 }
 
-// Either would hide the other, and a tap on the help text would work the settings band under it.
-TEST(HelpPanel, AndTheSettingsScreenCloseEachOtherSoNoTapOnTheHelpStartsANewGame) {
+TEST(HelpPanel, MayStayOpenOverTheSettingsButWhatItCoversThereTakesNoneOfItsTouches) {
     for (const Vec2 window : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
         TestGame game;
         game.window.pixels = window;
         game.run();
         const Vec2 room = game.world().camera.room;
         const Vec2 help_button{40, room.y - 40};
-        const Menus& menus = game.world().menus;
+        const World& world = game.world();
+        const int mode = world.settings.moderatio;
 
         game.click(help_button);
         game.click(settings_gear_place(room));
-        EXPECT_EQ(menus.menuplanet, Overlay::settingsscreen);
-        EXPECT_FALSE(menus.menuhelp);
-        EXPECT_TRUE(frames_of(game, spr_action, 3).empty()) << "no help page";
+        ASSERT_EQ(world.menus.menuplanet, Overlay::settingsscreen);
+        ASSERT_TRUE(world.menus.menuhelp);
 
-        game.click(help_button);
-        EXPECT_TRUE(menus.menuhelp);
-        EXPECT_EQ(menus.menuplanet, Overlay::nooverlay);
         game.click({room.x / 4, room.y / 2});
-        EXPECT_FALSE(game.game().is_over()) << "a tap on the help text, where the NEW GAME band was";
-        EXPECT_FALSE(game.world().ending.nosave);
+        EXPECT_FALSE(game.game().is_over()) << "a tap on the advice, over the NEW GAME band";
+        EXPECT_FALSE(world.ending.nosave);
+        game.click({room.x / 4, room.y / 3});
+        EXPECT_EQ(world.settings.moderatio, mode) << "a tap on the advice, over the screen-mode band";
+        if (!world.view.portrait) {
+            game.click({3 * room.x / 4, room.y / 3});
+            EXPECT_NE(world.settings.moderatio, mode) << "the band beside the panel";
+        }
 
-        game.tap_key(Key::backspace);
-        game.run();
-        EXPECT_EQ(menus.menuplanet, Overlay::settingsscreen);
-        EXPECT_FALSE(menus.menuhelp);
+        const Vec2 moved_room = world.camera.room;  // The screen mode chooses the room.
+        game.click({40, moved_room.y - 40});
+        ASSERT_FALSE(world.menus.menuhelp);
+        const int shown = world.settings.moderatio;
+        game.click({moved_room.x / 4, moved_room.y / 3});
+        EXPECT_NE(world.settings.moderatio, shown) << "with the panel closed";
     }
 }
 
