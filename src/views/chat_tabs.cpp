@@ -19,7 +19,7 @@ constexpr double record_gap = 200;
 constexpr double message_line_separation = 50;
 constexpr double separator_thickness = 6;
 constexpr double separator_clearance = 6;  ///< Between a separator and the message below it.
-constexpr double landscape_indent = 110;   ///< Where a message begins, clear of its icons.
+constexpr double message_indent = 110;     ///< Where a message's lines begin, clear of its icons.
 
 std::string_view title_of(OnlineTab tab) {
     switch (tab) {
@@ -40,14 +40,13 @@ void draw_title(const World& world, Ui& ui, double x, double y, bool with_title)
 /// How a message is laid out in the room's orientation.
 struct MessageLayout {
     MessageLayout(const World& world, const Ui& ui) : portrait(world.view.portrait) {
-        const double blank = world.platform.typeface.width(" ", ui.font);
-        // Twelve blanks at least; as many as keep the first line clear of the icons in a small font.
-        const int blanks = std::max(12, static_cast<int>(std::ceil(landscape_indent / std::max(blank, 1.0))));
-        indent.assign(portrait ? blanks : 0, ' ');
+        // Every line of a message hangs at the indent, clear of its icons: a line that went back to the left edge
+        // would run under the envelope and lose its first letter to the edge. Landscape lines end 60 px short of the
+        // right edge, clear of the scroll bar; portrait lines end at five sixths of the room's width.
+        const double right = portrait ? ui.width() / 1.2 : ui.width() - 60;
         words = {.color = ui.second,
                  .valign = VAlign::top,
-                 // Lines end 60 px short of the right edge, clear of the scroll bar.
-                 .wrap_width = portrait ? ui.width() / 1.2 : ui.width() - 60 - landscape_indent,
+                 .wrap_width = right - message_indent,
                  .line_separation = message_line_separation};
     }
 
@@ -55,7 +54,6 @@ struct MessageLayout {
     double rise() const { return portrait ? 60 : 42; }
 
     bool portrait;
-    std::string indent;  ///< In front of the first line in portrait, where the lines begin at the left edge.
     Words words;
 };
 
@@ -76,9 +74,8 @@ double draw_message(World& world, Ui& ui, const MessageLayout& layout, const Cha
             dismiss_carrier(world);
         }
     }
-    const std::string text = layout.indent + message_line(message);
-    const Vec2 at = layout.portrait ? Vec2{x, line - layout.rise()} : Vec2{x + landscape_indent, line - layout.rise()};
-    text_line(ui, at, text, layout.words);
+    const std::string text = message_line(message);
+    text_line(ui, {x + message_indent, line - layout.rise()}, text, layout.words);
     const int lines = world.platform.typeface.line_count(text, ui.font, layout.words.wrap_width);
     return std::max(lines - 1, 0) * message_line_separation;
 }
@@ -88,19 +85,21 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
     double height = layout.portrait ? 140 : 90;
     for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
         const double line = y + height - world.menus.roll * 10;
-        // Only the first row is the header: a message that reads "str" is still a message.
-        double wrapped = 0;
-        if (index == 0) {
-            draw_title(world, ui, x, y, true);
-        } else {
-            wrapped = draw_message(world, ui, layout, carrier.messages[index - 1], x, line);
+        // Only the first row is the header: a message that reads "str" is still a message. The header's title
+        // stands in the band at the top, so its row takes no room of the list: a whole empty row there would leave
+        // a short room no space to show the newest message.
+        if (index > 0) {
+            const double wrapped = draw_message(world, ui, layout, carrier.messages[index - 1], x, line);
+            // A long message pushes the rest down.
+            height += ui.font.line_height() + wrapped + record_gap;
         }
-        // A long message pushes the rest down, and each separator stands just above the message after it.
-        height += ui.font.line_height() + wrapped + record_gap;
+        // Each separator stands just above the message after it.
         const double next_top = y + height - world.menus.roll * 10 - layout.rise();
         const double separator = next_top - separator_clearance - separator_thickness;
         band(ui, 0, separator, separator + separator_thickness, ui.second);
     }
+    // Over the list, which scrolls up under it.
+    draw_title(world, ui, x, y, true);
 }
 
 void run_scroll_bar(World& world, const Ui& ui, double bottom) {

@@ -70,7 +70,10 @@ void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas) {
     const TextStyle waiting{.color = colors::black};
     if (world.menus.menuplanet3 == OnlineTab::scorestab) {
         if (carrier.is_ready()) return draw_text_highscore(world, canvas, carrier);
-        canvas.text({world.camera.room.x / 2 - 110, list_corner.y}, carrier.text, waiting);
+        // Centred: begun a fixed way left of the centre, as a short text would be, the longest of these texts runs
+        // past the right edge of a portrait room.
+        canvas.text({world.camera.room.x / 2, list_corner.y}, carrier.text,
+                    {.color = colors::black, .align = Align::centre});
     } else {
         if (carrier.is_ready()) return draw_text_chat(world, canvas, carrier);
         canvas.text(list_corner, carrier.text, waiting);

@@ -189,13 +189,61 @@ TEST_F(PlayersLists, MessagesStandClearOfTheSeparatorsTheIconsAndTheScrollBar) {
             for (const Rect& separator : separators) {
                 EXPECT_TRUE(separator.bottom < top || separator.top > bottom) << separator.top << " in " << text;
             }
-            // The bin, 128 wide at scale 0.3, stands on x 80; the scroll bar takes the right fortieth.
-            const double indent =
-                message->at.x + game.typeface.width(text.substr(0, text.find_first_not_of(' ')), font);
-            EXPECT_GT(indent, 80 + 128 * 0.3 / 2);
+            // The bin, 128 wide at scale 0.3, stands on x 80; the scroll bar takes the right fortieth. A wrapped
+            // line begins where the message does, so every line stays clear of the icons and of the left edge.
+            EXPECT_NE(text.front(), ' ');
+            EXPECT_GT(message->at.x, 80 + 128 * 0.3 / 2);
             EXPECT_LE(message->at.x + message->style.wrap_width, shown_room.x - shown_room.x / 40);
         }
-        EXPECT_EQ(line_counts, (std::vector{portrait ? 4 : 2, 1}));
+        EXPECT_EQ(line_counts, (std::vector{portrait ? 5 : 2, 1}));
+    }
+}
+
+TEST_F(PlayersLists, TheNewestMessagesShowBetweenTheTitleAndTheLowerPanel) {
+    // The title stands in its band, so no empty row is kept for it above the messages.
+    struct Case {
+        int moderatio;
+        bool portrait;
+        std::size_t shown;  ///< Of three short messages, 230 px apart.
+    };
+    for (const Case& room : {Case{1, false, 2}, Case{1, true, 2}, Case{2, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << room.moderatio << (room.portrait ? " portrait" : ""));
+        world.settings.moderatio = room.moderatio;
+        game.window.pixels = room.portrait ? Vec2{720, 1280} : Vec2{1920, 1080};
+        game.run(2);
+        show(OnlineTab::globaltab,
+             chat_line("one", "78", "Cy") + chat_line("two", "79", "Di") + chat_line("three", "80", "Ed"));
+        const double title_bottom = world.camera.room.y / 15;
+        const double panel_top = world.camera.room.y / 2.1;
+        std::size_t shown = 0;
+        for (const Mark& mark : game.game().canvas.marks()) {
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (!text || !std::isfinite(text->style.wrap_width)) continue;
+            if (text->at.y > title_bottom && text->at.y + text->style.font.line_height() < panel_top) ++shown;
+        }
+        EXPECT_EQ(shown, room.shown);
+    }
+}
+
+TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        if (portrait) {
+            game.window.pixels = {720, 1280};
+            game.run(2);
+        }
+        show(OnlineTab::scorestab, "IOException");
+        const Canvas& canvas = game.game().canvas;
+        const marks::Text* waiting = nullptr;
+        for (const Mark& mark : canvas.marks()) {
+            const auto* text = std::get_if<marks::Text>(&mark);
+            if (text && canvas.text_of(*text) == text_no_connection) waiting = text;
+        }
+        ASSERT_NE(waiting, nullptr);
+        // Its longest text, 400-odd px, would begin 110 px left of the centre and leave a portrait room.
+        EXPECT_EQ(waiting->style.align, Align::centre);
+        EXPECT_EQ(waiting->at.x, world.camera.room.x / 2);
+        EXPECT_LT(game.typeface.width(text_no_connection, waiting->style.font), world.camera.room.x);
     }
 }
 
@@ -212,7 +260,7 @@ TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
 
     world.menus.guildchannel = GuildPanel::guildchatpanel;
     show(OnlineTab::privatetab, chat_line("hi", "78", "Cy"));
-    const double line = 50 + 90 + Font{}.line_height() + 200 - world.menus.roll * 10;
+    const double line = 50 + 90 - world.menus.roll * 10;  // The first message's row.
     game.press({80, line - 15});
     for (int frame = 0; frame < 6; ++frame) {
         game.network.answer(awaited(), chat_line("hi", "78", "Cy"));
