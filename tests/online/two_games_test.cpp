@@ -112,7 +112,7 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
     ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
 
     // The reply icon of the first message.
-    const double line = 50 + 90 + Font{}.line_height() + 200 - a.world().menus.roll * 10;
+    const double line = 50 + 90 - a.world().menus.roll * 10;
     a.click({30, line - 15});
     EXPECT_EQ(a.world().menus.lastprivatemessage, b.player());
     ASSERT_EQ(a.world().menus.menuplanet3, OnlineTab::privatetab);
