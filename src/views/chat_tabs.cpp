@@ -86,8 +86,8 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
     for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
         const double line = y + height - world.menus.roll * 10;
         // Only the first row is the header: a message that reads "str" is still a message. The header's title
-        // stands in the band at the top, so its row takes no room of the list: a whole empty row there would leave
-        // a short room no space to show the newest message.
+        // stands in the band at the top, so its row takes no room of the list: an empty row of its own would push
+        // the newest message under the lower panel of a low room.
         if (index > 0) {
             const double wrapped = draw_message(world, ui, layout, carrier.messages[index - 1], x, line);
             // A long message pushes the rest down.
