@@ -5,7 +5,9 @@
 namespace suns {
 namespace {
 
-constexpr int page_size = 1024;
+constexpr int page_width = 1024;
+constexpr int first_page_height = 128;  ///< Enough for the home planet's texts at 1920 x 1080.
+constexpr int largest_page_height = 1024;
 constexpr int largest_glyph = 300;
 constexpr double baseline_in_ems = 0.96;  ///< Below the top of a line.
 constexpr double keyline_in_ems = 0.045;
@@ -24,7 +26,7 @@ double share(auto alignment) { return static_cast<int>(alignment) / 2.0; }
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer& renderer, Batch& batch, const TtfTypeface& typeface)
-    : batch_(batch), typeface_(typeface), page_(renderer, page_size, page_size) {}
+    : renderer_(renderer), batch_(batch), typeface_(typeface), page_(renderer, page_width, first_page_height) {}
 
 void TextPainter::paint(const Viewport& viewport, Vec2 at, std::string_view text, const TextStyle& style) {
     const Font font = style.font;
@@ -79,12 +81,17 @@ const TextPainter::Glyph& TextPainter::glyph(char32_t character, int size) {
 
     std::optional<TextureArea> fill_area = page_.add(fill);
     std::optional<TextureArea> keyline_area = page_.add(keyline);
-    if (!fill_area || !keyline_area) {
+    // A full page makes way for an empty one, twice as tall until it is as tall as it may be. The glyphs that it held
+    // are drawn again as they are needed.
+    while (!fill_area || !keyline_area) {
+        const bool is_largest = page_.height() >= largest_page_height;
         batch_.flush();
-        page_.reset();
         glyphs_.clear();
+        page_ = TexturePage(renderer_, page_width, std::min(2 * page_.height(), largest_page_height));
+        batch_.use(page_.texture(), SDL_BLENDMODE_BLEND);  // The rest of the line is on the new page.
         fill_area = page_.add(fill);
         keyline_area = page_.add(keyline);
+        if (is_largest) break;
     }
     const Vec2 extent{1.0 * drawn.bitmap.width(), 1.0 * drawn.bitmap.height()};
     const Rect bounds = Rect::between(drawn.corner, drawn.corner + extent).grown(margin - 0.5);

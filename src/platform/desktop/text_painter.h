@@ -11,6 +11,7 @@
 namespace suns {
 
 /// Draws texts from a cache of glyphs. Each is rasterised once, with its keyline, at the size that the window shows.
+/// Their page starts small and grows as they fill it.
 class TextPainter {
 public:
     TextPainter(SDL_Renderer& renderer, Batch& batch, const TtfTypeface& typeface);
@@ -34,6 +35,7 @@ private:
     void paint_coat(Vec2 pen, std::string_view line, double size, const Coat& coat);
     const Glyph& glyph(char32_t character, int size);
 
+    SDL_Renderer& renderer_;
     Batch& batch_;
     const TtfTypeface& typeface_;
     TexturePage page_;

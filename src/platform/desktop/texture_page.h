@@ -29,8 +29,7 @@ public:
     /// The bitmap's outermost pixels must be transparent. Nothing when the page is full.
     std::optional<TextureArea> add(const Bitmap& bitmap);
 
-    /// Gives all the room away anew.
-    void reset() { packer_ = ShelfPacker(width_); }
+    int height() const { return height_; }
 
     SDL_Texture* texture() const { return texture_.get(); }
 

@@ -82,6 +82,25 @@ TEST_F(RealWindow, TextOfItsBackgroundsColourStillShowsByItsKeyline) {
     }
 }
 
+TEST_F(RealWindow, TextStaysWholeInTheFrameInWhichItsGlyphsOutgrowTheirPage) {
+    // Sixty-two large glyphs fill the first pages of the glyph cache twice over; the next frame finds room for all.
+    camera = {.room = {1280, 720}, .size = {1280, 720}};
+    for (const auto& [y, line] : std::initializer_list<std::pair<double, std::string_view>>{{60, "ABCDEFGHIJKLM"},
+                                                                                            {180, "NOPQRSTUVWXYZ"},
+                                                                                            {300, "abcdefghijklm"},
+                                                                                            {420, "nopqrstuvwxyz"},
+                                                                                            {540, "0123456789"}}) {
+        canvas.text({640, y}, line, {.font = {100}, .align = Align::centre});
+    }
+    const std::vector<Rgba> growing = window->photograph(canvas, camera);
+    const std::vector<Rgba> settled = window->photograph(canvas, camera);
+    const auto differs = [](Rgba a, Rgba b) { return a.red != b.red || a.green != b.green || a.blue != b.blue; };
+    int different = 0;
+    for (std::size_t i = 0; i < settled.size(); ++i) different += differs(growing[i], settled[i]);
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(std::ranges::count_if(settled, [](Rgba pixel) { return pixel.red > 200; }), 20'000);
+}
+
 TEST_F(RealWindow, APressLandsOnItsRoomPosition) {
     window->present(canvas, camera);
     camera = {.room = {720, 720}, .corner = {100, 200}, .size = {360, 360}};
