@@ -5,6 +5,10 @@ namespace {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+/// The most pieces handed to the renderer at once, and the most that it holds before it draws them: each keeps room
+/// for the most that it was ever given, and a thousand stars come to tens of thousands of pieces.
+constexpr std::size_t most_quads = 2048;
+
 Vertex vertex(Vec2 at, Rgba color, float u = 0, float v = 0) {
     return {static_cast<float>(at.x), static_cast<float>(at.y), color, u, v};
 }
@@ -18,6 +22,7 @@ void Batch::use(SDL_Texture* texture, SDL_BlendMode blend) {
 }
 
 std::span<Vertex> Batch::add_quads(std::size_t count) {
+    if (used_ > 0 && used_ + 4 * count > 4 * most_quads) flush();
     const std::size_t first = used_;
     used_ += 4 * count;
     if (vertices_.size() < used_) vertices_.resize(used_);
@@ -42,8 +47,7 @@ void Batch::add_strip(Vec2 a0, Vec2 a1, Rgba a_color, Vec2 b0, Vec2 b1, Rgba b_c
 
 void Batch::flush() {
     if (used_ == 0) return;
-    const std::size_t index_count = used_ / 4 * 6;
-    while (indices_.size() < index_count) {
+    while (indices_.size() < 6 * std::min(used_ / 4, most_quads)) {
         const int first = static_cast<int>(indices_.size() / 6 * 4);
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
@@ -52,10 +56,19 @@ void Batch::flush() {
     } else if (SDL_SetTextureBlendMode(texture_, blend_) != 0) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);  // SDL's own rasteriser knows no composed modes.
     }
-    const Vertex& first = vertices_.front();
-    SDL_RenderGeometryRaw(&renderer_, texture_, &first.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u, sizeof(Vertex),
-                          static_cast<int>(used_), indices_.data(), static_cast<int>(index_count), sizeof(int));
+    for (std::size_t first = 0; first < used_; first += 4 * most_quads) {
+        const std::size_t count = std::min(used_ - first, 4 * most_quads);
+        const Vertex& corner = vertices_[first];
+        SDL_RenderGeometryRaw(&renderer_, texture_, &corner.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&corner.color), sizeof(Vertex), &corner.u,
+                              sizeof(Vertex), static_cast<int>(count), indices_.data(), static_cast<int>(count / 4 * 6),
+                              sizeof(int));
+        waiting_ += count / 4;
+        if (waiting_ >= most_quads) {
+            SDL_RenderFlush(&renderer_);
+            waiting_ = 0;
+        }
+    }
     used_ = 0;
 }
 

@@ -40,6 +40,7 @@ private:
     std::vector<Vertex> vertices_;
     std::size_t used_ = 0;
     std::vector<int> indices_;
+    std::size_t waiting_ = 0;  ///< Pieces handed over since the renderer was last told to draw what it holds.
 };
 
 }  // namespace suns

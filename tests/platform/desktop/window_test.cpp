@@ -5,6 +5,7 @@
 
 #include "platform/desktop/sdl_window.h"
 #include "platform/input.h"
+#include "platform/particles.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
@@ -99,6 +100,29 @@ TEST_F(RealWindow, TextStaysWholeInTheFrameInWhichItsGlyphsOutgrowTheirPage) {
     for (std::size_t i = 0; i < settled.size(); ++i) different += differs(growing[i], settled[i]);
     EXPECT_EQ(different, 0);
     EXPECT_GT(std::ranges::count_if(settled, [](Rgba pixel) { return pixel.red > 200; }), 20'000);
+}
+
+TEST_F(RealWindow, EveryOneOfThousandsOfPiecesShows) {
+    // Over four thousand boxes on the left, each its own piece, and as many particles on the right, in one batch.
+    Random random(7);
+    ParticleSystem particles;
+    const ParticleType dot{
+        .colors = {colors::white, colors::white, colors::white}, .alpha = {1, 1}, .life = {9, 9}, .size = {0.06, 0.06}};
+    for (double x = 4; x < 360; x += 8) {
+        for (double y = 4; y < 720; y += 8) {
+            canvas.box({x - 2, y - 2, x + 2, y + 2}, {colors::white});
+            particles.emit(random, dot, {x + 360, y}, 1);
+        }
+    }
+    canvas.particles(particles);
+
+    const std::vector<Rgba> pixels = window->photograph(canvas, camera);
+    int dark = 0;
+    for (double x = 4; x < 720; x += 8) {
+        for (double y = 4; y < 720; y += 8)
+            dark += pixels[static_cast<int>(y / 2) * 640 + 140 + static_cast<int>(x / 2)].red < 100;
+    }
+    EXPECT_EQ(dark, 0);
 }
 
 TEST_F(RealWindow, APressLandsOnItsRoomPosition) {
