@@ -2,6 +2,7 @@
 
 #include "galaxy/generator.h"
 #include "galaxy/saves.h"
+#include "presenting_window.h"
 #include "support/test_game.h"
 
 namespace suns {
@@ -36,6 +37,24 @@ void home_planet_frame(benchmark::State& state) {
     benchmark::DoNotOptimize(game.game().canvas.marks().size());
 }
 BENCHMARK(home_planet_frame)->Iterations(60 * frames_per_second)->Unit(benchmark::kMicrosecond);
+
+/// The same frames shown in a real window at 1920x1080, with the time of every thread that draws them.
+void home_planet_presented(benchmark::State& state) {
+    PresentingWindow shown;
+    TestGame game;
+    game.network.records = false;
+    game.run();
+    shown.window().present(game.game().canvas, game.world().camera);
+    for (auto _ : state) {
+        game.run();
+        shown.window().present(game.game().canvas, game.world().camera);
+    }
+}
+BENCHMARK(home_planet_presented)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suns
