@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <tuple>
@@ -22,14 +24,41 @@ constexpr int music_fade_in = 2000;
 constexpr int most_voices_per_sound = 8;
 
 /// Turns the whole mix down at once when it would pass the ceiling, and lets it come back over half a second or so.
-void limit(void* recent_peak, Uint8* stream, int size) {
+void limit(float& peak, std::span<float> samples) {
     constexpr float ceiling = 0.89F;  // -1 dB, which leaves room for the system's resampling.
     constexpr float release = 1 - 1.0F / sample_rate;
-    float& peak = *static_cast<float*>(recent_peak);
-    for (float& sample : std::span(reinterpret_cast<float*>(stream), size / sizeof(float))) {
+    for (float& sample : samples) {
         peak = std::max({ceiling, peak * release, std::abs(sample)});
         sample *= ceiling / peak;
     }
+}
+
+/// The samples of a sound file, as the mixer plays them but in whole numbers; nothing when it cannot be read.
+std::optional<std::vector<std::int16_t>> read_wav(const std::filesystem::path& file) {
+    SDL_AudioSpec format;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) return std::nullopt;
+    SDL_AudioCVT conversion;
+    const int converts =
+        SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2, sample_rate);
+    if (converts < 0) {
+        SDL_FreeWAV(bytes);
+        return std::nullopt;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(size) * std::max(conversion.len_mult, 1));
+    std::copy_n(bytes, size, work.begin());
+    SDL_FreeWAV(bytes);
+    int converted = static_cast<int>(size);
+    if (converts > 0) {
+        conversion.buf = work.data();
+        conversion.len = converted;
+        if (SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+        converted = conversion.len_cvt;
+    }
+    std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
 }
 
 /// The mix is in floats, because SDL clips whole-number samples while it sums them, before the limiter sees them.
@@ -49,12 +78,12 @@ bool open_silent_mixer() {
 
 }  // namespace
 
-MixerAudio::Device::Device() {
+MixerAudio::Device::Device(Mix& mix) {
     if (!open_mixer() && !open_silent_mixer()) {
         throw std::runtime_error(fmt::format("cannot start the sound mixer: {}", SDL_GetError()));
     }
-    Mix_AllocateChannels(channel_count);
-    Mix_SetPostMix(limit, &recent_peak_);
+    Mix_AllocateChannels(0);
+    Mix_SetPostMix(mix_in, &mix);
 }
 
 MixerAudio::Device::~Device() {
@@ -68,75 +97,110 @@ MixerAudio::MixerAudio(const std::filesystem::path& sound_folder, std::span<cons
     for (const Sound* sound : sounds) {
         const std::filesystem::path file = sound_folder / fmt::format("{}.wav", sound->name);
         Clip& clip = clips_[sound];
+        bool is_read = false;
         if (sound->is_music) {
             clip.music.reset(Mix_LoadMUS(file.c_str()));
-        } else {
-            clip.effect.reset(Mix_LoadWAV(file.c_str()));
+            is_read = clip.music != nullptr;
+        } else if (std::optional<std::vector<std::int16_t>> samples = read_wav(file)) {
+            clip.samples = std::move(*samples);
+            is_read = true;
         }
-        if (!clip.music && !clip.effect) {
-            throw std::runtime_error(fmt::format("cannot read the sound {}: {}", file.string(), Mix_GetError()));
+        if (!is_read) {
+            throw std::runtime_error(fmt::format("cannot read the sound {}: {}", file.string(), SDL_GetError()));
         }
     }
 }
 
+MixerAudio::~MixerAudio() {
+    // The clips go before the mixer closes.
+    const std::lock_guard lock(mix_.mutex);
+    for (Voice& voice : mix_.voices) voice.clip = nullptr;
+}
+
+void MixerAudio::mix_in(void* mix, Uint8* stream, int size) {
+    Mix& to = *static_cast<Mix*>(mix);
+    const std::span out(reinterpret_cast<float*>(stream), size / sizeof(float));
+    {
+        const std::lock_guard lock(to.mutex);
+        for (Voice& voice : to.voices) {
+            for (std::size_t done = 0; voice.clip && done < out.size();) {
+                const std::vector<std::int16_t>& samples = voice.clip->samples;
+                const std::size_t count = std::min(out.size() - done, samples.size() - voice.next);
+                const float scale = voice.clip->gain / 32768;
+                for (std::size_t i = 0; i < count; ++i) out[done + i] += samples[voice.next + i] * scale;
+                done += count;
+                voice.next += count;
+                if (voice.next < samples.size()) continue;
+                voice.next = 0;
+                if (!voice.loops || samples.empty()) voice.clip = nullptr;
+            }
+        }
+    }
+    limit(to.recent_peak, out);
+}
+
 void MixerAudio::play(const Sound& sound, int priority, Looping looping) {
-    const int loops = looping == Looping::forever ? -1 : 0;
-    if (!sound.is_music) return play_effect(sound, priority, loops);
+    if (!sound.is_music) return play_effect(sound, priority, looping == Looping::forever);
 
     const Clip& clip = clips_.at(&sound);
     music_ = &sound;
     Mix_VolumeMusic(clip.music_volume);
-    Mix_FadeInMusic(clip.music.get(), loops, music_fade_in);
+    Mix_FadeInMusic(clip.music.get(), looping == Looping::forever ? -1 : 0, music_fade_in);
 }
 
 void MixerAudio::set_gain(const Sound& sound, double gain) {
-    // Rounded up: the mixer has few steps, and a faint sound should not vanish.
+    // Rounded up to the mixer's steps, in which a faint sound should not vanish.
     const auto volume = static_cast<int>(std::ceil(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
     Clip& clip = clips_.at(&sound);
     if (sound.is_music) {
         clip.music_volume = volume;
         if (music_ == &sound) Mix_VolumeMusic(volume);
     } else {
-        Mix_VolumeChunk(clip.effect.get(), volume);
+        const std::lock_guard lock(mix_.mutex);
+        clip.gain = static_cast<float>(volume) / MIX_MAX_VOLUME;
     }
 }
 
 bool MixerAudio::is_playing(const Sound& sound) const {
-    return music_ == &sound ? Mix_PlayingMusic() != 0 : voice_count(sound) > 0;
+    if (music_ == &sound) return Mix_PlayingMusic() != 0;
+    const std::lock_guard lock(mix_.mutex);
+    return voice_count(sound) > 0;
 }
 
 void MixerAudio::stop(const Sound& sound) {
     if (music_ == &sound) Mix_HaltMusic();
-    for (int channel = 0; channel < channel_count; ++channel) {
-        if (is_on(channel, sound)) Mix_HaltChannel(channel);
+    const std::lock_guard lock(mix_.mutex);
+    for (Voice& voice : mix_.voices) {
+        if (voice.sound == &sound) voice.clip = nullptr;
     }
 }
 
-void MixerAudio::play_effect(const Sound& sound, int priority, int loops) {
-    const int channel = channel_for(sound);
-    if (Mix_Playing(channel) && voices_[channel].priority > priority) return;
-    voices_[channel] = {&sound, priority, ++voices_started_};
-    Mix_PlayChannel(channel, clips_.at(&sound).effect.get(), loops);
+void MixerAudio::play_effect(const Sound& sound, int priority, bool loops) {
+    const std::lock_guard lock(mix_.mutex);
+    const int chosen = voice_for(sound);
+    Voice& voice = mix_.voices[chosen];
+    if (voice.clip && voice.priority > priority) return;
+    voice = {&sound, &clips_.at(&sound), 0, loops, priority, ++voices_started_};
 }
 
-/// The channel that will be missed least: a free one, or else the oldest voice of the lowest priority. A sound that
-/// has its fill of voices takes one of its own.
-int MixerAudio::channel_for(const Sound& sound) const {
+/// The voice that will be missed least: a free one, or else the oldest of the lowest priority. A sound that has its
+/// fill of voices takes one of its own.
+int MixerAudio::voice_for(const Sound& sound) const {
     const bool has_its_fill = voice_count(sound) >= most_voices_per_sound;
-    const auto worth = [&](int channel) {
-        const Voice& voice = voices_[channel];
-        return std::tuple(has_its_fill && !is_on(channel, sound), Mix_Playing(channel), voice.priority, voice.serial);
+    const auto worth = [&](int chosen) {
+        const Voice& voice = mix_.voices[chosen];
+        return std::tuple(has_its_fill && !is_on(chosen, sound), voice.clip != nullptr, voice.priority, voice.serial);
     };
-    return std::ranges::min(std::views::iota(0, channel_count), {}, worth);
+    return std::ranges::min(std::views::iota(0, voice_limit), {}, worth);
 }
 
-bool MixerAudio::is_on(int channel, const Sound& sound) const {
-    return voices_[channel].sound == &sound && Mix_Playing(channel);
+bool MixerAudio::is_on(int voice, const Sound& sound) const {
+    return mix_.voices[voice].sound == &sound && mix_.voices[voice].clip;
 }
 
 int MixerAudio::voice_count(const Sound& sound) const {
     int count = 0;
-    for (int channel = 0; channel < channel_count; ++channel) count += is_on(channel, sound);
+    for (int voice = 0; voice < voice_limit; ++voice) count += is_on(voice, sound);
     return count;
 }
 

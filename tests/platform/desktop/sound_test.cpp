@@ -150,6 +150,24 @@ TEST_F(Mixer, GainScalesASoundThatThenEnds) {
     EXPECT_FALSE(audio.is_playing(shot));
 }
 
+TEST_F(Mixer, ALoopingEffectIsHeardSampleForSampleAsItsFileHoldsIt) {
+    MixerAudio audio(sound_folder, every_sound);
+    const Samples written = read_wav(shot);
+    audio.play(shot, 2, Looping::forever);
+    listen(3.5 * static_cast<double>(written.size()) / samples_per_second);
+    audio.stop(shot);
+
+    const Samples samples = heard();
+    const auto first_loud = [](const Samples& sound) {
+        return std::ranges::find_if(sound, [](float sample) { return std::abs(sample) > 0.01; }) - sound.begin();
+    };
+    const std::size_t start = first_loud(samples) - first_loud(written);
+    ASSERT_GE(samples.size(), start + 3 * written.size());
+    for (std::size_t i = 0; i < 3 * written.size(); ++i) {
+        ASSERT_NEAR(samples[start + i], written[i % written.size()], 1e-6) << "at sample " << i;
+    }
+}
+
 TEST_F(Mixer, MusicLoopsUntilItIsStopped) {
     const Sound jingle{shot.name, true};
     MixerAudio audio(sound_folder, std::array{&jingle});
