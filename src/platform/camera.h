@@ -34,6 +34,14 @@ public:
     constexpr Vec2 to_window(Vec2 room_point) const { return origin_ + room_point * scale_; }
     constexpr Vec2 to_room(Vec2 window_point) const { return (window_point - origin_) / scale_; }
 
+    /// The same picture, this many window pixels further right and down.
+    constexpr Viewport moved(Vec2 by) const {
+        Viewport moved = *this;
+        moved.picture_ = {picture_.left + by.x, picture_.top + by.y, picture_.right + by.x, picture_.bottom + by.y};
+        moved.origin_ = origin_ + by;
+        return moved;
+    }
+
 private:
     double scale_;
     Rect picture_;

@@ -1,5 +1,9 @@
 #include "platform/desktop/presenter.h"
 
+#include <algorithm>
+
+#include <malloc.h>
+
 #include "platform/desktop/shapes.h"
 #include "platform/particles.h"
 
@@ -38,8 +42,10 @@ void Presenter::paint(const Canvas&, const Viewport& viewport, const auto& shape
     add_shape(batch_, viewport, shape);
 }
 
-void Presenter::paint(const Canvas& canvas, const Viewport& viewport) {
-    for (const Mark& mark : canvas.marks()) std::visit([&](const auto& kind) { paint(canvas, viewport, kind); }, mark);
+void Presenter::paint(const Canvas& canvas, const Viewport& viewport) { paint(canvas, canvas.marks(), viewport); }
+
+void Presenter::paint(const Canvas& canvas, std::span<const Mark> marks, const Viewport& viewport) {
+    for (const Mark& mark : marks) std::visit([&](const auto& kind) { paint(canvas, viewport, kind); }, mark);
 }
 
 void Presenter::paint(const Canvas&, const Viewport& viewport, const marks::Picture& picture) {
@@ -68,10 +74,19 @@ void Presenter::paint(const Canvas& canvas, const Viewport& viewport, const mark
     text_painter_.paint(viewport, text.at, canvas.text_of(text), text.style);
 }
 
-void Presenter::paint(const Canvas&, const Viewport& viewport, const marks::Offscreen& offscreen) {
-    batch_.use(texture_of(offscreen.surface), premultiplied_blend());
-    batch_.add_rectangle(viewport.to_window({}), {viewport.scale(), 0}, Rect::between({}, offscreen.surface->size),
-                         {0, 0, 1, 1}, rgba(colors::white, 1));
+void Presenter::paint(const Canvas& canvas, const Viewport& viewport, const marks::Offscreen& offscreen) {
+    for (const Layer& layer : painted(offscreen.surface).layers) {
+        if (layer.inner) {
+            paint(canvas, viewport, marks::Offscreen{layer.inner});
+            continue;
+        }
+        if (layer.tiles.empty()) continue;
+        batch_.use(layer.texture.get(), premultiplied_blend());
+        for (const Tile& tile : layer.tiles) {
+            batch_.add_rectangle(viewport.to_window({}), {viewport.scale(), 0}, tile.bounds, tile.area,
+                                 rgba(colors::white, 1));
+        }
+    }
 }
 
 void Presenter::paint(const Canvas&, const Viewport& viewport, const marks::Particles& particles) {
@@ -92,28 +107,113 @@ void Presenter::paint_bars(const Rect& picture, Vec2 window) {
     }
 }
 
-SDL_Texture* Presenter::texture_of(const std::shared_ptr<const Surface>& surface) {
+const Presenter::PaintedSurface& Presenter::painted(const std::shared_ptr<const Surface>& surface) {
     for (const PaintedSurface& painted : surfaces_) {
-        if (painted.source.lock() == surface) return painted.texture.get();
+        if (painted.source.lock() == surface) return painted;
     }
     const Vec2 wanted = surface->size * window_scale_ * surface->detail;
     const int width = whole_within(wanted.x + 0.5, 1, 8192);
     const int height = whole_within(wanted.y + 0.5, 1, 8192);
-    SdlPointer<SDL_Texture> texture =
-        own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-            "Cannot make an offscreen surface");
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 
+    // The surfaces within are layers of their own, so that what lies between them can keep only what it covers.
+    PaintedSurface painted{surface, window_scale_, {}};
+    const std::span<const Mark> marks = surface->content.marks();
+    for (auto run = marks.begin(); run != marks.end();) {
+        if (const auto* inner = std::get_if<marks::Offscreen>(&*run)) {
+            painted.layers.push_back({nullptr, {}, inner->surface});
+            ++run;
+            continue;
+        }
+        const auto end = std::find_if(run, marks.end(),
+                                      [](const Mark& mark) { return std::holds_alternative<marks::Offscreen>(mark); });
+        painted.layers.push_back(painted_run(*surface, {run, end}, width, height));
+        run = end;
+    }
+    surfaces_.push_back(std::move(painted));
+    return surfaces_.back();
+}
+
+Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const Mark> run, int width, int height) {
+    // Painted a strip at a time and read back: a texture that the renderer has drawn into stays in its keeping, at
+    // its size, for as long as the renderer lives.
+    const int strip_height = std::min(height, 128);
+    const SdlPointer<SDL_Texture> strip =
+        own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, strip_height),
+            "Cannot make an offscreen surface");
+    const Viewport whole_picture({.room = surface.size, .size = surface.size}, {1.0 * width, 1.0 * height});
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     batch_.flush();
     SDL_Texture* const outer_target = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, texture.get());
-    clear(SDL_ALPHA_TRANSPARENT);
-    paint(surface->content, Viewport({.room = surface->size, .size = surface->size}, {1.0 * width, 1.0 * height}));
-    batch_.flush();
+    SDL_SetRenderTarget(&renderer_, strip.get());
+    for (int top = 0; top < height; top += strip_height) {
+        clear(SDL_ALPHA_TRANSPARENT);
+        paint(surface.content, run, whole_picture.moved({0, -1.0 * top}));
+        batch_.flush();
+        const SDL_Rect rows{0, 0, width, std::min(strip_height, height - top)};
+        SDL_RenderReadPixels(&renderer_, &rows, SDL_PIXELFORMAT_ARGB8888,
+                             &pixels[static_cast<std::size_t>(top) * width],
+                             width * static_cast<int>(sizeof(std::uint32_t)));
+    }
     SDL_SetRenderTarget(&renderer_, outer_target);
 
-    surfaces_.push_back({surface, window_scale_, std::move(texture)});
-    return surfaces_.back().texture.get();
+    const Vec2 room_per_pixel{surface.size.x / width, surface.size.y / height};
+    const auto upload = [this](const std::vector<std::uint32_t>& picture, int picture_width, int picture_height) {
+        SdlPointer<SDL_Texture> texture =
+            own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture_width,
+                                  picture_height),
+                "Cannot make an offscreen surface");
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.get(), nullptr, picture.data(),
+                          picture_width * static_cast<int>(sizeof(std::uint32_t)));
+        return texture;
+    };
+
+    // Stars on the dark hold a small share of the picture. Each tile that shows anything keeps a rim of its
+    // neighbours' pixels, or of the edge's beyond the picture, so that filtering reads what it would read in the whole.
+    constexpr int tile = 16, rimmed = tile + 2, tiles_across_page = 64;
+    const auto pixel = [&](int x, int y) {
+        return pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+    };
+    std::vector<SDL_Point> shown;
+    for (int top = 0; top < height; top += tile) {
+        for (int left = 0; left < width; left += tile) {
+            bool shows = false;
+            for (int y = top - 1; y <= std::min(top + tile, height) && !shows; ++y) {
+                for (int x = left - 1; x <= std::min(left + tile, width) && !shows; ++x) shows = pixel(x, y) != 0;
+            }
+            if (shows) shown.push_back({left, top});
+        }
+    }
+    Layer layer;
+    if (2 * shown.size() * rimmed * rimmed >= pixels.size()) {
+        layer = {upload(pixels, width, height), {{Rect::between({}, surface.size), {0, 0, 1, 1}}}, nullptr};
+    } else if (!shown.empty()) {
+        const int page_width = tiles_across_page * rimmed;
+        const int page_height = static_cast<int>((shown.size() + tiles_across_page - 1) / tiles_across_page) * rimmed;
+        std::vector<std::uint32_t> page(static_cast<std::size_t>(page_width) * page_height);
+        const auto share = [](int count, int size) { return static_cast<float>(1.0 * count / size); };
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const SDL_Point from = shown[i];
+            const int page_left = static_cast<int>(i % tiles_across_page) * rimmed;
+            const int page_top = static_cast<int>(i / tiles_across_page) * rimmed;
+            for (int y = 0; y < rimmed; ++y) {
+                for (int x = 0; x < rimmed; ++x) {
+                    page[static_cast<std::size_t>(page_top + y) * page_width + page_left + x] =
+                        pixel(from.x + x - 1, from.y + y - 1);
+                }
+            }
+            const int right = std::min(from.x + tile, width), bottom = std::min(from.y + tile, height);
+            layer.tiles.push_back({Rect::between({from.x * room_per_pixel.x, from.y * room_per_pixel.y},
+                                                 {right * room_per_pixel.x, bottom * room_per_pixel.y}),
+                                   {share(page_left + 1, page_width), share(page_top + 1, page_height),
+                                    share(page_left + 1 + right - from.x, page_width),
+                                    share(page_top + 1 + bottom - from.y, page_height)}});
+        }
+        layer.texture = upload(page, page_width, page_height);
+    }
+    pixels = {};
+    malloc_trim(0);  // The whole picture was the largest thing that the game held for a moment.
+    return layer;
 }
 
 void Presenter::clear(std::uint8_t alpha) {

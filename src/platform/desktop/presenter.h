@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "platform/desktop/atlas.h"
 #include "platform/desktop/batch.h"
 #include "platform/desktop/text_painter.h"
@@ -19,12 +21,27 @@ public:
     void forget_surfaces() { surfaces_.clear(); }
 
 private:
+    /// A stretch of a surface's picture, in the surface's room units, and where its pixels lie.
+    struct Tile {
+        Rect bounds;
+        TextureArea area;
+    };
+
+    /// One coat of a painted surface: a run of its marks, whole or as the tiles that hold anything; or a surface
+    /// within it, which is painted on its own.
+    struct Layer {
+        SdlPointer<SDL_Texture> texture;
+        std::vector<Tile> tiles;
+        std::shared_ptr<const Surface> inner;
+    };
+
     struct PaintedSurface {
         std::weak_ptr<const Surface> source;
         double window_scale;
-        SdlPointer<SDL_Texture> texture;
+        std::vector<Layer> layers;
     };
 
+    void paint(const Canvas& canvas, std::span<const Mark> marks, const Viewport& viewport);
     void paint(const Canvas& canvas, const Viewport& viewport);
     void paint(const Canvas& canvas, const Viewport& viewport, const marks::Picture& picture);
     void paint(const Canvas& canvas, const Viewport& viewport, const marks::Text& text);
@@ -32,15 +49,16 @@ private:
     void paint(const Canvas& canvas, const Viewport& viewport, const marks::Particles& particles);
     void paint(const Canvas& canvas, const Viewport& viewport, const auto& shape);
     void paint_bars(const Rect& picture, Vec2 window);
-    SDL_Texture* texture_of(const std::shared_ptr<const Surface>& surface);
+    const PaintedSurface& painted(const std::shared_ptr<const Surface>& surface);
+    Layer painted_run(const Surface& surface, std::span<const Mark> run, int width, int height);
     void clear(std::uint8_t alpha);
 
     SDL_Renderer& renderer_;
     Batch batch_;
     Atlas atlas_;
     TextPainter text_painter_;
-    std::vector<PaintedSurface> surfaces_;
-    double window_scale_ = 1;  ///< Window pixels per room pixel, without the camera's zoom.
+    std::list<PaintedSurface> surfaces_;  ///< A list, as painting one can add those within it.
+    double window_scale_ = 1;             ///< Window pixels per room pixel, without the camera's zoom.
 };
 
 }  // namespace suns

@@ -125,6 +125,57 @@ TEST_F(RealWindow, EveryOneOfThousandsOfPiecesShows) {
     EXPECT_EQ(dark, 0);
 }
 
+/// Specks on the corners of a surface's tiles, on its edges and where it is painted in two.
+void add_specks(Canvas& canvas) {
+    for (const Vec2 at : {Vec2{64, 64}, {96, 33}, {0, 150}, {150, 0}, {128, 160}, {200, 256}, {719, 500}}) {
+        canvas.disc(at, 3, {{255, 220, 180}});
+    }
+    canvas.line({150, 200}, {280, 260}, 2, {{255, 40, 40}, 1, Blend::add});
+}
+
+int count_different(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    int different = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        different += std::abs(a[i].red - b[i].red) > 2 || std::abs(a[i].green - b[i].green) > 2 ||
+                     std::abs(a[i].blue - b[i].blue) > 2;
+    }
+    return different;
+}
+
+TEST_F(RealWindow, ASurfaceOfScatteredSpecksShowsThemAsTheyWouldBeDrawnStraightAway) {
+    auto surface = std::make_shared<Surface>(Surface{.size = {720, 720}});
+    add_specks(surface->content);
+    canvas.surface(surface);
+    const std::vector<Rgba> on_the_surface = window->photograph(canvas, camera);
+    canvas.clear();
+    add_specks(canvas);
+    const std::vector<Rgba> straight = window->photograph(canvas, camera);
+    EXPECT_EQ(count_different(on_the_surface, straight), 0);
+    EXPECT_GT(std::ranges::count_if(straight, [](Rgba pixel) { return pixel.red > 100; }), 100);
+}
+
+TEST_F(RealWindow, ASurfaceOfScatteredSpecksLooksZoomedInAsIfItWereKeptWhole) {
+    // Zoomed in and off the pixel grid, over a surface within. The same specks over a black that is all but clear
+    // make a surface that shows everywhere, which is kept whole.
+    const auto specks = [](bool over_a_veil) {
+        auto inner = std::make_shared<Surface>(Surface{.size = {720, 720}, .detail = 0.25});
+        inner->content.disc({360, 360}, 200, {{0, 90, 200}, 0.6});
+        auto surface = std::make_shared<Surface>(Surface{.size = {720, 720}});
+        if (over_a_veil) surface->content.box({0, 0, 720, 720}, {colors::black, 1.0 / 255});
+        surface->content.surface(inner);
+        add_specks(surface->content);
+        return surface;
+    };
+    camera = {.room = {720, 720}, .corner = {-5.3, -7.7}, .size = {288, 288}};
+    canvas.surface(specks(false));
+    const std::vector<Rgba> tiled = window->photograph(canvas, camera);
+    canvas.clear();
+    canvas.surface(specks(true));
+    const std::vector<Rgba> whole = window->photograph(canvas, camera);
+    EXPECT_EQ(count_different(tiled, whole), 0);
+    EXPECT_GT(std::ranges::count_if(whole, [](Rgba pixel) { return pixel.red > 100; }), 300);
+}
+
 TEST_F(RealWindow, APressLandsOnItsRoomPosition) {
     window->present(canvas, camera);
     camera = {.room = {720, 720}, .corner = {100, 200}, .size = {360, 360}};
