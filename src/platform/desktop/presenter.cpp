@@ -42,10 +42,8 @@ void Presenter::paint(const Canvas&, const Viewport& viewport, const auto& shape
     add_shape(batch_, viewport, shape);
 }
 
-void Presenter::paint(const Canvas& canvas, const Viewport& viewport) { paint(canvas, canvas.marks(), viewport); }
-
-void Presenter::paint(const Canvas& canvas, std::span<const Mark> marks, const Viewport& viewport) {
-    for (const Mark& mark : marks) std::visit([&](const auto& kind) { paint(canvas, viewport, kind); }, mark);
+void Presenter::paint(const Canvas& canvas, const Viewport& viewport) {
+    for (const Mark& mark : canvas.marks()) std::visit([&](const auto& kind) { paint(canvas, viewport, kind); }, mark);
 }
 
 void Presenter::paint(const Canvas&, const Viewport& viewport, const marks::Picture& picture) {
@@ -134,12 +132,14 @@ const Presenter::PaintedSurface& Presenter::painted(const std::shared_ptr<const 
 }
 
 Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const Mark> run, int width, int height) {
-    // Painted a strip at a time and read back: a texture that the renderer has drawn into stays in its keeping, at
-    // its size, for as long as the renderer lives.
-    const int strip_height = std::min(height, 128);
-    const SdlPointer<SDL_Texture> strip =
+    // Painted a strip at a time, each with the marks that reach it, and read back: a texture that the renderer has
+    // drawn into stays in its keeping, at its size, for as long as the renderer lives.
+    constexpr int most_strip_pixels = 1 << 19;
+    const int strip_height = std::clamp(most_strip_pixels / width, 1, height);
+    SdlPointer<SDL_Texture> strip =
         own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, strip_height),
             "Cannot make an offscreen surface");
+    SDL_SetTextureScaleMode(strip.get(), SDL_ScaleModeLinear);
     const Viewport whole_picture({.room = surface.size, .size = surface.size}, {1.0 * width, 1.0 * height});
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     batch_.flush();
@@ -147,7 +147,11 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
     SDL_SetRenderTarget(&renderer_, strip.get());
     for (int top = 0; top < height; top += strip_height) {
         clear(SDL_ALPHA_TRANSPARENT);
-        paint(surface.content, run, whole_picture.moved({0, -1.0 * top}));
+        const Viewport strip_picture = whole_picture.moved({0, -1.0 * top});
+        for (const Mark& mark : run) {
+            if (!may_reach(mark, strip_picture, strip_height)) continue;
+            std::visit([&](const auto& kind) { paint(surface.content, strip_picture, kind); }, mark);
+        }
         batch_.flush();
         const SDL_Rect rows{0, 0, width, std::min(strip_height, height - top)};
         SDL_RenderReadPixels(&renderer_, &rows, SDL_PIXELFORMAT_ARGB8888,
@@ -186,7 +190,10 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
     }
     Layer layer;
     if (2 * shown.size() * rimmed * rimmed >= pixels.size()) {
-        layer = {upload(pixels, width, height), {{Rect::between({}, surface.size), {0, 0, 1, 1}}}, nullptr};
+        // Kept whole; a picture painted in one strip is already a texture.
+        layer = {strip_height == height ? std::move(strip) : upload(pixels, width, height),
+                 {{Rect::between({}, surface.size), {0, 0, 1, 1}}},
+                 nullptr};
     } else if (!shown.empty()) {
         const int page_width = tiles_across_page * rimmed;
         const int page_height = static_cast<int>((shown.size() + tiles_across_page - 1) / tiles_across_page) * rimmed;
@@ -214,6 +221,31 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
     pixels = {};
     malloc_trim(0);  // The whole picture was the largest thing that the game held for a moment.
     return layer;
+}
+
+bool Presenter::may_reach(const Mark& mark, const Viewport& viewport, int rows) const {
+    const auto between = [&](double top, double bottom) {
+        constexpr double edge = 2;  // Pixels of the soft edges round shapes and art.
+        return viewport.to_window({0, bottom}).y + edge >= 0 && viewport.to_window({0, top}).y - edge <= rows;
+    };
+    if (const auto* disc = std::get_if<marks::Disc>(&mark)) {
+        return between(disc->centre.y - disc->radius, disc->centre.y + disc->radius);
+    }
+    if (const auto* box = std::get_if<marks::Box>(&mark)) return between(box->area.top, box->area.bottom);
+    if (const auto* line = std::get_if<marks::Line>(&mark)) {
+        return between(std::min(line->from.y, line->to.y) - line->width,
+                       std::max(line->from.y, line->to.y) + line->width);
+    }
+    if (const auto* picture = std::get_if<marks::Picture>(&mark)) {
+        const Atlas::Level* level =
+            atlas_.find(*picture->image, picture->frame, picture->look.scale * viewport.scale());
+        if (!level) return false;
+        const Rect& art = level->bounds;
+        const double reach =
+            picture->look.scale * std::hypot(std::max(-art.left, art.right), std::max(-art.top, art.bottom));
+        return between(picture->at.y - reach, picture->at.y + reach);
+    }
+    return true;  // Texts and particles are painted whatever they reach.
 }
 
 void Presenter::clear(std::uint8_t alpha) {

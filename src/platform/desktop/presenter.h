@@ -41,7 +41,6 @@ private:
         std::vector<Layer> layers;
     };
 
-    void paint(const Canvas& canvas, std::span<const Mark> marks, const Viewport& viewport);
     void paint(const Canvas& canvas, const Viewport& viewport);
     void paint(const Canvas& canvas, const Viewport& viewport, const marks::Picture& picture);
     void paint(const Canvas& canvas, const Viewport& viewport, const marks::Text& text);
@@ -51,6 +50,8 @@ private:
     void paint_bars(const Rect& picture, Vec2 window);
     const PaintedSurface& painted(const std::shared_ptr<const Surface>& surface);
     Layer painted_run(const Surface& surface, std::span<const Mark> run, int width, int height);
+    /// Whether a mark may show anything on the window's first `rows` rows.
+    bool may_reach(const Mark& mark, const Viewport& viewport, int rows) const;
     void clear(std::uint8_t alpha);
 
     SDL_Renderer& renderer_;

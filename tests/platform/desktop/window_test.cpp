@@ -125,12 +125,12 @@ TEST_F(RealWindow, EveryOneOfThousandsOfPiecesShows) {
     EXPECT_EQ(dark, 0);
 }
 
-/// Specks on the corners of a surface's tiles, on its edges and where it is painted in two.
-void add_specks(Canvas& canvas) {
-    for (const Vec2 at : {Vec2{64, 64}, {96, 33}, {0, 150}, {150, 0}, {128, 160}, {200, 256}, {719, 500}}) {
-        canvas.disc(at, 3, {{255, 220, 180}});
+/// Specks on the corners of a surface's tiles and on its edges, from `origin`.
+void add_specks(Canvas& canvas, Vec2 origin = {}) {
+    for (const Vec2 at : {Vec2{64, 64}, {96, 33}, {0, 150}, {150, 0}, {128, 160}, {300, 356}, {719, 500}}) {
+        canvas.disc(origin + at, 3, {{255, 220, 180}});
     }
-    canvas.line({150, 200}, {280, 260}, 2, {{255, 40, 40}, 1, Blend::add});
+    canvas.line(origin + Vec2{150, 200}, origin + Vec2{280, 260}, 2, {{255, 40, 40}, 1, Blend::add});
 }
 
 int count_different(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
@@ -143,12 +143,14 @@ int count_different(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
 }
 
 TEST_F(RealWindow, ASurfaceOfScatteredSpecksShowsThemAsTheyWouldBeDrawnStraightAway) {
-    auto surface = std::make_shared<Surface>(Surface{.size = {720, 720}});
-    add_specks(surface->content);
+    // So large a surface is painted in two, and one of the specks lies where the halves meet.
+    camera = {.room = {720, 720}, .corner = {0, 1100}, .size = {720, 720}};
+    auto surface = std::make_shared<Surface>(Surface{.size = {1440, 2880}});
+    add_specks(surface->content, camera.corner);
     canvas.surface(surface);
     const std::vector<Rgba> on_the_surface = window->photograph(canvas, camera);
     canvas.clear();
-    add_specks(canvas);
+    add_specks(canvas, camera.corner);
     const std::vector<Rgba> straight = window->photograph(canvas, camera);
     EXPECT_EQ(count_different(on_the_surface, straight), 0);
     EXPECT_GT(std::ranges::count_if(straight, [](Rgba pixel) { return pixel.red > 100; }), 100);
