@@ -174,7 +174,7 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
 
     // Stars on the dark hold a small share of the picture. Each tile that shows anything keeps a rim of its
     // neighbours' pixels, or of the edge's beyond the picture, so that filtering reads what it would read in the whole.
-    constexpr int tile = 16, rimmed = tile + 2, tiles_across_page = 64;
+    constexpr int tile = 16, rimmed = tile + 2;
     const auto pixel = [&](int x, int y) {
         return pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
     };
@@ -195,14 +195,18 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
                  {{Rect::between({}, surface.size), {0, 0, 1, 1}}},
                  nullptr};
     } else if (!shown.empty()) {
-        const int page_width = tiles_across_page * rimmed;
-        const int page_height = static_cast<int>((shown.size() + tiles_across_page - 1) / tiles_across_page) * rimmed;
-        std::vector<std::uint32_t> page(static_cast<std::size_t>(page_width) * page_height);
+        // The tiles go into the strip's texture where they fit, which the renderer keeps anyway.
+        const int across = std::max(width / rimmed, 1);
+        const int rows = static_cast<int>((shown.size() + across - 1) / across) * rimmed;
+        const bool fit_the_strip = across * rimmed <= width && rows <= strip_height;
+        const int page_width = fit_the_strip ? width : across * rimmed;
+        const int page_height = fit_the_strip ? strip_height : rows;
+        std::vector<std::uint32_t> page(static_cast<std::size_t>(page_width) * rows);
         const auto share = [](int count, int size) { return static_cast<float>(1.0 * count / size); };
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const SDL_Point from = shown[i];
-            const int page_left = static_cast<int>(i % tiles_across_page) * rimmed;
-            const int page_top = static_cast<int>(i / tiles_across_page) * rimmed;
+            const int page_left = static_cast<int>(i % across) * rimmed;
+            const int page_top = static_cast<int>(i / across) * rimmed;
             for (int y = 0; y < rimmed; ++y) {
                 for (int x = 0; x < rimmed; ++x) {
                     page[static_cast<std::size_t>(page_top + y) * page_width + page_left + x] =
@@ -216,7 +220,13 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
                                     share(page_left + 1 + right - from.x, page_width),
                                     share(page_top + 1 + bottom - from.y, page_height)}});
         }
-        layer.texture = upload(page, page_width, page_height);
+        if (fit_the_strip) {
+            const SDL_Rect used{0, 0, page_width, rows};
+            SDL_UpdateTexture(strip.get(), &used, page.data(), page_width * static_cast<int>(sizeof(std::uint32_t)));
+            layer.texture = std::move(strip);
+        } else {
+            layer.texture = upload(page, page_width, rows);
+        }
     }
     pixels = {};
     malloc_trim(0);  // The whole picture was the largest thing that the game held for a moment.
