@@ -154,9 +154,13 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
         }
         batch_.flush();
         const SDL_Rect rows{0, 0, width, std::min(strip_height, height - top)};
-        SDL_RenderReadPixels(&renderer_, &rows, SDL_PIXELFORMAT_ARGB8888,
-                             &pixels[static_cast<std::size_t>(top) * width],
-                             width * static_cast<int>(sizeof(std::uint32_t)));
+        if (SDL_RenderReadPixels(&renderer_, &rows, SDL_PIXELFORMAT_ARGB8888,
+                                 &pixels[static_cast<std::size_t>(top) * width],
+                                 width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+            const std::string reason = SDL_GetError();
+            SDL_SetRenderTarget(&renderer_, outer_target);
+            throw std::runtime_error("Cannot read an offscreen surface back: " + reason);
+        }
     }
     SDL_SetRenderTarget(&renderer_, outer_target);
 
