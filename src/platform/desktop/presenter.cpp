@@ -16,6 +16,9 @@ SDL_BlendMode premultiplied_blend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+constexpr int tile_size = 16;
+constexpr int rimmed_tile = tile_size + 2;  ///< With a pixel all round it.
+
 }  // namespace
 
 Presenter::Presenter(SDL_Renderer& renderer, const TtfTypeface& typeface, const std::filesystem::path& image_folder,
@@ -132,19 +135,55 @@ const Presenter::PaintedSurface& Presenter::painted(const std::shared_ptr<const 
 }
 
 Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const Mark> run, int width, int height) {
-    // Painted a strip at a time, each with the marks that reach it, and read back: a texture that the renderer has
-    // drawn into stays in its keeping, at its size, for as long as the renderer lives.
+    // Painted a strip at a time and read back: a texture that the renderer has drawn into stays in its keeping, at
+    // its size, for as long as the renderer lives.
     constexpr int most_strip_pixels = 1 << 19;
     const int strip_height = std::clamp(most_strip_pixels / width, 1, height);
     SdlPointer<SDL_Texture> strip =
         own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, strip_height),
             "Cannot make an offscreen surface");
     SDL_SetTextureScaleMode(strip.get(), SDL_ScaleModeLinear);
+    Pixels picture = read_back(surface, run, *strip, width, height, strip_height);
+
+    // Stars on the dark hold a small share of the picture.
+    const std::vector<SDL_Point> shown = shown_tiles(picture);
+    Layer layer;
+    if (2 * shown.size() * rimmed_tile * rimmed_tile >= picture.values.size()) {
+        // Kept whole; a picture painted in one strip is already a texture.
+        layer = {strip_height == height ? std::move(strip) : uploaded(picture.values, width, height),
+                 {{Rect::between({}, surface.size), {0, 0, 1, 1}}},
+                 nullptr};
+    } else if (!shown.empty()) {
+        layer = tiled(surface, picture, shown, std::move(strip), strip_height);
+    }
+    picture = {};
+    malloc_trim(0);  // The whole picture was the largest thing that the game held for a moment.
+    return layer;
+}
+
+std::vector<SDL_Point> Presenter::shown_tiles(const Pixels& picture) {
+    std::vector<SDL_Point> shown;
+    for (int top = 0; top < picture.height; top += tile_size) {
+        for (int left = 0; left < picture.width; left += tile_size) {
+            bool shows = false;
+            for (int y = top - 1; y <= std::min(top + tile_size, picture.height) && !shows; ++y) {
+                for (int x = left - 1; x <= std::min(left + tile_size, picture.width) && !shows; ++x) {
+                    shows = picture.at(x, y) != 0;
+                }
+            }
+            if (shows) shown.push_back({left, top});
+        }
+    }
+    return shown;
+}
+
+Presenter::Pixels Presenter::read_back(const Surface& surface, std::span<const Mark> run, SDL_Texture& strip, int width,
+                                       int height, int strip_height) {
     const Viewport whole_picture({.room = surface.size, .size = surface.size}, {1.0 * width, 1.0 * height});
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    Pixels picture{std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height), width, height};
     batch_.flush();
     SDL_Texture* const outer_target = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, strip.get());
+    SDL_SetRenderTarget(&renderer_, &strip);
     for (int top = 0; top < height; top += strip_height) {
         clear(SDL_ALPHA_TRANSPARENT);
         const Viewport strip_picture = whole_picture.moved({0, -1.0 * top});
@@ -155,7 +194,7 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
         batch_.flush();
         const SDL_Rect rows{0, 0, width, std::min(strip_height, height - top)};
         if (SDL_RenderReadPixels(&renderer_, &rows, SDL_PIXELFORMAT_ARGB8888,
-                                 &pixels[static_cast<std::size_t>(top) * width],
+                                 &picture.values[static_cast<std::size_t>(top) * width],
                                  width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
             const std::string reason = SDL_GetError();
             SDL_SetRenderTarget(&renderer_, outer_target);
@@ -163,78 +202,58 @@ Presenter::Layer Presenter::painted_run(const Surface& surface, std::span<const 
         }
     }
     SDL_SetRenderTarget(&renderer_, outer_target);
+    return picture;
+}
 
-    const Vec2 room_per_pixel{surface.size.x / width, surface.size.y / height};
-    const auto upload = [this](const std::vector<std::uint32_t>& picture, int picture_width, int picture_height) {
-        SdlPointer<SDL_Texture> texture =
-            own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture_width,
-                                  picture_height),
-                "Cannot make an offscreen surface");
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture.get(), nullptr, picture.data(),
-                          picture_width * static_cast<int>(sizeof(std::uint32_t)));
-        return texture;
-    };
-
-    // Stars on the dark hold a small share of the picture. Each tile that shows anything keeps a rim of its
-    // neighbours' pixels, or of the edge's beyond the picture, so that filtering reads what it would read in the whole.
-    constexpr int tile = 16, rimmed = tile + 2;
-    const auto pixel = [&](int x, int y) {
-        return pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
-    };
-    std::vector<SDL_Point> shown;
-    for (int top = 0; top < height; top += tile) {
-        for (int left = 0; left < width; left += tile) {
-            bool shows = false;
-            for (int y = top - 1; y <= std::min(top + tile, height) && !shows; ++y) {
-                for (int x = left - 1; x <= std::min(left + tile, width) && !shows; ++x) shows = pixel(x, y) != 0;
-            }
-            if (shows) shown.push_back({left, top});
-        }
-    }
+Presenter::Layer Presenter::tiled(const Surface& surface, const Pixels& picture, const std::vector<SDL_Point>& shown,
+                                  SdlPointer<SDL_Texture> strip, int strip_height) {
+    // Each tile keeps a rim of its neighbours' pixels, or of the edge's beyond the picture, so that filtering reads
+    // what it would read in the whole. They go into the strip's texture where they fit, which the renderer keeps
+    // anyway.
+    const int across = std::max(picture.width / rimmed_tile, 1);
+    const int rows = static_cast<int>((shown.size() + across - 1) / across) * rimmed_tile;
+    const bool fit_the_strip = across * rimmed_tile <= picture.width && rows <= strip_height;
+    const int page_width = fit_the_strip ? picture.width : across * rimmed_tile;
+    const int page_height = fit_the_strip ? strip_height : rows;
+    const Vec2 room_per_pixel{surface.size.x / picture.width, surface.size.y / picture.height};
+    const auto share = [](int count, int size) { return static_cast<float>(1.0 * count / size); };
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(page_width) * rows);
     Layer layer;
-    if (2 * shown.size() * rimmed * rimmed >= pixels.size()) {
-        // Kept whole; a picture painted in one strip is already a texture.
-        layer = {strip_height == height ? std::move(strip) : upload(pixels, width, height),
-                 {{Rect::between({}, surface.size), {0, 0, 1, 1}}},
-                 nullptr};
-    } else if (!shown.empty()) {
-        // The tiles go into the strip's texture where they fit, which the renderer keeps anyway.
-        const int across = std::max(width / rimmed, 1);
-        const int rows = static_cast<int>((shown.size() + across - 1) / across) * rimmed;
-        const bool fit_the_strip = across * rimmed <= width && rows <= strip_height;
-        const int page_width = fit_the_strip ? width : across * rimmed;
-        const int page_height = fit_the_strip ? strip_height : rows;
-        std::vector<std::uint32_t> page(static_cast<std::size_t>(page_width) * rows);
-        const auto share = [](int count, int size) { return static_cast<float>(1.0 * count / size); };
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const SDL_Point from = shown[i];
-            const int page_left = static_cast<int>(i % across) * rimmed;
-            const int page_top = static_cast<int>(i / across) * rimmed;
-            for (int y = 0; y < rimmed; ++y) {
-                for (int x = 0; x < rimmed; ++x) {
-                    page[static_cast<std::size_t>(page_top + y) * page_width + page_left + x] =
-                        pixel(from.x + x - 1, from.y + y - 1);
-                }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const SDL_Point from = shown[i];
+        const int page_left = static_cast<int>(i % across) * rimmed_tile;
+        const int page_top = static_cast<int>(i / across) * rimmed_tile;
+        for (int y = 0; y < rimmed_tile; ++y) {
+            for (int x = 0; x < rimmed_tile; ++x) {
+                page[static_cast<std::size_t>(page_top + y) * page_width + page_left + x] =
+                    picture.at(from.x + x - 1, from.y + y - 1);
             }
-            const int right = std::min(from.x + tile, width), bottom = std::min(from.y + tile, height);
-            layer.tiles.push_back({Rect::between({from.x * room_per_pixel.x, from.y * room_per_pixel.y},
-                                                 {right * room_per_pixel.x, bottom * room_per_pixel.y}),
-                                   {share(page_left + 1, page_width), share(page_top + 1, page_height),
-                                    share(page_left + 1 + right - from.x, page_width),
-                                    share(page_top + 1 + bottom - from.y, page_height)}});
         }
-        if (fit_the_strip) {
-            const SDL_Rect used{0, 0, page_width, rows};
-            SDL_UpdateTexture(strip.get(), &used, page.data(), page_width * static_cast<int>(sizeof(std::uint32_t)));
-            layer.texture = std::move(strip);
-        } else {
-            layer.texture = upload(page, page_width, rows);
-        }
+        const int right = std::min(from.x + tile_size, picture.width);
+        const int bottom = std::min(from.y + tile_size, picture.height);
+        layer.tiles.push_back(
+            {Rect::between({from.x * room_per_pixel.x, from.y * room_per_pixel.y},
+                           {right * room_per_pixel.x, bottom * room_per_pixel.y}),
+             {share(page_left + 1, page_width), share(page_top + 1, page_height),
+              share(page_left + 1 + right - from.x, page_width), share(page_top + 1 + bottom - from.y, page_height)}});
     }
-    pixels = {};
-    malloc_trim(0);  // The whole picture was the largest thing that the game held for a moment.
+    if (fit_the_strip) {
+        const SDL_Rect used{0, 0, page_width, rows};
+        SDL_UpdateTexture(strip.get(), &used, page.data(), page_width * static_cast<int>(sizeof(std::uint32_t)));
+        layer.texture = std::move(strip);
+    } else {
+        layer.texture = uploaded(page, page_width, rows);
+    }
     return layer;
+}
+
+SdlPointer<SDL_Texture> Presenter::uploaded(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    SdlPointer<SDL_Texture> texture =
+        own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+            "Cannot make an offscreen surface");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(std::uint32_t)));
+    return texture;
 }
 
 bool Presenter::may_reach(const Mark& mark, const Viewport& viewport, int rows) const {

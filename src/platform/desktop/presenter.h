@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <list>
 
 #include "platform/desktop/atlas.h"
@@ -21,6 +22,18 @@ public:
     void forget_surfaces() { surfaces_.clear(); }
 
 private:
+    /// A picture read back from the renderer, row by row, with its colours multiplied by their alpha.
+    struct Pixels {
+        std::vector<std::uint32_t> values;
+        int width = 0;
+        int height = 0;
+
+        /// Beyond the edge, the pixel on the edge, as filtering reads it.
+        std::uint32_t at(int x, int y) const {
+            return values[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+        }
+    };
+
     /// A stretch of a surface's picture, in the surface's room units, and where its pixels lie.
     struct Tile {
         Rect bounds;
@@ -50,6 +63,13 @@ private:
     void paint_bars(const Rect& picture, Vec2 window);
     const PaintedSurface& painted(const std::shared_ptr<const Surface>& surface);
     Layer painted_run(const Surface& surface, std::span<const Mark> run, int width, int height);
+    Pixels read_back(const Surface& surface, std::span<const Mark> run, SDL_Texture& strip, int width, int height,
+                     int strip_height);
+    Layer tiled(const Surface& surface, const Pixels& picture, const std::vector<SDL_Point>& shown,
+                SdlPointer<SDL_Texture> strip, int strip_height);
+    SdlPointer<SDL_Texture> uploaded(const std::vector<std::uint32_t>& pixels, int width, int height);
+    /// The top left corners of the tiles that show anything, their rims included.
+    static std::vector<SDL_Point> shown_tiles(const Pixels& picture);
     /// Whether a mark may show anything on the window's first `rows` rows.
     bool may_reach(const Mark& mark, const Viewport& viewport, int rows) const;
     void clear(std::uint8_t alpha);
