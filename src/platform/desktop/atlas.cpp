@@ -107,13 +107,17 @@ Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::s
 
     std::sort(cutouts.begin(), cutouts.end(),
               [](const Cutout& a, const Cutout& b) { return a.bitmap.height() > b.bitmap.height(); });
-    ShelfPacker trial(page_width);
-    for (const Cutout& cutout : cutouts) trial.place(cutout.bitmap.width(), cutout.bitmap.height());
-    page_.emplace(renderer, page_width, trial.height_used());
-    for (const Cutout& cutout : cutouts) *cutout.area = page_->add(cutout.bitmap).value();
+    std::vector<SDL_Point> sizes;
+    for (const Cutout& cutout : cutouts) sizes.push_back({cutout.bitmap.width(), cutout.bitmap.height()});
+    const std::vector<SDL_Rect> places = pack_tightly(sizes, page_width);
+    int height = 1;
+    for (const SDL_Rect& place : places) height = std::max(height, place.y + place.h);
+    page_.emplace(renderer, page_width, height);
+    for (std::size_t i = 0; i < cutouts.size(); ++i) *cutouts[i].area = page_->add(cutouts[i].bitmap, places[i]);
 
     // The cutouts are the most that the game ever holds at once, and the allocator would keep their room.
     cutouts.clear();
+    sizes = {};
     malloc_trim(0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/desktop/bitmap.h"
 
@@ -21,6 +23,11 @@ private:
     int shelf_height_ = 0;
 };
 
+/// Places rectangles of these sizes, in this order, in a strip `width` wide: each as high up as it fits among those
+/// placed before it, and then as far left. It wastes least when the tallest come first. A rectangle wider than the
+/// strip is placed at its left edge, beyond it.
+std::vector<SDL_Rect> pack_tightly(std::span<const SDL_Point> sizes, int width);
+
 /// One texture that holds many bitmaps, so that they draw in one batch.
 class TexturePage {
 public:
@@ -28,6 +35,9 @@ public:
 
     /// The bitmap's outermost pixels must be transparent. Nothing when the page is full.
     std::optional<TextureArea> add(const Bitmap& bitmap);
+
+    /// The same, at a place of the caller's choosing, which must lie inside the page.
+    TextureArea add(const Bitmap& bitmap, const SDL_Rect& place);
 
     int height() const { return height_; }
 
