@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "galaxy/date_stamp.h"
 #include "galaxy/row_write.h"
 #include "platform/text.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
+#include "support/travel.h"
 #include "views/menu_fixture.h"
 
 // Whole journeys of a player, on a sector of the game's own: the player acts only through the pointer and the keys,
@@ -12,12 +14,16 @@
 namespace suns {
 namespace {
 
+using testing::ElementsAre;
+using testing::Gt;
+
 constexpr double hour = 3600;
 constexpr Vec2 room_centre{960, 540};
 
 constexpr Vec2 conquer_button{1920 - 1920 / 20.0, 1080 / 6.0};  ///< Also Decolonize, on the player's own planets.
 constexpr Vec2 banner_button{1920 - 1920 / 12.0, 1080 / 6.0};
 constexpr Vec2 back_button{960, 50};  ///< From a planet to its star system, and on to the map.
+constexpr double minute = 60;
 
 /// Where the gauge bars of the planet menu take a touch, by gauge.
 constexpr std::array<double, 4> gauge_rows{75, 125, 175, 225};
@@ -26,7 +32,7 @@ class Journeys : public testing::Test {
 protected:
     Journeys() {
         game.network.records = false;
-        bare_planet(game, home_row, game.player(), {{3, 2, 2}});  // The smallest fleet that the game lets it keep.
+        home().alarmatk() = 100'000;  // The computer's first attack on the home planet is weeks away.
     }
 
     World& world() { return game.world(); }
@@ -37,14 +43,39 @@ protected:
             game.run_until([&] { return world().sector.phpload; }, 600 * (1 + 2 * game.network.one_way_frames)));
     }
 
-    /// Drags one gauge of the open planet menu to a value.
+    /// Drags one gauge of the open planet menu to a value. The bar takes no touch on its very end, so 0 is set as a
+    /// sliver, which the planet's next pass switches off.
     void set_gauge(StatKind kind, double value) {
-        hold_at(game, {gauge_column + 2 * value, gauge_rows[static_cast<std::size_t>(kind)]});
+        hold_at(game, {gauge_column + std::max(2 * value, 1.0), gauge_rows[static_cast<std::size_t>(kind)]});
+    }
+
+    /// Opens the planet menu with its button, and waits until the panel has slid in to the last fraction of a pixel
+    /// that a place in the room can show, so that the bars stand where they rest.
+    void open_menu() {
+        game.click(planet_menu_button_place(landscape_room));
+        ASSERT_TRUE(game.run_until([&] { return panel_left + world().menus.xxmenulerp == panel_left; }, 600));
     }
 
     void close_menu() {
         game.click(planet_menu_button_place(landscape_room));
         game.run(60);
+    }
+
+    /// Opens the home planet's menu, sets the gauges of resources and ships, and closes it.
+    void set_home_gauges(double ress, double ships) {
+        travel_to(game, home_row);
+        open_menu();
+        set_gauge(StatKind::statress, ress);
+        set_gauge(StatKind::statship, ships);
+        close_menu();
+    }
+
+    /// Launches ships of the planet on view with a tap, and takes them all with a drag.
+    void launch_and_select() {
+        game.click(room_centre);
+        game.run(3);
+        game.drag({400, 200}, {1500, 900});
+        game.run(frames_between_taps);
     }
 
     /// Runs until the sweep has merged this row once more.
@@ -56,12 +87,9 @@ protected:
 
     /// Launches ships from one planet with a tap, takes them all with a drag, and sends them to the other with a tap.
     void send_fleet(Row from, Row to) {
-        game.look_at(from);
-        game.click(room_centre);
-        game.run(3);
-        game.drag({400, 200}, {1500, 900});
-        game.run(25);  // A release sooner would be a double tap, which lets them go.
-        game.look_at(to);
+        travel_to(game, from);
+        launch_and_select();
+        travel_to(game, to);
         game.click(room_centre);
     }
 
@@ -91,62 +119,66 @@ protected:
 };
 
 TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem) {
-    open_planet_menu(game);
+    open_menu();
     set_gauge(StatKind::statress, 60);
     set_gauge(StatKind::statship, 40);  // Type II, at 200,000 each.
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0}));
     close_menu();
     after_home_pass();
     const double ress_before = home().ress();
+    ASSERT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3, 2})) << "a new game's home fleet";
+    ASSERT_EQ(home().science(), 0);
 
-    game.close_for(8 * hour);
+    game.close_window_for(8 * hour);
     ASSERT_TRUE(game.run_until([&] { return !world().obj_info.queue.empty(); }, row_count));
 
-    // Eight hours and the 500 frames to the next pass, at 100 a second into each of the nine stocks, and 0.0986 % more
-    // for the home fleet of 3/2/2: 28,808.33 s x 100.0986 = 2,883,672.97. Then 129 ships at 200,000 out of all that.
-    const double ress_left = ress_before + 9 * 2'883'672 - 129 * 200'000;
+    // Eight hours and the 501 frames to the next pass, the closing's own among them: 28,808.35 s, at 100 a second into
+    // each of the nine stocks, and 0.1329 % more for the home fleet of 5/3/2: 2,884,662.40. Then 129 ships at 200,000
+    // out of all that.
+    const double ress_left = ress_before + 9 * 2'884'662 - 129 * 200'000;
     EXPECT_EQ(home().ress(), ress_left);
     for (const double stock : home().stocks()) EXPECT_EQ(stock, std::floor(ress_left / 9));
-    EXPECT_EQ(values_of(home().ships()), (std::array<double, 7>{3, 2 + 129, 2}));
+    EXPECT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3 + 129, 2}));
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0})) << "kept through the night";
 
     game.run(60);
-    EXPECT_TRUE(game.shows_text("During your absence you brought back 2883672 resources on your home planet"));
+    EXPECT_TRUE(game.shows_text("During your absence you brought back 2884662 resources on your home planet"));
     game.run(600);
     EXPECT_TRUE(game.shows_text("During your absence you built 129 ships on your home planet"));
     game.run(600);
     for (const Notification& news : world().obj_info.queue) EXPECT_NE(news.mode, InfoKind::infolost);
 
-    open_planet_menu(game);
+    open_menu();
     EXPECT_GT(home().ress(), ress_left) << "the passes since went on producing";
     EXPECT_TRUE(game.shows_text(string_add_delimiter(home().ress())));
-    EXPECT_TRUE(game.shows_text("136"));
+    EXPECT_TRUE(game.shows_text("139"));
 }
 
 TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
-    constexpr Row free_row =
-        10;  // Nobody's, 278 frames away, its attack two weeks off, 4.7 hours from a living climate.
+    // Nobody's, 278 frames away, its attack two weeks off, 4.7 hours from a living climate.
+    constexpr Row free_row = 10;
     const auto target = [&] { return game.planet(free_row); };  // A new one after each closing.
     ASSERT_EQ(target().idnow(), noplayer);
-    fill(home().stocks(), 150'000);  // Enough for one ship of type V, and not for a larger one.
     wait_for_sector();
 
-    open_planet_menu(game);
-    set_gauge(StatKind::statress, 10);
-    set_gauge(StatKind::statship, 90);
-    close_menu();
+    // Half an hour of resources alone: 1,800 s at 100 a second into each of the nine stocks, 1.6 million in all, is
+    // enough for a ship of type V at 1,250,000 and not for a larger one.
+    set_home_gauges(90, 0);
+    game.clock.advance(30 * minute);
+    after_home_pass();
+    ASSERT_GE(home().ress(), 1'250'000);
+    ASSERT_LT(home().ress(), 10'800'000);
+    set_home_gauges(10, 90);
     ASSERT_TRUE(game.run_until([&] { return home().ships(ShipType::emperor) == 1; }, row_count));
+    EXPECT_EQ(home().ships(ShipType::crusader) + home().ships(ShipType::imperator), 0);
 
-    game.click(room_centre);  // Launches it, and a ship of type I beside it.
-    game.run(3);
-    game.drag({400, 200}, {1500, 900});
-    game.run(25);
-    game.look_at(free_row);
+    launch_and_select();  // It, and one ship of each other hull.
+    travel_to(game, free_row);
     game.click(room_centre);
     EXPECT_EQ(target().alarmcolo(), target().remoteness()) << "its travel time";
     EXPECT_EQ(home().ships(ShipType::emperor), 0);
 
-    game.close_for(10 * hour);
+    game.close_window_for(10 * hour);
     wait_for_sector();
     ASSERT_TRUE(game.run_until([&] { return target().idnow() == game.player(); }, 5 * row_count));
     EXPECT_NEAR(target().radiativepower(), 123'398.5, 0.5001) << "its climate is the home planet's";
@@ -156,7 +188,6 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     // The banner tells of it, and takes the player there.
     const std::string news = "You colonized " + target().planetname();
     ASSERT_TRUE(game.run_until([&] { return game.shows_text(news); }, 10 * 600));
-    game.look_at(home_row);
     game.click(banner_button);
     EXPECT_TRUE(world().view.shows(free_row));
 
@@ -168,32 +199,45 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
 
 TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDoubled) {
     constexpr Row target_row = 25;  // 421 passes away.
+    // A fleet of several hundred, built over two closings: a night of type I ships, then a day of type IV.
+    set_home_gauges(80, 20);
+    game.close_window_for(12 * hour);
+    after_home_pass();
+    set_home_gauges(20, 80);
+    game.close_window_for(24 * hour);
+    after_home_pass();
+    const double fleet = home().totalships();
+    ASSERT_GT(fleet, 500);
+    set_home_gauges(90, 0);
+
+    // The galaxy as the player finds it in the morning: a faction's planet, held by 40 ships, as it stands at this hour
+    // both in the game and on the sector.
     const Planet target = bare_planet(game, target_row, dominion, {{40}});
-    bare_planet(game, home_row, game.player(), {{300, 100, 50, 20, 10}});
+    target.date() = stamp_now(game.clock);
     wait_for_sector();
     write_row(world(), target);
 
-    game.look_at(target_row);
-    open_planet_menu(game);
+    travel_to(game, target_row);
+    open_menu();
     game.click(conquer_button);
     ASSERT_EQ(target.idatk(), game.player());
     EXPECT_EQ(target.alarmatk(), 421);
-    EXPECT_EQ(target.totalflotteatk(), 480);
+    EXPECT_EQ(target.totalflotteatk(), fleet);
     close_menu();
 
     // While the player looks elsewhere, each sweep of the planet counts its attack down by one pass for each 30 seconds
     // since the last, and the home planet pays as many ships: three and a half hours, and 420 ships.
-    for (int level = 0; level < 2; ++level) game.click(back_button);
+    for (int level = 0; level < 2; ++level) tap(game, back_button);
     ASSERT_EQ(world().view.echelle, ViewLevel::galaxyview);
     for (int chunk = 0; chunk < 30 && target.alarmatk() > 0; ++chunk) {
         game.clock.advance(10 * 60);
         sweep_past(target_row);
     }
     ASSERT_EQ(target.alarmatk(), 0);
-    EXPECT_EQ(home().totalships(), 60);
+    EXPECT_EQ(home().totalships(), fleet - 420);
 
     // The player watches the battle, in which the planet's defenders are worn down until its owner flees.
-    game.look_at(target_row);
+    travel_to(game, target_row);
     ASSERT_TRUE(game.run_until([&] { return target.idnow() == game.player(); }, 20 * row_count));
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1})) << "the garrison of a conquest";
     EXPECT_GT(target.alarmatk(), 0) << "a faction's attack comes next";
@@ -202,14 +246,20 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     // There and back: every ship that leaves one planet lands on the other. The player's planets are in his own guild,
     // so the sector hears of each arrival.
     const int ships = total_ships(target_row);
+    std::array<double, 7> landed = values_of(target.ships());
     send_fleet(home_row, target_row);
-    EXPECT_EQ(ships_in_flight(), 5) << "one of each hull beyond the reserve of the first two";
+    // One of each of the seven hulls that the home planet has beyond its reserve, and one of type I for each other:
+    // after the war it keeps no more than the reserve of types II and III, and none of types V to VII.
+    ASSERT_THAT(values_of(home().ships()), ElementsAre(Gt(2), 2, 1, Gt(0), 0, 0, 0));
+    EXPECT_EQ(ships_in_flight(), 7);
     game.run(static_cast<int>(target.remoteness()) + 60);
     EXPECT_EQ(ships_in_flight(), 0);
-    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{4, 2, 2, 1, 1}));
+    landed[0] += 6;
+    landed[3] += 1;
+    EXPECT_EQ(values_of(target.ships()), landed);
     sweep_past(target_row);
     sweep_past(target_row);
-    EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{4, 2, 2, 1, 1})) << "the sector has them too";
+    EXPECT_EQ(values_of(target.ships()), landed) << "the sector has them too";
     EXPECT_EQ(total_ships(target_row), ships);
 
     send_fleet(target_row, home_row);
@@ -222,8 +272,8 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
 
     // Given up, the planet sends its ships home and keeps a garrison.
     const double home_ships = sum_of(home().ships()) + sum_of(target.ships());
-    game.look_at(target_row);
-    open_planet_menu(game);
+    travel_to(game, target_row);
+    open_menu();
     for (int click = 0; click < 3; ++click) game.click(conquer_button);
     EXPECT_EQ(target.idnow(), noplayer);
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1}));
@@ -240,11 +290,12 @@ TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
     constexpr Row colony_row = 25;
     wait_for_sector();
     const Planet colony = bare_planet(game, colony_row, game.player(), {{60, 30, 10}});
-    for (int zone = 1; zone <= 10; ++zone) colony.defzone(zone) = 1;  // So strong a defence never falls.
-    set_attack(colony, xahor, 2, {{100, 40, 20, 10}});
+    for (int zone = 1; zone <= 10; ++zone) colony.defzone(zone) = 1;  // So strong a defence holds.
+    colony.encountertimer() = 100'000;  // Nor do derelicts or raiders wait near it, to change its ships.
+    set_attack(colony, xahor, 2, {{80, 30, 15, 5}});
     write_row(world(), colony);
 
-    game.look_at(colony_row);
+    travel_to(game, colony_row);
     ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, 3 * row_count));
     EXPECT_TRUE(game.shows_text(colony.planetname() + " is under attack !"));
 

@@ -36,6 +36,13 @@ void TestGame::close_for(double seconds) {
     start();
 }
 
+void TestGame::close_window_for(double seconds) {
+    window.events.push_back({Kind::quit});
+    run();
+    if (!game_->is_over()) throw std::runtime_error("a closed window left the game running");
+    close_for(seconds);
+}
+
 void TestGame::look_at(Row row) {
     View& view = world().view;
     view.echelle = ViewLevel::planetview;

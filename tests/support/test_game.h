@@ -39,6 +39,9 @@ public:
     /// Ends the game, lets time pass, and starts it again from its saves.
     void close_for(double seconds);
 
+    /// The same, as a player does it: the window is closed, and the game ends as the desktop loop ends it.
+    void close_window_for(double seconds);
+
     /// Puts a planet on view without the way there, and runs until it is drawn.
     void look_at(Row row);
 
