@@ -17,13 +17,13 @@ namespace {
 using testing::ElementsAre;
 using testing::Gt;
 
-constexpr double hour = 3600;
+constexpr double minute = 60;
+constexpr double hour = 60 * minute;
 constexpr Vec2 room_centre{960, 540};
 
 constexpr Vec2 conquer_button{1920 - 1920 / 20.0, 1080 / 6.0};  ///< Also Decolonize, on the player's own planets.
 constexpr Vec2 banner_button{1920 - 1920 / 12.0, 1080 / 6.0};
 constexpr Vec2 back_button{960, 50};  ///< From a planet to its star system, and on to the map.
-constexpr double minute = 60;
 
 /// Where the gauge bars of the planet menu take a touch, by gauge.
 constexpr std::array<double, 4> gauge_rows{75, 125, 175, 225};

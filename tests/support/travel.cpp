@@ -6,8 +6,8 @@ namespace suns {
 namespace {
 
 constexpr double back_button_reach = 50;
-constexpr double pick_reach = 40;    ///< Of a dot on the map or in a system.
-constexpr int most_taps = 8;         ///< The longest way is four.
+constexpr double pick_reach = 40;          ///< Of a dot on the map or in a system.
+constexpr int most_taps = 8;               ///< The longest way is four.
 constexpr int most_frames_to_wait = 3600;  ///< An orbit turns a whole round in this time.
 
 Vec2 back_button_place(TestGame& game) { return {game.world().centre().x, 50}; }
