@@ -289,14 +289,19 @@ TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
     game.network.one_way_frames = GetParam();
     constexpr Row colony_row = 25;
     wait_for_sector();
+    // The computer's attack is timed so that the sweep comes back to the colony while the battle is at its height,
+    // with ships lost since the colony's last pass: on the slow sector a round of the sweep takes 19 frames a row,
+    // about 19 passes, and the heaviest losses come some five passes after the attack strikes.
+    sweep_past(colony_row);
+    const int countdown = GetParam() == 0 ? 2 : 13;
     const Planet colony = bare_planet(game, colony_row, game.player(), {{60, 30, 10}});
     for (int zone = 1; zone <= 10; ++zone) colony.defzone(zone) = 1;  // So strong a defence holds.
     colony.encountertimer() = 100'000;  // Nor do derelicts or raiders wait near it, to change its ships.
-    set_attack(colony, xahor, 2, {{80, 30, 15, 5}});
+    set_attack(colony, xahor, countdown, {{80, 30, 15, 5}});
     write_row(world(), colony);
 
     travel_to(game, colony_row);
-    ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, 3 * row_count));
+    ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, (countdown + 1) * row_count));
     EXPECT_TRUE(game.shows_text(colony.planetname() + " is under attack !"));
 
     // Every merge of the sector's copy during the battle leaves the ships that were shot down lost.
