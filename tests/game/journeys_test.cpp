@@ -112,6 +112,61 @@ protected:
         ASSERT_TRUE(game.run_until([&] { return world().economy.buildaffect == home_row; }, row_count));
     }
 
+    /// Runs until the sweep has just sent the sector its request for this row.
+    void until_asked_for(Row row) {
+        const int most_frames = 600 * (1 + 2 * game.network.one_way_frames);
+        ASSERT_TRUE(game.run_until([&] { return world().sector.buildaffect2 != row; }, most_frames));
+        ASSERT_TRUE(game.run_until([&] { return world().sector.buildaffect2 == row; }, most_frames));
+    }
+
+    /// Sends ships of the home planet to one of the player's planets so that they land there while the sector's answer
+    /// for its row is on the way, midway between the sweep's request and its merge. Gives the planet's new counts.
+    std::array<double, 7> land_fleet_while_asked_for(Row row) {
+        const Planet planet = game.planet(row);
+        const int flight = static_cast<int>(planet.remoteness());  // In frames, from the home planet.
+        const int one_way = game.network.one_way_frames;
+        const auto rows_before = [row](int rows) { return (row - rows % row_count + row_count) % row_count; };
+
+        // The sweep asks for one row after another at a steady pace, which sets when to send the fleet. The launched
+        // ships do not keep station for long, so the player goes for them shortly before.
+        const auto frames_to_next_row = [&] {
+            const Row asked = world().sector.buildaffect2;
+            int frames = 0;
+            for (; world().sector.buildaffect2 == asked && frames < 600; ++frames) game.run();  // 600: a stalled sweep.
+            return frames;
+        };
+        frames_to_next_row();
+        const int frames_per_row = frames_to_next_row();
+        const int rows_ahead = (flight + 400) / frames_per_row + 1;
+        until_asked_for(rows_before(rows_ahead));
+        const double asked_at = game.clock.now();
+
+        travel_to(game, home_row);
+        launch_and_select();
+        travel_to(game, row);
+        std::array<double, 7> landed = values_of(planet.ships());
+        for (const Ship& ship : game.units().obj_ship) landed.at(number_of(ship.type) - 1) += ship.suislepatron;
+
+        const int frames_since = static_cast<int>(std::lround(seconds_between(asked_at, game.clock.now()) * 60));
+        const int wait = rows_ahead * frames_per_row + one_way - flight - frames_since;
+        EXPECT_GE(wait, 0) << "the way there took longer than the flight";
+        game.run(std::max(wait, 0));
+        game.click(room_centre);
+        EXPECT_EQ(ships_in_flight(), sum_of(landed) - sum_of(planet.ships())) << "all that were taken are sent";
+
+        int frames_asked = -1;  // Since the sweep's request for the row went out.
+        for (int frame = 0; frame < flight + 60 && ships_in_flight() > 0; ++frame) {
+            game.run();
+            frames_asked = world().sector.buildaffect2 == row ? frames_asked + 1 : -1;
+        }
+        EXPECT_EQ(values_of(planet.ships()), landed);
+        // A sector that answers at once leaves no time between the two.
+        if (one_way > 0) {
+            EXPECT_THAT(frames_asked, testing::AllOf(Gt(0), testing::Lt(2 * one_way)));
+        }
+        return landed;
+    }
+
     std::ostringstream log;
     std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
     EmbeddedSector door{sector};
@@ -317,12 +372,20 @@ TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
     EXPECT_TRUE(is_faction(colony.idatk())) << "the next attack is a faction's";
 
     // The sector hears of the end, and the sweeps that follow bring neither the attack nor a lost ship back.
-    for (int sweep = 0; sweep < 4; ++sweep) {
+    const auto sweep_and_check = [&](int sweep) {
         sweep_past(colony_row);
         EXPECT_EQ(sum_of(colony.ships()), ships) << "sweep " << sweep;
         EXPECT_GT(colony.alarmatk(), 0) << "sweep " << sweep;
         EXPECT_EQ(colony.idnow(), game.player());
-    }
+    };
+    for (int sweep = 0; sweep < 2; ++sweep) sweep_and_check(sweep);
+
+    // A fleet from home lands on the colony while the sector's answer for its row is on the way. That answer was made
+    // before the landing was written, so the merge must not put the colony's older counts back.
+    const std::array<double, 7> reinforced = land_fleet_while_asked_for(colony_row);
+    ships = sum_of(reinforced);
+    for (int sweep = 2; sweep < 4; ++sweep) sweep_and_check(sweep);
+    EXPECT_EQ(values_of(colony.ships()), reinforced);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnASector, AttackOnAColony, testing::Values(0, 9),
