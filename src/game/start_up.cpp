@@ -1,5 +1,6 @@
 #include "game/start_up.h"
 
+#include "galaxy/date_stamp.h"
 #include "galaxy/sounds.h"
 #include "views/view_frame.h"
 
@@ -14,6 +15,11 @@ void forget_stamps_of_another_sector(Grid& grid, ServerSettings& server) {
     server.swept = server.base;
 }
 
+/// A save made while the clock ran fast would otherwise hold its rows against every honest record until that hour.
+void bring_back_stamps_ahead(Grid& grid, const Clock& clock) {
+    for (Row row = home_row; row < row_count; ++row) grid[row].date() = stamp_within_allowance(grid[row].date(), clock);
+}
+
 }  // namespace
 
 void start_up(World& world) {
@@ -23,6 +29,7 @@ void start_up(World& world) {
     if (!world.planetary.holds_galaxy()) world.timers.generator.set(2);
     world.planetary.clear_run_columns();
     forget_stamps_of_another_sector(world.planetary, world.server);
+    bring_back_stamps_ahead(world.planetary, world.platform.clock);
     world.timers.asteroid.set(world.random.uniform(500, 10000));
 
     world.view.optiportabletaillelerp = world.view.optiportabletaillevar = world.view.optiportabletaille;

@@ -60,7 +60,7 @@ void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
     }
     planet.set_idatk(record.idatk);
     planet.set_idnow(merged_owner(planet, record.idnow, player));
-    planet.date() = record.date;
+    planet.date() = stamp_within_allowance(record.date, world.platform.clock);
     take_economy(planet, record);
     if (planet.is_owned_or_attacked_by(player)) reconcile_losses(planet);
     fill(planet.loss_counters(), 0);

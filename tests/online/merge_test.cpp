@@ -126,7 +126,8 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
         EXPECT_EQ(planet.ships(ShipType::horus), 9 + c.built);
         EXPECT_NEAR(planet.ress(), c.ress, 8);
         EXPECT_EQ(was_written(), c.is_written);
-        EXPECT_EQ(planet.date(), c.is_written ? stamp_now(game.clock) : record.date);
+        EXPECT_EQ(planet.date(),
+                  c.is_written ? stamp_now(game.clock) : stamp_within_allowance(record.date, game.clock));
     }
 }
 

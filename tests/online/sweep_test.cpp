@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "galaxy/date_stamp.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "online/carrier.h"
@@ -9,6 +10,8 @@
 
 namespace suns {
 namespace {
+
+constexpr PlayerId rival{777};
 
 class Sweep : public testing::Test {
 protected:
@@ -29,6 +32,12 @@ protected:
         game.world().menus.menuplanet3 = tab;
         dismiss_carrier(game.world());
         game.run();
+    }
+
+    /// Runs until the sweep has merged this row once more.
+    void sweep_past(Row row) {
+        ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 != row + 1; }, 2));
+        ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == row + 1; }, 2 * row_count));
     }
 
     void close_players_menu() {
@@ -150,6 +159,46 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
     EXPECT_EQ(planet.ships(ShipType::horus), 40);
 }
+
+/// Where a row's stamp from a clock far ahead comes from.
+enum class StampAhead { in_an_answer, in_the_save };
+
+class StampsAhead : public Sweep, public testing::WithParamInterface<StampAhead> {};
+
+TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
+    constexpr Row row = 30;
+    constexpr PlayerId stranger{4242};
+    constexpr double far_ahead = 1e15;
+    constexpr double far_off = 100'000;  // No attack comes in the meantime.
+    if (GetParam() == StampAhead::in_an_answer) {
+        game.world().requests.scr_ecritureplanet(
+            {.id = row, .alarmatk = far_off, .date = far_ahead, .ships = {5}, .idnow = stranger, .idname = "Mal"});
+        sweep_past(row);
+    } else {
+        bare_planet(game, row, stranger, {{5}}).date() = far_ahead;
+        game.close_for(1);
+    }
+    EXPECT_EQ(game.planet(row).idnow(), stranger);
+    EXPECT_LE(game.planet(row).date(), stamp_within_allowance(far_ahead, game.clock));
+
+    game.clock.advance(stamp_allowance_seconds + 2);
+    const PlanetRecord honest{.id = row,
+                              .alarmatk = far_off,
+                              .date = std::floor(stamp_now(game.clock)),
+                              .ships = {9},
+                              .idnow = rival,
+                              .idname = "Ada"};
+    game.world().requests.scr_ecritureplanet(honest);
+    sweep_past(row);
+    EXPECT_EQ(game.planet(row).idnow(), rival);
+    EXPECT_EQ(game.planet(row).idname(), "Ada");
+    EXPECT_EQ(game.planet(row).date(), honest.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, StampsAhead, testing::Values(StampAhead::in_an_answer, StampAhead::in_the_save),
+                         [](const auto& info) {
+                             return info.param == StampAhead::in_an_answer ? "InAnAnswer" : "InTheSave";
+                         });
 
 }  // namespace
 }  // namespace suns
