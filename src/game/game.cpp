@@ -77,7 +77,7 @@ void Game::run_timers() {
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();
-    if (obj_highscore) run_menu_timeout(world, *obj_highscore);
+    if (obj_highscore) run_carrier_timers(world, *obj_highscore);
 
     world.obj_info.tick();
     run_unit_timers(world, units);

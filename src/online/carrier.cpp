@@ -26,7 +26,6 @@ void ask_for_list(World& world, Carrier& carrier) {
     const PlayerId player = world.player.idfixe;
     switch (world.menus.menuplanet3) {
         case OnlineTab::scorestab:
-            push_score(world);
             await(carrier, requests.get_scores(world.menus.modetri, carrier.player_name, listed_scores),
                   Awaited::scores);
             break;
@@ -47,6 +46,28 @@ void ask_for_list(World& world, Carrier& carrier) {
     }
 }
 
+/// Asks again for what the carrier waits for. A list carrier keeps saying that the connection failed until its list
+/// comes.
+void ask_again(World& world, Carrier& carrier) {
+    if (carrier.kind == CarrierKind::sweepcarrier) return ask_for_sweep_row(world, carrier);
+    ask_for_list(world, carrier);
+}
+
+int pause_after(int failures) {
+    int pause = first_pause_after_failure;
+    for (int failure = 1; failure < failures && pause < longest_pause_after_failure; ++failure) pause *= 2;
+    return std::min(pause, longest_pause_after_failure);
+}
+
+void run_menu_timeout(World& world, Carrier& carrier) {
+    if (!carrier.menu_timeout.tick()) return;
+    carrier.menu_timeout.set(later_menu_timeout);
+    if (world.menus.menuplanet != Overlay::playersmenu) return;
+    world.menus.menuplanet = Overlay::nooverlay;
+    world.obj_info.scr_addinfo(" ", InfoKind::infoplayersmenu, home_row);
+    dismiss_carrier(world);
+}
+
 void read_list(Carrier& carrier) {
     if (carrier.awaited == Awaited::chat) {
         carrier.messages = read_chat_records(carrier.text2);
@@ -61,6 +82,7 @@ Carrier make_carrier(World& world) {
     Carrier carrier{.player_name = world.player.idfixe};
     if (world.menus.menuplanet == Overlay::playersmenu) {
         carrier.kind = CarrierKind::listcarrier;
+        if (world.menus.menuplanet3 == OnlineTab::scorestab) push_score(world);
         ask_for_list(world, carrier);
     } else {
         carrier.kind = CarrierKind::sweepcarrier;
@@ -74,20 +96,18 @@ void take_answer(Carrier& carrier, const HttpAnswer& answer) {
     if (answer.result.empty() || answer.result == io_exception) {
         carrier.text = text_no_connection;
         carrier.text2.clear();
+        carrier.ask_again.set(pause_after(++carrier.failures));
         return;
     }
+    carrier.failures = 0;
     carrier.text = text_ready;
     carrier.text2 = answer.result;
     read_list(carrier);
 }
 
-void run_menu_timeout(World& world, Carrier& carrier) {
-    if (!carrier.menu_timeout.tick()) return;
-    carrier.menu_timeout.set(later_menu_timeout);
-    if (world.menus.menuplanet != Overlay::playersmenu) return;
-    world.menus.menuplanet = Overlay::nooverlay;
-    world.obj_info.scr_addinfo(" ", InfoKind::infoplayersmenu, home_row);
-    dismiss_carrier(world);
+void run_carrier_timers(World& world, Carrier& carrier) {
+    run_menu_timeout(world, carrier);
+    if (carrier.ask_again.tick() && !world.sector.carrier_dismissed) ask_again(world, carrier);
 }
 
 bool carrier_draws(World& world, const Carrier& carrier) {

@@ -24,6 +24,12 @@ inline constexpr Row loaded_row = 497;
 inline constexpr int first_menu_timeout = 4000;  ///< Frames that the players' menu stays open without a list action.
 inline constexpr int later_menu_timeout = 3000;
 
+/// After a failed request the carrier asks again by itself, so that a sector that was away for a moment does not leave
+/// the sweep standing for good: first after this many frames, then after twice as long for each failure that follows,
+/// up to the longest pause. The first good answer makes the pause short again.
+inline constexpr int first_pause_after_failure = frames_per_second;
+inline constexpr int longest_pause_after_failure = 32 * frames_per_second;
+
 enum class CarrierKind { listcarrier, sweepcarrier };
 
 /// What the carrier's awaited request asks for.
@@ -39,6 +45,8 @@ struct Carrier {
     std::string text{text_waiting};          ///< What it shows while there is no list.
     std::string text2;                       ///< The accepted answer.
     Timer menu_timeout{first_menu_timeout};  ///< Its timer 6, which closes a players' menu left alone too long.
+    Timer ask_again;                         ///< Runs while a failed request waits to be asked again.
+    int failures = 0;                        ///< Failed answers since the last good one.
 
     // The accepted answer, read once.
     std::vector<ScoreRecord> scores;  ///< Highscores or guild members.
@@ -53,8 +61,9 @@ Carrier make_carrier(World& world);
 /// Takes the answer that the carrier waits for, and ignores every other.
 void take_answer(Carrier& carrier, const HttpAnswer& answer);
 
-/// The carrier's timer: closes a players' menu that has been open too long, so that the sweep goes on.
-void run_menu_timeout(World& world, Carrier& carrier);
+/// The carrier's timers: one closes a players' menu that has been open too long, so that the sweep goes on; the other
+/// asks again for what failed.
+void run_carrier_timers(World& world, Carrier& carrier);
 
 /// The first steps of the carrier's drawing: the guild tab's member list goes back to the chat once the tab is left,
 /// and a list carrier goes without a word once its menu has been closed. False when it is to draw nothing.

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "galaxy/date_stamp.h"
 #include "galaxy/images.h"
@@ -84,27 +84,50 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     EXPECT_EQ(home.idnow(), game.player());
 }
 
-TEST_F(Sweep, WithoutTheServerTheGamePlaysOnAndTheSweepWaitsForAMenuAction) {
+TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerComes) {
     game.network.is_cut = true;
     dismiss_carrier(game.world());
-    game.run(2);
+    game.run();
     const Row waiting_at = sector().buildaffect2;
     const Row economy_at = game.world().economy.buildaffect;
-    const std::size_t asked = rows_asked().size();
-    game.run(300);
+    const std::size_t first_asked = rows_asked().size() - 1;
+
+    // The frames from each request for the row to the next.
+    const auto pauses_within = [&](int frames) {
+        std::vector<int> pauses;
+        std::size_t asked = rows_asked().size();
+        for (int frame = 1, since = 0; frame <= frames; ++frame) {
+            game.run();
+            ++since;
+            if (rows_asked().size() == asked) continue;
+            asked = rows_asked().size();
+            pauses.push_back(std::exchange(since, 0));
+        }
+        return pauses;
+    };
+    const int second = frames_per_second;
+    const int frames = (1 + 2 + 4 + 8 + 16 + 32 + 32) * second;
+    EXPECT_THAT(pauses_within(frames), testing::ElementsAre(second, 2 * second, 4 * second, 8 * second, 16 * second,
+                                                            32 * second, 32 * second));
     EXPECT_EQ(sector().buildaffect2, waiting_at);
-    EXPECT_EQ(rows_asked().size(), asked) << "a failed carrier asks nothing more";
-    EXPECT_EQ(game.world().economy.buildaffect, (economy_at + 300) % row_count) << "one row a frame, as ever";
+    for (std::size_t at = first_asked; at < rows_asked().size(); ++at) EXPECT_EQ(rows_asked()[at], waiting_at);
+    EXPECT_EQ(game.world().economy.buildaffect, (economy_at + frames) % row_count) << "one row a frame, as ever";
 
     open_players_menu(OnlineTab::scorestab);
-    game.run();
-    EXPECT_TRUE(game.shows_text(text_no_connection));
-
-    game.network.is_cut = false;
+    game.run(2 * second);
+    EXPECT_TRUE(game.shows_text(text_no_connection)) << "also after the list has been asked for again";
     close_players_menu();
-    game.run(20);
-    EXPECT_GT(sector().buildaffect2, waiting_at + 15);
-    EXPECT_EQ(rows_asked().at(asked), waiting_at) << "the row that failed is asked for again";
+
+    // The sector comes back in the middle of the longest pause, and the sweep goes on by itself.
+    pauses_within(16 * second);
+    game.network.is_cut = false;
+    const std::size_t asked_when_back = rows_asked().size();
+    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 > waiting_at + 15; }, 32 * second));
+    EXPECT_EQ(rows_asked().at(asked_when_back), waiting_at) << "the row that failed is asked for again";
+
+    // Once an answer has come, the next failure is asked again after the shortest pause.
+    game.network.is_cut = true;
+    EXPECT_THAT(pauses_within(4 * second), testing::ElementsAre(1, second, 2 * second));
 }
 
 TEST_F(Sweep, ThePlayersMenuHoldsTheSweepUntilItClosesItselfAfter4000Frames) {
