@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "galaxy/saves.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/input.h"
 #include "platform/particles.h"
@@ -206,6 +207,32 @@ TEST(Program, WithoutADisplaySaysSoInOneLine) {
         {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", BUILD_FOLDER "/fiftysuns"});
     EXPECT_THAT(game.read_all(), testing::MatchesRegex("No display[^\n]*\n"));
     EXPECT_EQ(game.wait(), 1);
+}
+
+TEST(Program, SavesThatCannotBeUsedAreNamedInABoxAsWellAndTheGameStopsWithAFailure) {
+    const VirtualDisplay display("640x360");
+    const TemporaryFolder data;
+    std::filesystem::create_directories(data.path() / "fiftysuns" / galaxy_save_name);
+    ChildProcess game({BUILD_FOLDER "/fiftysuns"}, {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11",
+                                                    "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path().string()});
+    const std::string said = game.read_line();
+    EXPECT_THAT(said, HasSubstr("The saves cannot be used"));
+    EXPECT_THAT(said, HasSubstr(galaxy_save_name));
+
+    // The box stays until the player closes it, and only then does the game end.
+    const std::vector<std::string> on_display{"DISPLAY=" + display.name()};
+    std::string box;
+    for (int look = 0; look < 200 && box.empty(); ++look) {
+        const std::string found = ChildProcess({"xwininfo", "-name", "Fifty Suns cannot go on"}, on_display).read_all();
+        const std::size_t id = found.find("Window id: ");
+        if (id != std::string::npos) box = found.substr(id + 11, found.find(' ', id + 11) - id - 11);
+        if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(box.empty()) << "no box within 20 seconds";
+    ChildProcess({"xdotool", "key", "--window", box, "Return"}, on_display).wait();
+    EXPECT_EQ(game.read_all(), "");
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "fiftysuns" / galaxy_save_name)) << "nothing written over";
 }
 
 }  // namespace

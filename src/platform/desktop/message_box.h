@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace suns {
+
+/// Shows the words in a box of their own and waits until the player closes it. Without a display to show it on, it
+/// shows nothing and returns at once.
+void show_message_box(const std::string& title, const std::string& words);
+
+}  // namespace suns
