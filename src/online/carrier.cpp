@@ -53,6 +53,7 @@ void ask_again(World& world, Carrier& carrier) {
     ask_for_list(world, carrier);
 }
 
+/// The frames to wait after so many failures in a row.
 int pause_after(int failures) {
     int pause = first_pause_after_failure;
     for (int failure = 1; failure < failures && pause < longest_pause_after_failure; ++failure) pause *= 2;
