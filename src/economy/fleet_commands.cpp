@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/hulls.h"
 #include "economy/launches.h"
 #include "economy/travel_orders.h"
 
@@ -40,7 +41,7 @@ void launch_patrol(World& world, Units& units, Planet planet) {
     if (planet.idnow() != world.player.idfixe || planet.totalships() <= planet.totalflight()) return;
     const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
     for (const ShipType hull : ship_types) {
-        const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > ship_reserve[hull];
+        const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;
         const ShipType type = can_spare ? hull : ShipType::horus;
         if (!is_in_hangar(type)) continue;
         Ship& ship = launch_defender(world, units, planet, type);
