@@ -9,6 +9,7 @@
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
 #include "game/developer_keys.h"
+#include "game/fleet_commands.h"
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
 #include "game/transfer_report.h"
@@ -94,6 +95,7 @@ void Game::handle_keys_and_wheel() {
 
 void Game::step() {
     scr_stepcomplete(world, units);
+    command_fleets(world, units);
 
     keep_carrier();
     restrain_camera(world);

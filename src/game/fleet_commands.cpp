@@ -1,4 +1,4 @@
-#include "economy/fleet_commands.h"
+#include "game/fleet_commands.h"
 
 #include <utility>
 
@@ -12,7 +12,6 @@ namespace {
 constexpr double tap_reach = 30;  ///< A pointer that has moved this far is dragging.
 constexpr int double_tap_frames = 20;
 constexpr int patrol_frames = 3000;
-constexpr std::size_t most_fleets_noted = 4;
 
 bool is_in_space(const World& world) {
     return world.view.echelle == ViewLevel::planetview && !world.menus.has_overlay();
@@ -104,15 +103,6 @@ void end_gesture(World& world, Units& units) {
 }
 
 }  // namespace
-
-void collect_selected_fleets(Pointer& pointer, const Units& units) {
-    std::vector<Row>& rows = pointer.idplanet;
-    rows.clear();
-    for (const Ship& ship : units.obj_ship) {
-        if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
-        if (std::find(rows.begin(), rows.end(), ship.planetparent) == rows.end()) rows.push_back(ship.planetparent);
-    }
-}
 
 void command_fleets(World& world, Units& units) {
     if (world.timers.input_guard.is_running() || world.developer.modesolo) return;
