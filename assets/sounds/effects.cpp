@@ -1,5 +1,9 @@
 #include "effects.h"
 
+#include <array>
+#include <stdexcept>
+
+#include "music.h"
 #include "reverb.h"
 
 namespace suns::synth {
@@ -48,8 +52,7 @@ void add_drive(Track& track, double seconds, auto pitch, auto level) {
     }
 }
 
-}  // namespace
-
+/// A laser bolt: short and soft, because dozens play at once.
 Track shot() {
     constexpr double seconds = 0.13;
     Track track(frames_in(seconds));
@@ -62,6 +65,7 @@ Track shot() {
     return track;
 }
 
+/// An explosion, deeper, longer and louder with `size`: 0 for a fighter, 1 for a capital ship.
 Track explosion(double size) {
     const double seconds = between(0.7, 4, size);
     const double brightness = between(3600, 1100, size);
@@ -73,6 +77,7 @@ Track explosion(double size) {
     return finished(track, {.ring = 0.8 * seconds, .wet = 0.4}, between(0.3, 0.65, size));
 }
 
+/// A fleet drops out of warp: a falling rush that lands with a thud.
 Track warp_arrival() {
     constexpr double landing = 0.4;
     Track track(frames_in(2.2));
@@ -83,6 +88,7 @@ Track warp_arrival() {
     return finished(track, {.ring = 1.8, .wet = 0.6}, 0.4);
 }
 
+/// A freighter leaves: its drive winds up and is gone in a glint.
 Track warp_departure() {
     constexpr double jump = 0.7;
     Track track(frames_in(1.8));
@@ -92,6 +98,33 @@ Track warp_departure() {
     Sine glint;
     add(track, {jump - 0.05, 0.9}, [&](double t) { return 0.3 * rise(t, 0.01) * decay(t, 0.9) * glint(hertz(86)); });
     return finished(track, {.ring = 1.5, .wet = 0.6}, 0.22);
+}
+
+struct Recipe {
+    const Sound* sound;
+    Track (*make)();
+};
+
+/// One recipe for each sound of the game's list.
+constexpr std::array recipes{
+    Recipe{&snd_spaceloop, space_loop},
+    Recipe{&snd_shot, shot},
+    Recipe{&snd_exploa, [] { return explosion(0); }},
+    Recipe{&snd_explob, [] { return explosion(0.25); }},
+    Recipe{&snd_exploc, [] { return explosion(0.5); }},
+    Recipe{&snd_explod, [] { return explosion(0.75); }},
+    Recipe{&snd_bigexplo, [] { return explosion(1); }},
+    Recipe{&snd_quantum, warp_arrival},
+    Recipe{&snd_quantum2, warp_departure},
+};
+
+}  // namespace
+
+Track synthesise(const Sound& sound) {
+    for (const Recipe& recipe : recipes) {
+        if (recipe.sound == &sound) return recipe.make();
+    }
+    throw std::runtime_error("no recipe for " + std::string(sound.name));
 }
 
 }  // namespace suns::synth

@@ -1,7 +1,7 @@
 #include "combat/ship_effects.h"
 
 #include "combat/battle_effects.h"
-#include "galaxy/sounds.h"
+#include "combat/hulls.h"
 
 namespace suns {
 
@@ -46,9 +46,7 @@ void spark_ship_shield(World& world, Vec2 at, double heading) {
 }
 
 void sound_explosion(World& world, ShipType type) {
-    static constexpr ByShipType<const Sound*> sounds{
-        {&snd_exploa, &snd_explob, &snd_exploc, &snd_exploc, &snd_explod, &snd_bigexplo, &snd_bigexplo}};
-    play_effect(world.platform.audio, *sounds[type], world.scale());
+    play_effect(world.platform.audio, *hull_of(type).explosion, world.scale());
 }
 
 }  // namespace suns

@@ -1,6 +1,7 @@
 #include "combat/asteroid.h"
 #include "combat/battle_effects.h"
 #include "combat/explosion.h"
+#include "combat/hulls.h"
 #include "combat/rocket.h"
 #include "combat/ship_effects.h"
 #include "combat/ship_removal.h"
@@ -50,7 +51,7 @@ void book_owner(const Ship& ship, Planet planet, HitKind kind) {
         take(planet.ships(ship.type));
         return;
     }
-    if (planet.totalships() <= 0 || planet.ships(ship.type) <= ship_reserve[ship.type]) return;
+    if (planet.totalships() <= 0 || planet.ships(ship.type) <= hull_of(ship.type).reserve) return;
     take(planet.totalships());
     take(planet.ships(ship.type));
     ++planet.warshiplost();

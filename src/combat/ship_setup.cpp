@@ -1,5 +1,6 @@
 #include "combat/ship_setup.h"
 
+#include "combat/hulls.h"
 #include "combat/ship_removal.h"
 
 namespace suns {
@@ -7,26 +8,6 @@ namespace {
 
 constexpr int looks_per_family = 5;
 constexpr double battle_clock_per_type = 75;
-
-/// The hull, shield, damage, turrets, speed and acceleration of a hull type.
-struct ShipStats {
-    double hp;
-    double dgt;
-    int tourelleauto;
-    Range vitesseship;
-    double accellerationship;
-};
-
-/// By hull: at research level 0, and so multiplied by 1 + level / 100.
-constexpr ByShipType<ShipStats> base_stats{{{
-    {60, 1, 0, {0.6, 0.8}, 0.009},
-    {90, 2, 0, {0.6, 0.8}, 0.012},
-    {120, 3, 2, {0.7, 0.9}, 0.009},
-    {220, 4, 3, {0.6, 0.7}, 0.005},
-    {550, 5, 5, {0.5, 0.6}, 0.003},
-    {7050, 8, 8, {0.4, 0.5}, 0.0022},
-    {10050, 8, 10, {0.4, 0.5}, 0.0025},
-}}};
 
 /// The factions, and the unused side 1, fly hulls I to V alone.
 bool flies_small_hulls(PlayerId id) { return id >= PlayerId{1} && id <= cehenyth; }
@@ -78,7 +59,7 @@ bool count_out(World& world, Ship& ship, Planet planet) {
 /// At research level 1 to 100.
 ShipStats stats_of(ShipType type, double scienceflotte) {
     const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
-    const ShipStats& base = base_stats[type];
+    const ShipStats& base = hull_of(type).stats;
     return {base.hp * factor, base.dgt * factor, base.tourelleauto, base.vitesseship * factor,
             base.accellerationship * factor};
 }

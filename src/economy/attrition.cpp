@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/hulls.h"
+
 namespace suns {
 namespace {
 
@@ -14,14 +16,14 @@ double wear_down_defenders(Planet planet, double units) {
         if (units <= 0) break;
         double& count = planet.ships(type);
         const double within_reach = std::floor(units / units_per_ship[type]);
-        const double spare = count - ship_reserve[type];
+        const double spare = count - hull_of(type).reserve;
         // Only whether the units cover the spare hulls decides: a remnant of one or two units, too few to take a
         // single hull of a large type, leaves that type whole rather than wiping it out.
         if (spare <= within_reach) {
             shiploose += count;
             units -= type == ShipType::horus ? spare : count * units_per_ship[type];
             planet.totalflotteatk() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
-            count = ship_reserve[type];
+            count = hull_of(type).reserve;
         } else if (planet.totalflotteatk() > least_threat) {
             shiploose += within_reach;
             units = 0;
@@ -54,7 +56,7 @@ double fight_unseen(Planet planet, double units, double most_harm) {
 
 void pay_for_attack(Planet home, double units) {
     for (const ShipType type : std::span(ship_types).first<5>()) {
-        const double paid = std::min(home.ships(type) - ship_reserve[type], units);
+        const double paid = std::min(home.ships(type) - hull_of(type).reserve, units);
         home.ships(type) -= paid;
         units -= paid;
     }

@@ -2,7 +2,9 @@
 
 #include "galaxy/world.h"
 
-// Two plain buttons for the viewed planet. The planet menu has its own, so nothing in play runs these.
+// Two plain buttons for the viewed planet, colonise and attack. The planet menu has its own, so nothing in play runs
+// these: they are the older, plain forms of the two actions, kept with their tests so that a screen without the planet
+// menu can put them back as they were. Taking the file out would change nothing in play.
 
 namespace suns {
 

@@ -1,10 +1,10 @@
 #include "economy/step.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/defence_units.h"
 #include "economy/encounter.h"
-#include "economy/fleet_commands.h"
 #include "economy/garrison.h"
 #include "economy/home_planet.h"
 #include "economy/launches.h"
@@ -13,6 +13,18 @@
 
 namespace suns {
 namespace {
+
+constexpr std::size_t most_fleets_noted = 4;
+
+/// Notes in `idplanet` which planets the selected ships belong to.
+void collect_selected_fleets(Pointer& pointer, const Units& units) {
+    std::vector<Row>& rows = pointer.idplanet;
+    rows.clear();
+    for (const Ship& ship : units.obj_ship) {
+        if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
+        if (std::find(rows.begin(), rows.end(), ship.planetparent) == rows.end()) rows.push_back(ship.planetparent);
+    }
+}
 
 void fade_shot_crowding(double& shootaudio) {
     if (shootaudio > 0) shootaudio -= 1 + shootaudio / 20;
@@ -78,8 +90,6 @@ void scr_stepcomplete(World& world, Units& units) {
     economy.ibuild = world.random.index(tile_count);
     economy.buildaffect = next_row(economy.buildaffect);
     pass_row(world, units, world.planetary[economy.buildaffect]);
-
-    command_fleets(world, units);
 }
 
 }  // namespace suns

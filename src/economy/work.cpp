@@ -1,5 +1,7 @@
 #include "economy/work.h"
 
+#include "combat/hulls.h"
+
 namespace suns {
 namespace {
 
@@ -19,8 +21,8 @@ bool settle_gauge(double& gauge, double off) {
 ShipType hull_to_build(double varship, double ress) {
     using enum ShipType;
     if (varship <= 80) return ShipType{static_cast<int>(std::ceil(varship / 20))};
-    if (ress >= ship_price[imperator]) return imperator;
-    return ress >= ship_price[crusader] ? crusader : emperor;
+    if (ress >= hull_of(imperator).price) return imperator;
+    return ress >= hull_of(crusader).price ? crusader : emperor;
 }
 
 void pay_from_each_stock(Planet planet, double cost) {
@@ -44,10 +46,10 @@ double produce(Planet planet, double seconds) {
 Work build_ship(Planet planet) {
     if (!settle_gauge(planet.varship(), 5)) return Work::idle;
     const ShipType type = hull_to_build(planet.varship(), planet.ress());
-    if (planet.ress() < ship_price[type]) return Work::too_dear;
+    if (planet.ress() < hull_of(type).price) return Work::too_dear;
 
     ++planet.ships(type);
-    planet.ress() -= ship_price[type];
+    planet.ress() -= hull_of(type).price;
     fill(planet.stocks(), std::floor(planet.ress() / 9));
     return Work::paid;
 }

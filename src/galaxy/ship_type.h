@@ -4,8 +4,16 @@
 
 namespace suns {
 
-/// The seven hulls, I to VII.
-enum class ShipType { horus = 1, eagle, terhen, baltyor, emperor, crusader, imperator };
+/// The seven hulls, known by their numerals I to VII. What each one is stands in `ship_hulls`.
+enum class ShipType {
+    horus = 1,  ///< I
+    eagle,      ///< II
+    terhen,     ///< III
+    baltyor,    ///< IV
+    emperor,    ///< V
+    crusader,   ///< VI
+    imperator,  ///< VII
+};
 
 inline constexpr std::array ship_types{ShipType::horus,   ShipType::eagle,    ShipType::terhen,   ShipType::baltyor,
                                        ShipType::emperor, ShipType::crusader, ShipType::imperator};
@@ -24,11 +32,5 @@ struct ByShipType {
 };
 
 using Fleet = ByShipType<double>;
-
-/// The ships of each type that no battle takes from a planet.
-inline constexpr Fleet ship_reserve{{2, 2, 1, 0, 0, 0, 0}};
-
-/// In raw material.
-inline constexpr Fleet ship_price{{50'000, 200'000, 450'000, 800'000, 1'250'000, 10'800'000, 17'150'000}};
 
 }  // namespace suns

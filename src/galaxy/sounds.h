@@ -16,6 +16,8 @@ inline constexpr Sound snd_bigexplo{"snd_bigexplo"};
 inline constexpr Sound snd_quantum{"snd_quantum"};    ///< An attack wave drops out of warp.
 inline constexpr Sound snd_quantum2{"snd_quantum2"};  ///< A trade ship goes to warp.
 
+/// The one list of the game's sounds: the audio loads each from its file, the build synthesises each by its recipe
+/// (in assets/sounds), and the sound tests check each. A sound left out of it is neither made nor loaded.
 inline constexpr std::array game_sounds{&snd_spaceloop, &snd_shot,     &snd_exploa,  &snd_explob,  &snd_exploc,
                                         &snd_explod,    &snd_bigexplo, &snd_quantum, &snd_quantum2};
 

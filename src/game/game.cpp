@@ -9,6 +9,7 @@
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
 #include "game/developer_keys.h"
+#include "game/fleet_commands.h"
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
 #include "game/transfer_report.h"
@@ -34,7 +35,16 @@ void Game::frame() {
     step();
     collide_units(world, units);
     update_particles();
-    draw();
+
+    // The picture is made back to front, and two phases that are not drawing fall within it at the places where they
+    // have always run: units move over the view, and the sweep's answer is merged after the players' lists.
+    run_view();
+    move_units(world, units);
+    draw_battle_and_controls();
+    run_overlays();
+    merge_sweep_answer();
+    draw_dialog_and_pointer();
+
     write_changed_rows(world);
     units.sweep();
 }
@@ -94,6 +104,7 @@ void Game::handle_keys_and_wheel() {
 
 void Game::step() {
     scr_stepcomplete(world, units);
+    command_fleets(world, units);
 
     keep_carrier();
     restrain_camera(world);
@@ -111,34 +122,32 @@ void Game::update_particles() {
     }
 }
 
-void Game::draw() {
+void Game::run_view() {
     canvas.clear();
-    draw_view_and_battle();
-    draw_view_controls(world, canvas);
-    run_banner(world, canvas);
-
-    scr_menuplanet(world, units, canvas);
-
-    run_carrier_drawing();
-
-    world.dialog.draw(canvas, world.platform.typeface, world.camera);
-    draw_pointer();
+    canvas.particles(world.effects.Sname);
+    run_view_frame(world, units, canvas);
 }
 
-void Game::draw_view_and_battle() {
+void Game::draw_battle_and_controls() {
     const Effects& effects = world.effects;
-    canvas.particles(effects.Sname);
-    run_view_frame(world, units, canvas);
-
-    move_units(world, units);
-
     for (const ParticleSystem* system :
          {&effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec, &effects.Snameqt}) {
         canvas.particles(*system);
     }
     draw_units(world, units, canvas);
-
     canvas.particles(effects.Sname3);
+    draw_view_controls(world, canvas);
+}
+
+void Game::run_overlays() {
+    run_banner(world, canvas);
+    scr_menuplanet(world, units, canvas);
+    run_players_lists();
+}
+
+void Game::draw_dialog_and_pointer() {
+    world.dialog.draw(canvas, world.platform.typeface, world.camera);
+    draw_pointer();
 }
 
 void Game::drop_dismissed_carrier() {
@@ -151,11 +160,16 @@ void Game::keep_carrier() {
     if (!obj_highscore) obj_highscore = make_carrier(world);
 }
 
-void Game::run_carrier_drawing() {
+void Game::run_players_lists() {
     drop_dismissed_carrier();
     if (!obj_highscore || !carrier_draws(world, *obj_highscore)) return;
     if (world.menus.menuplanet == Overlay::playersmenu) draw_players_lists(world, *obj_highscore, canvas);
-    sweep_step(world, *obj_highscore);
+}
+
+void Game::merge_sweep_answer() {
+    // Nothing drops the carrier since the lists ran. A list carrier, which `carrier_draws` may have turned away, has
+    // no sweep answer to merge.
+    if (obj_highscore) sweep_step(world, *obj_highscore);
 }
 
 void Game::draw_pointer() {

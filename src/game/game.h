@@ -33,12 +33,15 @@ private:
     void handle_keys_and_wheel();
     void step();
     void update_particles();
-    void draw();
-    void draw_view_and_battle();
+    void run_view();
+    void draw_battle_and_controls();
+    void run_overlays();
+    void merge_sweep_answer();
+    void draw_dialog_and_pointer();
     void draw_pointer();
     void keep_carrier();
     void drop_dismissed_carrier();
-    void run_carrier_drawing();
+    void run_players_lists();
 
     InputReader input_reader_;
 };

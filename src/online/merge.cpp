@@ -1,5 +1,6 @@
 #include "online/merge.h"
 
+#include "combat/hulls.h"
 #include "economy/attack.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/row_write.h"
@@ -16,7 +17,7 @@ void forfeit_fleet(Planet home, double fleet) {
     if (fleet <= 0) return;
     for (const ShipType type : ship_types) {
         const double forfeited = std::floor(fleet / attackers_per_forfeited_ship[type]);
-        home.ships(type) = std::max(home.ships(type) - forfeited, ship_reserve[type]);
+        home.ships(type) = std::max(home.ships(type) - forfeited, hull_of(type).reserve);
     }
 }
 

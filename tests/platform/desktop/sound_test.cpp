@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "galaxy/sounds.h"
 #include "platform/desktop/mixer_audio.h"
 #include "support/temporary_folder.h"
 
@@ -19,11 +20,18 @@ namespace {
 const std::filesystem::path sound_folder = BUILD_FOLDER "/assets/sounds";
 constexpr std::size_t samples_per_second = 2 * 44100;
 
-constexpr Sound music{"snd_spaceloop", true}, shot{"snd_shot"}, arrival{"snd_quantum"}, departure{"snd_quantum2"};
-constexpr Sound explosions[] = {{"snd_exploa"}, {"snd_explob"}, {"snd_exploc"}, {"snd_explod"}, {"snd_bigexplo"}};
-constexpr std::array every_sound{&music,         &shot,          &arrival,       &departure,    &explosions[0],
-                                 &explosions[1], &explosions[2], &explosions[3], &explosions[4]};
-constexpr auto effects = std::span(every_sound).subspan<1>();
+// The game's own list, so that every sound added to it is held to these tests too.
+constexpr const Sound &music = snd_spaceloop, &shot = snd_shot, &arrival = snd_quantum, &departure = snd_quantum2;
+constexpr std::array explosions{&snd_exploa, &snd_explob, &snd_exploc, &snd_explod, &snd_bigexplo};
+
+std::vector<const Sound*> game_sounds_where(bool is_music) {
+    std::vector<const Sound*> sounds;
+    for (const Sound* sound : game_sounds) {
+        if (sound->is_music == is_music) sounds.push_back(sound);
+    }
+    return sounds;
+}
+const std::vector<const Sound*> effects = game_sounds_where(false), tunes = game_sounds_where(true);
 
 /// Left and right by turns; full scale is 1.
 using Samples = std::vector<float>;
@@ -70,28 +78,31 @@ TEST(Sounds, EffectsAreAudibleAndBeginAndEndWithoutAClick) {
 
 TEST(Sounds, EachExplosionIsDeeperAndLonger) {
     for (std::size_t i = 1; i < std::size(explosions); ++i) {
-        const Samples smaller = read_wav(explosions[i - 1]), larger = read_wav(explosions[i]);
-        EXPECT_GT(larger.size(), smaller.size()) << explosions[i].name;
-        EXPECT_LT(brightness(larger), brightness(smaller)) << explosions[i].name;
+        const Samples smaller = read_wav(*explosions[i - 1]), larger = read_wav(*explosions[i]);
+        EXPECT_GT(larger.size(), smaller.size()) << explosions[i]->name;
+        EXPECT_LT(brightness(larger), brightness(smaller)) << explosions[i]->name;
     }
 }
 
 TEST(Sounds, AShotIsShortAndSofterThanEveryExplosion) {
     const Samples bolt = read_wav(shot);
     EXPECT_LT(bolt.size(), samples_per_second / 5);
-    for (const Sound& explosion : explosions) EXPECT_LT(peak(bolt), peak(read_wav(explosion)) / 2) << explosion.name;
+    for (const Sound* explosion : explosions) EXPECT_LT(peak(bolt), peak(read_wav(*explosion)) / 2) << explosion->name;
 }
 
 TEST(Sounds, MusicRunsThroughItsSeamWithoutAClickOrAHush) {
-    Samples samples = read_wav(music);
-    ASSERT_GE(samples.size(), 60 * samples_per_second);
-    const std::size_t tenth = samples_per_second / 10;
-    EXPECT_GT(peak(std::span(samples).first(tenth)), 0.03);
-    EXPECT_GT(peak(std::span(samples).last(tenth)), 0.03);
+    ASSERT_FALSE(tunes.empty());
+    for (const Sound* tune : tunes) {
+        Samples samples = read_wav(*tune);
+        ASSERT_GE(samples.size(), 60 * samples_per_second) << tune->name;
+        const std::size_t tenth = samples_per_second / 10;
+        EXPECT_GT(peak(std::span(samples).first(tenth)), 0.03) << tune->name;
+        EXPECT_GT(peak(std::span(samples).last(tenth)), 0.03) << tune->name;
 
-    const float elsewhere = sharpest_bend(std::span(samples).first(tenth));
-    std::ranges::rotate(samples, samples.end() - 4);
-    EXPECT_LE(sharpest_bend(std::span(samples).first(8)), 1.5 * elsewhere);
+        const float elsewhere = sharpest_bend(std::span(samples).first(tenth));
+        std::ranges::rotate(samples, samples.end() - 4);
+        EXPECT_LE(sharpest_bend(std::span(samples).first(8)), 1.5 * elsewhere) << tune->name;
+    }
 }
 
 /// The real mixer, playing into a file.
@@ -124,7 +135,7 @@ protected:
 };
 
 TEST_F(Mixer, TheWorstBattleNeitherClipsNorStopsTheMusic) {
-    MixerAudio audio(sound_folder, every_sound);
+    MixerAudio audio(sound_folder, game_sounds);
     audio.play(music, 2, Looping::forever);
     for (int volley = 0; volley < 20; ++volley) {
         for (const Sound* effect : effects) {
@@ -142,7 +153,7 @@ TEST_F(Mixer, TheWorstBattleNeitherClipsNorStopsTheMusic) {
 }
 
 TEST_F(Mixer, GainScalesASoundThatThenEnds) {
-    MixerAudio audio(sound_folder, every_sound);
+    MixerAudio audio(sound_folder, game_sounds);
     audio.set_gain(shot, 0.25);
     audio.play(shot, 2, Looping::once);
     listen(0.5);
@@ -151,7 +162,7 @@ TEST_F(Mixer, GainScalesASoundThatThenEnds) {
 }
 
 TEST_F(Mixer, ALoopingEffectIsHeardSampleForSampleAsItsFileHoldsIt) {
-    MixerAudio audio(sound_folder, every_sound);
+    MixerAudio audio(sound_folder, game_sounds);
     const Samples written = read_wav(shot);
     audio.play(shot, 2, Looping::forever);
     listen(3.5 * static_cast<double>(written.size()) / samples_per_second);
@@ -179,7 +190,7 @@ TEST_F(Mixer, MusicLoopsUntilItIsStopped) {
 }
 
 TEST_F(Mixer, VoicesGiveWayByPriorityAndThenByAge) {
-    MixerAudio audio(sound_folder, every_sound);
+    MixerAudio audio(sound_folder, game_sounds);
     const auto flood = [&](const Sound& sound) {
         for (int i = 0; i < 100; ++i) audio.play(sound, 2, Looping::forever);
     };
@@ -188,22 +199,22 @@ TEST_F(Mixer, VoicesGiveWayByPriorityAndThenByAge) {
     flood(shot);
     EXPECT_TRUE(audio.is_playing(arrival)) << "one sound alone must not take every voice";
 
-    for (const Sound& explosion : explosions) flood(explosion);
+    for (const Sound* explosion : explosions) flood(*explosion);
     EXPECT_TRUE(audio.is_playing(departure));
     EXPECT_FALSE(audio.is_playing(arrival));
 
     audio.play(arrival, 1, Looping::forever);
     EXPECT_FALSE(audio.is_playing(arrival));
 
-    audio.stop(explosions[4]);
-    EXPECT_FALSE(audio.is_playing(explosions[4]));
+    audio.stop(*explosions[4]);
+    EXPECT_FALSE(audio.is_playing(*explosions[4]));
     audio.play(arrival, 1, Looping::forever);
     EXPECT_TRUE(audio.is_playing(arrival));
 }
 
 TEST_F(Mixer, PlaysOnUnheardWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    MixerAudio audio(sound_folder, every_sound);
+    MixerAudio audio(sound_folder, game_sounds);
     audio.play(music, 2, Looping::forever);
     EXPECT_TRUE(audio.is_playing(music));
 }

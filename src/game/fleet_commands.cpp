@@ -1,7 +1,8 @@
-#include "economy/fleet_commands.h"
+#include "game/fleet_commands.h"
 
 #include <utility>
 
+#include "combat/hulls.h"
 #include "economy/launches.h"
 #include "economy/travel_orders.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double tap_reach = 30;  ///< A pointer that has moved this far is dragging.
 constexpr int double_tap_frames = 20;
 constexpr int patrol_frames = 3000;
-constexpr std::size_t most_fleets_noted = 4;
 
 bool is_in_space(const World& world) {
     return world.view.echelle == ViewLevel::planetview && !world.menus.has_overlay();
@@ -40,7 +40,7 @@ void launch_patrol(World& world, Units& units, Planet planet) {
     if (planet.idnow() != world.player.idfixe || planet.totalships() <= planet.totalflight()) return;
     const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
     for (const ShipType hull : ship_types) {
-        const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > ship_reserve[hull];
+        const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;
         const ShipType type = can_spare ? hull : ShipType::horus;
         if (!is_in_hangar(type)) continue;
         Ship& ship = launch_defender(world, units, planet, type);
@@ -103,15 +103,6 @@ void end_gesture(World& world, Units& units) {
 }
 
 }  // namespace
-
-void collect_selected_fleets(Pointer& pointer, const Units& units) {
-    std::vector<Row>& rows = pointer.idplanet;
-    rows.clear();
-    for (const Ship& ship : units.obj_ship) {
-        if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
-        if (std::find(rows.begin(), rows.end(), ship.planetparent) == rows.end()) rows.push_back(ship.planetparent);
-    }
-}
 
 void command_fleets(World& world, Units& units) {
     if (world.timers.input_guard.is_running() || world.developer.modesolo) return;
