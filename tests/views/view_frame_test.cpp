@@ -181,7 +181,14 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
     EXPECT_EQ(boxes_in_planet_color(), 4) << "the four sides";
     EXPECT_EQ(world.pointer.xxmousefin, (Vec2{300, 400}));
     EXPECT_FALSE(world.pointer.shipencible) << "no ship is selected";
+    game.window.pixels = {1080, 1920};
+    game.run();
+    EXPECT_EQ(boxes_in_planet_color(), 0) << "a frame without a backdrop tracks nothing, so draws no rectangle";
+    game.run();
+    EXPECT_EQ(boxes_in_planet_color(), 4);
     game.release();
+    game.window.pixels = {1920, 1080};
+    game.run();
 
     open_system(world, 1);
     game.run(2);
