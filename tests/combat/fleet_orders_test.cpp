@@ -39,6 +39,14 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const Ship* ship : selected) EXPECT_EQ(ship->xxcursor, (Vec2{1500, 300}));
 }
 
+TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTaps) {
+    for (const auto& [moved, launches] : {std::pair{31.0, false}, std::pair{29.0, true}}) {
+        game.run(25);
+        game.drag(world.centre(), world.centre() + Vec2{0, moved});
+        EXPECT_EQ(!units.obj_ship.empty(), launches) << moved << " pixels";
+    }
+}
+
 TEST_F(FleetOrders, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
     launch_and_select();
     const struct {
