@@ -6,8 +6,9 @@ namespace suns {
 
 inline constexpr int frames_per_second = 60;
 
-/// A countdown in whole frames. It reads 0 in the frame in which it runs out and -1 afterwards. It runs until it
-/// reads below 0: a timer that serves only through its value still runs in the frame in which it runs out.
+/// A countdown in whole frames. Counted by `tick`, it reads 0 in the frame in which it runs out and -1 afterwards. It
+/// runs until it reads below 0: a timer that serves only through its value still runs in the frame in which it runs
+/// out. One with a handler is counted by `fire` and stops in that frame.
 class Timer {
 public:
     constexpr Timer() = default;
