@@ -25,14 +25,17 @@ void gather_contacts(Units& units) {
 
 }  // namespace
 
+void run_lifetimes(World& world, Units& units) {
+    run_rocket_timers(world, units);
+    run_laser_timers(units);
+    run_asteroid_timers(units);
+}
+
 void run_unit_timers(World& world, Units& units) {
     run_ship_timers(world, units);
 
     run_trade_ship_timers(world, units);
     run_defence_timers(world, units);
-    run_rocket_timers(world, units);
-    run_laser_timers(units);
-    run_asteroid_timers(units);
     run_moon_turret_timers(world, units);
 }
 

@@ -9,7 +9,11 @@
 
 namespace suns {
 
-/// Counts every unit's timers down and runs the handlers of those that run out.
+/// Counts down the lives of rockets, bolts and rocks and ends those that run out. It comes before every timer that
+/// makes them, so that none has a frame of its life counted in the frame in which it is made.
+void run_lifetimes(World& world, Units& units);
+
+/// Counts the other units' timers down and runs the handlers of those that run out.
 void run_unit_timers(World& world, Units& units);
 
 /// The units' step handlers.

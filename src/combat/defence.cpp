@@ -165,7 +165,7 @@ void place_defences(World& world, Units& units) {
         }
         if (world.view.shows(unit.planetparent)) {
             unit.radius = planet.radius();
-            unit.enemy = planet.idnow();
+            unit.enemy = unit.owner = planet.idnow();
             if (world.scenery.surfok) place(world, unit);
         }
         unit.body.at = unit.xx;

@@ -46,9 +46,11 @@ void fire(World& world, Units& units, MoonTurret& turret) {
 }
 
 void collide(World& world, Units& units, MoonTurret& turret) {
+    // A turret that does not stand (no moon, a field of rocks, a wreck) still has its body where it stood last.
+    if (!is_active(world, turret.planetparent, turret)) return;
     units.contacts.obj_laser.each_touching(turret.planetparent, turret.body, [&](Laser& bolt) {
         double& hp = slot_hp(world, turret.planetparent, turret);
-        if (bolt.enemy == turret.enemy || hp <= 0) return true;
+        if (bolt.enemy == turret.enemy) return true;
         --hp;
         if (hp <= 1 && world.view.shows(turret.planetparent)) {
             explode(world, turret.xx, {.fireball_top_speed = 2 * world.scale()});

@@ -140,7 +140,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
 
     ship.colorshiprgb = side_tint(world, ship, ship.colorshiprgb);
     if (ship.retarget.left() <= 0) {
-        retarget_as_pilot(world, units, ship);
+        retarget_as_pilot(units, ship);
         ship.retarget.set(world.random.uniform(17, 35));
     }
     const double d = distance(ship.xx, world.centre());

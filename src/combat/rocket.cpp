@@ -13,7 +13,7 @@ constexpr double vitesse = 3;     ///< Pixels a frame at scale 1.
 constexpr double seeking = 1800;  ///< How far it looks for a target, at scale 1.
 constexpr double image_scale = 0.35;
 
-bool is_armed(const Rocket& rocket) { return rocket.arming.is_idle(); }
+bool is_armed(const Rocket& rocket) { return rocket.arming.has_run_out(); }
 
 void seek(World& world, const Units& units, Rocket& rocket) {
     const Ship* cible =

@@ -167,7 +167,7 @@ void fly_attacker(Flight& f) {
             show_warp_trail(f);
         }
     }
-    if (ship.travel.is_running() && !is_raider) {
+    if (ship.travel.left() > 0 && !is_raider) {
         ship.suislepatron = false;
         ship.dir = f.away();
     }
@@ -210,8 +210,8 @@ void fly_defender(Flight& f) {
         follow_move_point(ship);
         keep_in_range(f, 1);
     }
-    if (ship.travel.is_running()) ship.dir = f.away();
-    if (ship.battle_clock.is_running()) ship.battle_clock.add(1);
+    if (ship.travel.left() > 0) ship.dir = f.away();
+    if (ship.battle_clock.left() > 0) ship.battle_clock.add(1);
     if (ship.patrol.is_idle()) ship.dir = f.home();
     if (ship.partir == TravelOrder::ordermoonrepair && repair_moon(f)) return;
     steer_and_move(f.world, ship, 1);

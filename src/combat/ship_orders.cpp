@@ -20,7 +20,7 @@ void move_one_ship(World& world, const Ship& ship) {
 
 void tell_of_arrival(World& world, Planet destination) {
     Notifications& banner = world.obj_info;
-    if (!banner.arrival_throttle.is_idle()) return;
+    if (banner.arrival_throttle.is_running()) return;
     banner.arrival_throttle.set(arrival_quiet_frames);
     banner.scr_addinfo(destination.planetname(), InfoKind::infoarrived, destination.row());
 }

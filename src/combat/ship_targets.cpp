@@ -59,18 +59,13 @@ double aim_at(World& world, Ship& ship, const Search& search) {
     return search.distenemy;
 }
 
-/// A defence takes its planet's owner for its side while that planet is on view.
-bool defends_for_owner(World& world, const Defence& defence) {
-    return defence.enemy == world.planetary[defence.planetparent].idnow();
-}
-
-/// What a defender looks for: the nearest combat ship that does not fly for the planet's owner, or defence that does
-/// not fight for him.
-Search search_as_defender(World& world, const Units& units, const Ship& ship) {
+/// What a defender looks for: the nearest combat ship or defence that does not fight for the owner that it last saw
+/// on its planet. A defence left by an earlier owner of a planet that is not on view still holds that owner.
+Search search_as_defender(const Units& units, const Ship& ship) {
     Search search(ship.xx, defenders_reach);
     scan_ships(units.obj_ship, false, ship, search,
                [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
-    scan_defences(units, ship, search, [&](const Defence& defence) { return !defends_for_owner(world, defence); });
+    scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != defence.owner; });
     return search;
 }
 
@@ -114,12 +109,12 @@ void retarget_as_attacker(World& world, Units& units, Ship& ship) {
 }
 
 void retarget_as_defender(World& world, Units& units, Ship& ship) {
-    const Search search = search_as_defender(world, units, ship);
+    const Search search = search_as_defender(units, ship);
     ship.has_business = aim_at(world, ship, search) != defenders_reach;
 }
 
-void retarget_as_pilot(World& world, Units& units, Ship& ship) {
-    const Search search = search_as_defender(world, units, ship);
+void retarget_as_pilot(const Units& units, Ship& ship) {
+    const Search search = search_as_defender(units, ship);
     if (search.has_found()) ship.cible = search.found;
 }
 

@@ -27,6 +27,6 @@ void retarget_as_attacker(World& world, Units& units, Ship& ship);
 void retarget_as_defender(World& world, Units& units, Ship& ship);
 
 /// The piloted ship's scan, which sets its target and leaves its heading alone.
-void retarget_as_pilot(World& world, Units& units, Ship& ship);
+void retarget_as_pilot(const Units& units, Ship& ship);
 
 }  // namespace suns

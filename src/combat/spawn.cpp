@@ -85,6 +85,7 @@ Defence& add_defence(World& world, Units& units, Planet planet, int zone) {
                                   .enemy = planet.idnow(),
                                   .zone = zone,
                                   .technow = planet.science(),
+                                  .owner = planet.idnow(),
                                   .rotaleat = world.random.angle(),
                                   .weapons = Timer(world.random.uniform(10, 15))});
 }

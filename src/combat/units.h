@@ -57,6 +57,7 @@ struct Defence {
 
     Vec2 xx;
     double radius = 0;                  ///< Its planet's at scale 1, as last seen.
+    PlayerId owner = noplayer;          ///< Its planet's owner when it was made, then as last seen.
     Body body;                          ///< The angle is a ground turret's barrel.
     double dir = 0;                     ///< What the barrel is turning toward.
     double rotaleat = 0;                ///< How a platform is turned.

@@ -165,6 +165,7 @@ struct Pointer {
     Vec2 xxmousefin;            ///< Where it is held, or where it was just released.
     bool doubletap = false;     ///< A double tap has yet to deselect the ships.
     bool shipencible = false;   ///< The player is aiming selected ships.
+    bool is_tracked = false;    ///< The views followed it in this frame, which they do only over their backdrop.
     std::vector<Row> idplanet;  ///< The first four planets that selected ships belong to.
 };
 

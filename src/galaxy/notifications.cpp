@@ -14,7 +14,7 @@ void Notifications::scr_addinfo(double value, InfoKind kind, Row row) { scr_addi
 void Notifications::tick() {
     start_delay.tick();
     arrival_throttle.tick();
-    if (display.tick() && !queue.empty()) queue.pop_front();
+    if (display.fire() && !queue.empty()) queue.pop_front();
 }
 
 }  // namespace suns

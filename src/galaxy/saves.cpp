@@ -99,9 +99,16 @@ void load_file(const fs::path& file, const std::optional<std::string>& content, 
     log << "Cannot read " << file.string() << " back; it is kept as " << kept.filename().string() << '\n';
 }
 
+/// What a player is called until he names himself.
+std::string guest_name(PlayerId id) { return "Guest:" + number_text(to_number(id)); }
+
 /// Without an id of his own the player is whoever owns the saved home planet, or else `idnumbervar`, the id just drawn.
+/// A guest's name then follows the id that he is given.
 void complete_identity(Identity& player, PlayerId home_owner, PlayerId idnumbervar) {
-    if (!is_human(player.idfixe)) player.idfixe = is_human(home_owner) ? home_owner : idnumbervar;
+    if (!is_human(player.idfixe)) {
+        player.idfixe = is_human(home_owner) ? home_owner : idnumbervar;
+        if (player.name == guest_name(idnumbervar)) player.name = guest_name(player.idfixe);
+    }
     if (player.idguild == noplayer) player.idguild = player.idfixe;
 }
 
@@ -135,8 +142,7 @@ bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, 
 std::optional<Controller> load_saves(const fs::path& folder, Random& random, const Clock& clock, std::ostream& log) {
     const PlayerId idnumbervar = to_player_id(random.uniform(6, 10'000'000));
     Controller controller;
-    GameSave save{.player = {.name = "Guest:" + number_text(to_number(idnumbervar))},
-                  .settings = {.savedate = clock.now() * 1000}};
+    GameSave save{.player = {.name = guest_name(idnumbervar)}, .settings = {.savedate = clock.now() * 1000}};
     try {
         const std::optional<std::string> game_file = read_file(folder / game_save_name);
         const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);

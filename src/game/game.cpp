@@ -74,8 +74,9 @@ void Game::take_input_and_answers() {
 }
 
 void Game::run_timers() {
+    run_lifetimes(world, units);
     Timers& timers = world.timers;
-    if (timers.generator.tick()) {
+    if (timers.generator.fire()) {
         world.settings.savedate = stamp_now(world.platform.clock);
         generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
         scr_surface(world);  // The first backdrop had no nebula to show yet.
@@ -83,7 +84,7 @@ void Game::run_timers() {
     if (timers.asteroid.tick()) send_asteroid(world, units);
     if (timers.transfer_report.tick()) report_guild_transfers(world);
 
-    if (timers.loading_icon.tick()) world.view.rotaload += 30;
+    if (timers.loading_icon.fire()) world.view.rotaload += 30;
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();

@@ -6,7 +6,9 @@ namespace suns {
 
 inline constexpr int frames_per_second = 60;
 
-/// A countdown in whole frames. It reads 0 in the frame in which it runs out and -1 afterwards.
+/// A countdown in whole frames. Counted by `tick`, it reads 0 in the frame in which it runs out and -1 afterwards. It
+/// runs until it reads below 0: a timer that serves only through its value still runs in the frame in which it runs
+/// out. One with a handler is counted by `fire` and stops in that frame.
 class Timer {
 public:
     constexpr Timer() = default;
@@ -22,11 +24,22 @@ public:
     /// Counts one frame. True in the frame in which it runs out.
     constexpr bool tick() { return left_ >= 0 && --left_ == 0; }
 
-    constexpr int left() const { return left_; }
-    constexpr bool is_running() const { return left_ > 0; }
+    /// Counts one frame for a timer that has a handler: once the handler is due the timer stops running, unless the
+    /// handler arms it again. True in the frame in which it runs out.
+    constexpr bool fire() {
+        if (!tick()) return false;
+        cancel();
+        return true;
+    }
 
-    /// Never armed, cancelled, or run out in an earlier frame.
+    constexpr int left() const { return left_; }
+    constexpr bool is_running() const { return left_ >= 0; }
+
+    /// Never armed, cancelled, or run out in an earlier frame: no longer running.
     constexpr bool is_idle() const { return left_ < 0; }
+
+    /// Reads 0 or below: it runs out in this frame or has already.
+    constexpr bool has_run_out() const { return left_ <= 0; }
 
 private:
     static constexpr int longest = 1 << 30;

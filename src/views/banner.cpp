@@ -63,7 +63,7 @@ void draw_band(World& world, Canvas& canvas, const Notification& news) {
 
 void run_banner(World& world, Canvas& canvas) {
     Notifications& banner = world.obj_info;
-    if (banner.start_delay.is_running()) return;
+    if (!banner.start_delay.has_run_out()) return;
     slide(banner);
     if (banner.queue.empty()) return;
 

@@ -15,6 +15,7 @@ bool is_commanding(const World& world) {
 
 void track_pointer(World& world) {
     Pointer& pointer = world.pointer;
+    pointer.is_tracked = true;
     pointer.shipencible = is_commanding(world) && !pointer.idplanet.empty();
     if (!world.input.pointer.held) return;
 
@@ -29,7 +30,8 @@ bool has_selected_ships(const Pointer& pointer, Row row) {
 }
 
 void draw_gestures(const World& world, Canvas& canvas) {
-    if (!is_commanding(world)) return;
+    // Without tracking, the far corner is still where the economy left it: at the room's corner.
+    if (!world.pointer.is_tracked || !is_commanding(world)) return;
     const Pointer& pointer = world.pointer;
     if (pointer.shipencible && !has_selected_ships(pointer, world.view.planetnowid)) {
         const Vec2 far_end = world.centre() + polar(aiming_line_reach, direction(world.centre(), pointer.xxmouse));

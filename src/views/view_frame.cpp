@@ -72,6 +72,7 @@ void run_view_frame(World& world, Units& units, Canvas& canvas) {
     lay_out_room(world);
     steer_camera(world);
 
+    world.pointer.is_tracked = false;
     if (!world.scenery.surf) return scr_surface(world);
     track_pointer(world);
     if (!timers.generator.is_running()) run_levels(world, units, canvas);

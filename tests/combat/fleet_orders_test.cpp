@@ -39,6 +39,33 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const Ship* ship : selected) EXPECT_EQ(ship->xxcursor, (Vec2{1500, 300}));
 }
 
+TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTaps) {
+    for (const auto& [moved, launches] : {std::pair{31.0, false}, std::pair{29.0, true}}) {
+        game.run(25);
+        game.drag(world.centre(), world.centre() + Vec2{0, moved});
+        EXPECT_EQ(!units.obj_ship.empty(), launches) << moved << " pixels";
+    }
+}
+
+TEST_F(FleetOrders, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
+    launch_and_select();
+    const struct {
+        int frames_apart;
+        bool lets_go;
+    } cases[] = {{21, false}, {20, true}};
+    for (const auto& [frames_apart, lets_go] : cases) {
+        game.run(25);
+        game.drag({400, 200}, {1500, 900});
+        game.run(25);
+        game.click({1500, 300});
+        game.run(frames_apart - 2);  // The second click's release comes in its second frame.
+        game.click({1500, 300});
+        int selected = 0;
+        for (const Ship& ship : units.obj_ship) selected += ship.suislepatron;
+        EXPECT_EQ(selected == 0, lets_go) << frames_apart << " frames apart";
+    }
+}
+
 TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInItsCounts) {
     bare_planet(game, far_row, game.player(), {{1, 1, 1, 1, 1}});
     far.remoteness() = 100;

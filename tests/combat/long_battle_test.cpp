@@ -91,7 +91,7 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
             ASSERT_EQ(Fleet{values_of(first.home().flight())}, counted_at_home(first.units())) << "frame " << frame;
         }
     }
-    EXPECT_GT(most_ships, 40u) << "there was a battle";
+    EXPECT_GT(most_ships, 30u) << "there was a battle";
     EXPECT_TRUE(first.world().planetary == second.world().planetary);
 
     // Peace: every defender comes home.

@@ -89,6 +89,27 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     EXPECT_TRUE(units.obj_laser.holds(passing));
 }
 
+TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
+    const MoonTurret& turret = second();
+    const Vec2 stood = turret.xx;
+    double& hp = planet.hpturretmoon()[1];
+    const struct {
+        const char* gone;
+        double lunesize, integrity;
+    } cases[] = {{"moon", 0, 100}, {"planet", 500, 0}};
+    for (const auto& [gone, lunesize, integrity] : cases) {
+        planet.lunesize() = lunesize;
+        planet.integrity() = integrity;
+        game.run();
+        const Laser& mine = fire_laser(world, units, {.planetparent = row, .enemy = game.player(), .at = stood});
+        const Laser& theirs = fire_laser(world, units, {.planetparent = row, .enemy = xahor, .at = stood});
+        collide();
+        EXPECT_TRUE(units.obj_laser.holds(mine)) << "without its " << gone;
+        EXPECT_TRUE(units.obj_laser.holds(theirs)) << "without its " << gone;
+        EXPECT_EQ(hp, 500);
+    }
+}
+
 TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {
     MoonTurret& turret = second();
     const Vec2 target = turret.xx + Vec2{0, -400};

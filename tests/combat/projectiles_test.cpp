@@ -80,8 +80,7 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
         world, units,
         {.planetparent = elsewhere, .enemy = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
 
-    run_rocket_timers(world, units);
-    step_rockets(world, units);
+    step_rockets(world, units);  // The frame in which they are made: their timers have already run.
     EXPECT_EQ(seeker.body.angle, 0) << "unarmed in its first frame";
     for (int frame = 0; frame < 10; ++frame) {
         run_rocket_timers(world, units);
@@ -107,13 +106,32 @@ TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
     EXPECT_EQ(world.effects.Sname3.size() - sparks_before, 2u * 3 * 150) << "each bursts where the player sees it";
 }
 
-TEST_F(Projectiles, ARocketIsDrawnOnlyOnceArmed) {
-    rocket(xahor, off_centre(400));
-    game.run();
-    EXPECT_TRUE(game.pictures_of(spr_rocket).empty());
+TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawnOnceArmed) {
+    planet.rotaspeed() = 0;
+    const auto first_made = [&](auto& pool) {
+        for (int frame = 0; frame < 100 && pool.empty(); ++frame) game.run();
+        EXPECT_EQ(pool.size(), 1u);
+        return pool.begin();
+    };
+    // A platform's bolt and a ground turret's rocket, each at a hostile ship straight out from its zone.
+    planet.defzone(1) = 1;
+    ship_at(centre + polar(300, 36), dominion);
+    EXPECT_EQ((*first_made(units.obj_laser)).life.left(), 30) << "360 pixels of flight at scale 1";
+    planet.defzone(1) = 0;
+    for (Defence& unit : units.obj_defence) units.obj_defence.remove(unit);
+
+    planet.defzone(11) = 1;
+    ship_at(centre + polar(300, 36 * 11), dominion);
+    const Rocket& launched = *first_made(units.obj_rocket);
+    EXPECT_EQ(launched.life.left(), 200);
+    EXPECT_TRUE(game.pictures_of(spr_rocket).empty()) << "unarmed in the frame in which it is made";
     game.run();
     ASSERT_EQ(game.pictures_of(spr_rocket).size(), 1u);
     EXPECT_EQ(game.pictures_of(spr_rocket)[0].look.tint, colors::red);
+
+    world.timers.asteroid.set(1);
+    const Asteroid& rock = *first_made(units.obj_asteorid);
+    EXPECT_EQ(rock.life.left(), static_cast<int>(4000 / rock.vitesse));
 }
 
 }  // namespace

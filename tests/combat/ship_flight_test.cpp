@@ -107,6 +107,18 @@ TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast)
     EXPECT_DOUBLE_EQ(attacker.dir, 180);
 }
 
+TEST_F(ShipFlight, ADefenderSparesADefenceThatFightsForTheOwnerThatItWasMadeFor) {
+    // A planet out of view changes hands: its defence still holds its first owner, and no defender shoots at it.
+    Defence& left_behind = add_defence(world, units, far, 1);
+    far.set_idnow(xahor);
+    Ship& defender = make_set_up(far_row, xahor, ShipType::horus);
+    defender.vargetdsgrid = cache_of(far, world.scale());
+    left_behind.xx = defender.xx + Vec2{100, 0};
+    retarget_as_defender(world, units, defender);
+    EXPECT_NE(defender.cible, Target{units.obj_defence.handle_of(left_behind)});
+    EXPECT_FALSE(defender.has_business);
+}
+
 TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
     constexpr PlayerId raider{7};
     set_attack(home, raider, 0, {});

@@ -66,6 +66,14 @@ TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
     EXPECT_TRUE(world.obj_info.queue.empty());
     EXPECT_EQ(home.ships(ShipType::horus), 14);
     EXPECT_EQ(world.menus.flash(StatKind::statship).jaugevar, colors::green);
+
+    // The engine doubles the work but not the absence: 300 seconds away tell what was gathered in 600, not what was
+    // built.
+    home.antimatter() = 1000;
+    world.economy.enginematter = true;
+    pass_after(300);
+    ASSERT_EQ(world.obj_info.queue.size(), 1u);
+    EXPECT_EQ(world.obj_info.queue.front().mode, infogathered);
 }
 
 TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {

@@ -62,6 +62,12 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
     }
     EXPECT_EQ(sizes, (decltype(sizes){{2, 1}, {3, 3}, {5, 4}, {6, 6}, {8, 7}, {11, 10}, {12, 12}}));
     EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
+
+    // A wave over a planet of the system that is not on view comes in unheard.
+    game.audio.stop(snd_quantum);
+    world.view.planetnowid = 3;
+    wave({{100}}, {{100}});
+    EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
 }
 
 TEST_F(Launches, TheLargestDefendersRiseFirstAndOneOfEachSmallHullStaysHome) {
@@ -119,6 +125,28 @@ TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
     }
 }
 
+TEST_F(Launches, TradeResearchShortensTheRunAndTheGaugeLengthensIt) {
+    const struct {
+        double science3, gauge;
+        int run;
+    } cases[] = {{0, 50, 6000}, {100, 10, 2100}, {50, 75, 5000}};  // The gauge is raised to 20 first.
+    for (const auto& [science3, gauge, run] : cases) {
+        clear_space();
+        const Planet planet = game.planet(2);
+        planet.set_idnow(xahor);
+        planet.science3() = science3;
+        planet.varress() = gauge;
+        planet.totalships() = 90;
+        planet.totalflight() = 0;
+        launch_trade_ships(world, units, planet);
+        ASSERT_FALSE(units.obj_shipcommerce.empty());
+        for (const TradeShip& ship : units.obj_shipcommerce) {
+            EXPECT_EQ(ship.run.left(), run) << science3 << ' ' << gauge;
+            EXPECT_EQ(ship.outbound.left(), run / 2) << "it turns home halfway";
+        }
+    }
+}
+
 TEST_F(Launches, EachShipBecomesARefugeeUpTo102) {
     for (const auto& [ships, refugees] : {std::pair{0, 0u}, {101, 101u}, {500, 102u}}) {
         clear_space();
@@ -146,6 +174,12 @@ TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
     std::vector<std::pair<int, PlayerId>> made;
     for (const Defence& defence : units.obj_defence) made.emplace_back(defence.zone, defence.enemy);
     EXPECT_EQ(made, (decltype(made){{1, game.player()}, {20, game.player()}, {1, xahor}, {20, xahor}}));
+
+    // A field of rocks keeps its zones in the grid but has nothing left to man them.
+    home.set_idnow(dominion);
+    home.integrity() = 0;
+    keep_defence_units(world, units);
+    EXPECT_EQ(units.obj_defence.size(), made.size());
 }
 
 class Encounters : public Launches {

@@ -211,6 +211,33 @@ TEST_F(RowPass, ABattlePassHoldsEndsOrTakesThePlanet) {
     }
 }
 
+TEST_F(RowPass, AFallDrawsTheNewOwnersGaugesAndHalfOfTheTimeATwiceLongerPeace) {
+    int doubled = 0;
+    constexpr int falls = 60;
+    for (int draw = 0; draw < falls; ++draw) {
+        set_attack(fresh_planet(game.player(), {{6}}), rival, 0, {{0, 50}});
+        fill(planet.gauges(), 0);
+        pass(game, far_row);
+        ASSERT_EQ(planet.idnow(), rival);
+
+        const auto [varress, varship, varscience, vardef] = values_of(planet.gauges());
+        EXPECT_TRUE(varress >= 10 && varress < 50) << varress;
+        EXPECT_TRUE(varship >= 10 && varship < 25) << varship;
+        EXPECT_TRUE(varscience >= 10 && varscience < 25) << varscience;
+        EXPECT_EQ(varress + varship + varscience + vardef, 100);
+
+        // The fleet is a third of the peace before it is doubled.
+        const double peace = planet.alarmatk();
+        const bool is_doubled = planet.totalflotteatk() == std::floor(peace / 6);
+        EXPECT_TRUE(is_doubled || planet.totalflotteatk() == std::floor(peace / 3)) << peace;
+        EXPECT_GE(peace, is_doubled ? 1000 : 500);
+        EXPECT_LT(peace, is_doubled ? 40000 : 20000);
+        doubled += is_doubled;
+    }
+    EXPECT_GT(doubled, falls / 5);
+    EXPECT_LT(doubled, falls - falls / 5);
+}
+
 TEST_F(RowPass, ASiegeIsWrittenUnderItsOldStampAndItsEndUnderANewOne) {
     set_attack(fresh_planet(game.player(), {{20}}), xahor, 0, {{0, 50}});
     planet.date() = 12'345;

@@ -87,7 +87,9 @@ TEST_F(Saves, WithoutASoundGameFileThePlayerIsTheHomePlanetsOwner) {
         EXPECT_EQ(load().value().player.idfixe, game.player()) << content;
         EXPECT_FALSE(fs::exists(folder.path() / game_save_name)) << content;
     }
-    EXPECT_EQ(load().value().player.idguild, game.player());
+    const Identity guest = load().value().player;
+    EXPECT_EQ(guest.idguild, game.player());
+    EXPECT_EQ(guest.name, "Guest:" + number_text(to_number(game.player()))) << "the name follows the id";
 }
 
 TEST_F(Saves, AFileThatCannotBeOpenedStopsTheStart) {

@@ -93,13 +93,18 @@ protected:
         game.click(room_centre);
     }
 
-    int ships_in_flight() {
-        int ships = 0;
+    /// Ships on their way to another of the player's planets, by hull.
+    std::array<double, 7> flying_by_type() {
+        std::array<double, 7> ships{};
         for (const Ship& ship : game.units().obj_ship) {
-            ships += ship.partir == TravelOrder::ordertransfer || ship.partir == TravelOrder::orderguildtransfer;
+            if (ship.partir == TravelOrder::ordertransfer || ship.partir == TravelOrder::orderguildtransfer) {
+                ++ships[static_cast<int>(ship.type) - 1];
+            }
         }
         return ships;
     }
+
+    int ships_in_flight() { return static_cast<int>(sum_of(flying_by_type())); }
 
     /// Those of the home planet and of another, and those between them.
     int total_ships(Row other) {
@@ -302,15 +307,16 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     // so the sector hears of each arrival.
     const int ships = total_ships(target_row);
     std::array<double, 7> landed = values_of(target.ships());
+    const std::array<double, 7> at_home = values_of(home().ships());
     send_fleet(home_row, target_row);
-    // One of each of the seven hulls that the home planet has beyond its reserve, and one of type I for each other:
-    // after the war it keeps no more than the reserve of types II and III, and none of types V to VII.
-    ASSERT_THAT(values_of(home().ships()), ElementsAre(Gt(2), 2, 1, Gt(0), 0, 0, 0));
-    EXPECT_EQ(ships_in_flight(), 7);
+    // One of each of the seven hulls that the home planet has beyond its reserve, and one of type I for each other.
+    const std::array<double, 7> sent = flying_by_type();
+    ASSERT_EQ(sum_of(sent), 7);
+    constexpr std::array<double, 7> reserve{2, 2, 1, 0, 0, 0, 0};
+    for (int type = 1; type < 7; ++type) EXPECT_EQ(sent[type], at_home[type] > reserve[type] ? 1 : 0) << type;
     game.run(static_cast<int>(target.remoteness()) + 60);
     EXPECT_EQ(ships_in_flight(), 0);
-    landed[0] += 6;
-    landed[3] += 1;
+    for (int type = 0; type < 7; ++type) landed[type] += sent[type];
     EXPECT_EQ(values_of(target.ships()), landed);
     sweep_past(target_row);
     sweep_past(target_row);

@@ -52,6 +52,22 @@ TEST_F(TextEntryTest, TheNameFollowsTheTypingAndEnterCommitsItWithTheScore) {
     EXPECT_EQ(posted("addmessage.php"), 0u);
 }
 
+TEST_F(TextEntryTest, ABlankNamePushesNoScore) {
+    open_players_menu(OnlineTab::globaltab);  // The highscores' list would push the score again as it is fetched.
+    const struct {
+        const char* name;
+        bool pushes;
+    } cases[] = {{"", false}, {" ", false}, {"  ", true}, {"A", true}};
+    for (const auto& [name, pushes] : cases) {
+        const std::size_t before = posted("update.php");
+        world.entry.keyboardcheck = false;
+        world.typed.set(name);
+        enter("");
+        EXPECT_EQ(world.player.name, name);
+        EXPECT_EQ(posted("update.php") - before, pushes ? 1u : 0u) << '"' << name << '"';
+    }
+}
+
 TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
     open_players_menu(OnlineTab::scorestab);
     const double height = world.camera.room.y;

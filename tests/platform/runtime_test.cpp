@@ -16,12 +16,20 @@ using testing::ElementsAreArray;
 TEST(Timer, ReadsZeroInTheFrameItRunsOutAndMinusOneAfterwards) {
     Timer timer(2.9);
     std::vector<std::pair<bool, int>> frames;
+    std::vector<bool> running;
     for (int frame = 0; frame < 4; ++frame) {
         const bool fired = timer.tick();
         frames.emplace_back(fired, timer.left());
+        running.push_back(timer.is_running());
     }
     EXPECT_THAT(frames,
                 ElementsAre(std::pair{false, 1}, std::pair{true, 0}, std::pair{false, -1}, std::pair{false, -1}));
+    EXPECT_THAT(running, ElementsAre(true, true, false, false)) << "it runs in the frame in which it runs out";
+
+    Timer handled(2);
+    EXPECT_FALSE(handled.fire());
+    EXPECT_TRUE(handled.fire());
+    EXPECT_FALSE(handled.is_running()) << "its handler is due: it stops";
 
     for (const double too_short : {0.0, 0.4, -7.0, std::nan("")}) EXPECT_TRUE(Timer(too_short).tick());
     EXPECT_TRUE(Timer(1e300).is_running());

@@ -187,6 +187,8 @@ TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
     game.run(50);
     EXPECT_NEAR(alpha_of_xahor(), 0.5, 0.02);
     game.run(50);
+    EXPECT_EQ(alpha_of_xahor(), 0) << "the timer runs out";
+    game.run();
     EXPECT_FALSE(game.shows_text("Xahor"));
 }
 

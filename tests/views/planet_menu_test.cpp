@@ -57,6 +57,76 @@ TEST(PlanetMenu, ThePanelTakesTheRightHalfInLandscapeAndAllOfPortrait) {
     }
 }
 
+TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
+    TestGame game;
+    World& world = game.world();
+    open_planet_menu(game);
+    world.player.name = "Ada";
+    const Planet home = game.home();
+    const std::pair<int, double> cells[] = {
+        {column::stardistance, 149'600'000'000},
+        {column::velocity, 29.78},
+        {column::diameter, 12'742},
+        {column::temperature, -15},
+        {column::magneticfield, 0.25},
+        {column::surfacepressure, 101'325},
+        {column::age, 4},
+        {column::radiativepower, 1361},
+        {column::magnetosphere, 70'000},
+        {column::airoxygen, 21},
+        {column::aircarbondioxide, 3},
+        {column::ress, 1'234'567.8},
+        {column::antimatter, 4321},
+        {column::totalships, 1200},
+        {column::totalflight, 7},
+        {column::alarmatk, 1234},
+        {column::totalflotteatk, 5000},
+        {column::scienceatk, 42},
+        {column::def, 35},
+    };
+    for (const auto& [column, value] : cells) home.cell(column) = value;
+    home.planetname() = "Terra";
+    home.set_idatk(dominion);
+    std::ranges::copy(std::array{0.0, 0.0, 0.0, 25.0}, home.gauges().begin());
+    fill(home.ships(), 0);
+    home.ships(ShipType::horus) = 1200;
+    world.economy.buildaffect = 250;  // No pass of the home planet recounts it meanwhile.
+
+    const struct {
+        PlanetPage page;
+        std::vector<std::string> lines;
+    } pages[] = {
+        {PlanetPage::statisticspage,
+         {"Statistics's body", "Star's Distant : 149 600M/Km", "Colonial faction : Ada", "Name : Terra",
+          "Velocity : 29.78 Km/s", "Diameter : 12 742 Km", "Temperature : -15 °C", "Magnetic fields : 0.25 G",
+          "Surface Pressure : 101 325 M/s2", "Age : 4 G-Année", "Radiative power : 1 361", "Magnetosphere : 70 000",
+          "Air oxygen : 21", "Air Carbon dioxide : 3"}},
+        {PlanetPage::resourcespage,
+         {"Resources", "Raw material : 1 234 567", "Anti-matter : 4 321",
+          "Start the anti-matter engine \r\n(doubled yields)"}},
+        {PlanetPage::hangarpage,
+         {"Ship hangar",           "Total ships : 1 200",    "Ships in flight : 7",    "I.Horus  (0 / 1 200)",
+          "Speed : 17 m/s",        "fire power : 1 dmg/s",   "Hull strength : 300 N",  "Price : 50 000",
+          "II.Eagle  (0 / 0)",     "Speed : 19 m/s",         "fire power : 2 dmg/s",   "Hull strength : 550 N",
+          "Price : 200 000",       "III.Terhen  (0 / 0)",    "Speed : 22 m/s",         "fire power : 3 dmg/s",
+          "Hull strength : 850 N", "Price : 450 000",        "IV.Baltyor  (0 / 0)",    "Speed : 6 m/s",
+          "fire power : 4 dmg/s",  "Hull strength : 1200 N", "Price : 800 000",        "V.Emperor  (0 / 0)",
+          "Speed : 5 m/s",         "fire power : 5 dmg/s",   "Hull strength : 2450 N", "Price : 1 250 000",
+          "VI.Crusader  (0 / 0)",  "Speed : 4 m/s",          "fire power : 7 dmg/s",   "Hull strength : 20200 N",
+          "Price : 10 800 000",    "VII.Imperator  (0 / 0)", "fire power : 9 dmg/s",   "Hull strength : 45000 N",
+          "Price : 17 150 000"}},
+        {PlanetPage::defencepage,
+         {"Military defence", "THREAT : ", "DEFENCE : ", "Enemy fleet's distance : 1 234M km",
+          "Faction attack : Dominion", "Importance of the threat : 5 000 Ships", "Technology of the threat : 42 %",
+          "Defence of the planet : 35 %", "Price : 250 000"}},
+    };
+    for (const auto& [page, lines] : pages) {
+        world.menus.statschoosemenu = page;
+        game.run();
+        for (const std::string& line : lines) EXPECT_TRUE(game.shows_text(line)) << line;
+    }
+}
+
 TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
     TestGame game;
     Menus& menus = game.world().menus;

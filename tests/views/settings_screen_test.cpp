@@ -138,8 +138,8 @@ TEST(DistanceSlider, ShowsForAWhileAfterAWheelTurn) {
     };
     EXPECT_FALSE(bar_is_drawn());
     game.turn_wheel(-1);
-    game.run(28);
-    EXPECT_TRUE(bar_is_drawn());
+    game.run(29);
+    EXPECT_TRUE(bar_is_drawn()) << "while the timer runs, the frame in which it runs out included";
     game.run(2);
     EXPECT_FALSE(bar_is_drawn());
 }

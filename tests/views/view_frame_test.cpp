@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "galaxy/images.h"
+#include "galaxy/sounds.h"
 #include "support/test_game.h"
 #include "views/navigation.h"
 
@@ -181,7 +182,14 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
     EXPECT_EQ(boxes_in_planet_color(), 4) << "the four sides";
     EXPECT_EQ(world.pointer.xxmousefin, (Vec2{300, 400}));
     EXPECT_FALSE(world.pointer.shipencible) << "no ship is selected";
+    game.window.pixels = {1080, 1920};
+    game.run();
+    EXPECT_EQ(boxes_in_planet_color(), 0) << "a frame without a backdrop tracks nothing, so draws no rectangle";
+    game.run();
+    EXPECT_EQ(boxes_in_planet_color(), 4);
     game.release();
+    game.window.pixels = {1920, 1080};
+    game.run();
 
     open_system(world, 1);
     game.run(2);
@@ -190,6 +198,17 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
     EXPECT_EQ(boxes_in_planet_color(), 0);
     EXPECT_EQ(world.pointer.xxmouse, (Vec2{300, 400}));
     EXPECT_EQ(world.timers.labels.left(), 500);
+}
+
+TEST(ViewFrame, TheMapsSilenceBothWarps) {
+    TestGame game;
+    const Sound* const warps[] = {&snd_quantum, &snd_quantum2};
+    for (const Sound* warp : warps) game.audio.play(*warp, 3, Looping::once);
+    game.run();
+    for (const Sound* warp : warps) EXPECT_TRUE(game.audio.is_playing(*warp)) << "heard over the planet";
+    open_system(game.world(), 1);
+    game.run();
+    for (const Sound* warp : warps) EXPECT_FALSE(game.audio.is_playing(*warp)) << warp->name;
 }
 
 TEST(ViewFrame, WhileANewGalaxyIsMadeNoViewIsDrawn) {
