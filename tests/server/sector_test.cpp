@@ -255,6 +255,17 @@ TEST_F(SectorTest, BadInputIsRefusedAndChangesNothing) {
     EXPECT_THAT(planet(1), HasSubstr("$0.001-"));
 }
 
+TEST_F(SectorTest, ABanishmentSendsAPlayerBackToHisOwnGuildAndNowhereElse) {
+    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guildname = "Red", .guildid = ann});
+    requests.update_score({.name = "Bob", .id = bob, .guildname = "0", .guildid = bob});
+    const Reply reply = sector->handle("POST", "/OnlineHighscores/guildkick.php",
+                                       "guildname=0&guildid=7&guildinvit=0$0&id=8&hash=5050");
+    EXPECT_EQ(reply.status, HttpStatus::bad_request);
+    EXPECT_EQ(reply.text, "guildid is not the player's own id");
+    EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
+    EXPECT_THAT(members(bob), ElementsAre("1.Bob"));
+}
+
 struct SectorFileTest : testing::Test {
     TemporaryFolder folder;
     std::string file = folder.path() / "sector.db";

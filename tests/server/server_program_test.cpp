@@ -1,11 +1,16 @@
 #include <csignal>
 #include <deque>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/desktop/curl_http.h"
 #include "platform/text.h"
 #include "protocol/requests.h"
+#include "protocol/wire.h"
 #include "server/web/web_server.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
@@ -24,6 +29,34 @@ std::string talk_to(const std::string& base, const std::string& bytes) {
                          R"(exec 3<>/dev/tcp/127.0.0.1/$0; printf %s "$1" >&3; timeout 30 cat <&3 || echo stuck)", port,
                          bytes})
         .read_all();
+}
+
+/// The status and text with which the server at `base` answers a request from `source`, an address of this machine.
+std::string post_from(const std::string& source, const std::string& base, std::string_view file,
+                      std::string_view body) {
+    const auto address = [](const std::string& host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        return address;
+    };
+    const sockaddr_in from = address(source, 0);
+    const sockaddr_in to = address("127.0.0.1", std::stoi(base.substr(base.rfind(':') + 1)));
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request =
+        fmt::format("POST {}{} HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", endpoint_folder, file, body.size(), body);
+    std::string answer;
+    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        std::array<char, 4096> piece{};
+        for (ssize_t size; (size = recv(descriptor, piece.data(), piece.size(), 0)) > 0;)
+            answer.append(piece.data(), size);
+    }
+    close(descriptor);
+    const std::size_t text = answer.find("\r\n\r\n");
+    return text == std::string::npos ? "no answer" : answer.substr(9, 4) + answer.substr(text + 4);
 }
 
 struct ServerProgramTest : testing::Test {
@@ -142,6 +175,21 @@ TEST_F(ServerProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     expect_refusal(command({"--cert", file("own.pem"), "--key", file("other.key")}), "cannot use the certificate");
     folder.write("sector.db", "a shopping list");
     expect_refusal(command(), "sector.db: file is not a database");
+}
+
+TEST_F(ServerProgramTest, BanishesAPlayerOnlyIntoHisOwnGuild) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    const auto banish = [&](std::string_view guild) {
+        return post_from("127.0.0.1", base, "guildkick.php",
+                         fmt::format("guildname=0&guildid={}&guildinvit=0%240&id=100&hash=5050", guild));
+    };
+    EXPECT_EQ(post_from("127.0.0.1", base, "addscore.php", "name=QQ%3D%3D&score=0&id=100&hash=5050"), "200 ok");
+    EXPECT_EQ(banish("200"), "400 guildid is not the player's own id");
+    EXPECT_EQ(post_from("127.0.0.1", base, "displayguild.php", "id=200&hash=5050"), "200 none");
+    EXPECT_EQ(banish("100"), "200 ok");
+    EXPECT_EQ(post_from("127.0.0.1", base, "displayguild.php", "id=100&hash=5050"),
+              "200 1.-QQ==-0-0-0-0-0-0-100-0$0-0|");
 }
 
 TEST(WebServer, HangsUpOnAnIdleConnection) {
