@@ -9,6 +9,7 @@
 
 namespace suns {
 
+class Clock;
 class Database;
 
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
@@ -18,6 +19,8 @@ class Sector {
 public:
     /// `database` is a file or ":memory:". Throws `std::runtime_error`, with one line that says why, if it cannot be
     /// used. `log` hears of storage failures, and never of a token or a message.
+    /// `clock`, the wall clock, must outlive the sector.
+    Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock);
     Sector(const std::string& database, std::string token, std::ostream& log);
     ~Sector();
 
@@ -30,6 +33,7 @@ private:
     std::unique_ptr<Database> database_;
     std::string token_;
     std::ostream& log_;
+    const Clock& clock_;
     std::string last_failure_;
 };
 

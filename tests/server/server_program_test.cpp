@@ -1,3 +1,4 @@
+#include <cmath>
 #include <csignal>
 #include <deque>
 
@@ -7,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/text.h"
 #include "protocol/requests.h"
@@ -175,6 +177,19 @@ TEST_F(ServerProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     expect_refusal(command({"--cert", file("own.pem"), "--key", file("other.key")}), "cannot use the certificate");
     folder.write("sector.db", "a shopping list");
     expect_refusal(command(), "sector.db: file is not a database");
+}
+
+TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    CurlHttp http("");
+    Requests requests(http, base, "5050");
+    const double before = SystemClock().now() * stamps_per_day;
+    requests.scr_ecritureplanet({.id = 1, .date = 1e15});
+    const double kept = read_planet_record(await_answer(http, requests.get_planet(1))).value().date;
+    const double five_minutes = 300 / seconds_per_day * stamps_per_day;
+    EXPECT_GE(kept, std::floor(before + five_minutes));
+    EXPECT_LE(kept, SystemClock().now() * stamps_per_day + five_minutes);
 }
 
 TEST_F(ServerProgramTest, BanishesAPlayerOnlyIntoHisOwnGuild) {
