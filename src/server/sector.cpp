@@ -66,10 +66,14 @@ std::unique_ptr<Database> open_database(const std::string& file) {
 
 const SystemClock wall_clock;
 
+/// The same answer whether the token is wrong or its address is held back, so that a guess sent too early tells
+/// nothing, not even that it was too early.
+const Reply wrong_token{HttpStatus::forbidden, "wrong token"};
+
 }  // namespace
 
 Sector::Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock)
-    : database_(open_database(database)), token_(std::move(token)), log_(log), clock_(clock) {
+    : database_(open_database(database)), token_(std::move(token)), log_(log), clock_(clock), guess_limiter_(clock) {
     endpoint::hold_stamps_back(*database_, clock);
 }
 
@@ -78,13 +82,13 @@ Sector::Sector(const std::string& database, std::string token, std::ostream& log
 
 Sector::~Sector() = default;
 
-Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body) {
+Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer) {
     const Endpoint* endpoint = find_endpoint(path);
     if (!endpoint) return {HttpStatus::not_found, "unknown path"};
     if (method != "POST") return {HttpStatus::method_not_allowed, "only POST is served"};
     if (body.size() > longest_body) return {HttpStatus::content_too_large, "the body is too long"};
     const Form form(body);
-    if (form.find("hash") != token_) return {HttpStatus::forbidden, "wrong token"};
+    if (!admits(peer, form)) return wrong_token;
 
     try {
         return endpoint->answer(*database_, form, clock_);
@@ -93,6 +97,15 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
     } catch (const std::exception& error) {
         return report_failure(error.what());
     }
+}
+
+bool Sector::admits(std::string_view peer, const Form& form) {
+    const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find("hash") == token_);
+    if (verdict == GuessLimiter::Verdict::held_back_from_now) {
+        log_ << fmt::format("holding back {}, which sends wrong tokens too fast\n", guessing_source(peer))
+             << std::flush;
+    }
+    return verdict == GuessLimiter::Verdict::let_through;
 }
 
 Reply Sector::report_failure(std::string_view reason) {

@@ -271,6 +271,12 @@ TEST_F(SectorTest, ABanishmentSendsAPlayerBackToHisOwnGuildAndNowhereElse) {
 
 /// A sector whose clock stands at the stamp 2,100,000,000, to which five minutes add 347.2.
 struct SectorClockTest : testing::Test {
+    std::string ask(std::string_view peer, std::string_view token) {
+        const Reply reply =
+            sector->handle("POST", "/OnlineHighscores/getplanet.php", fmt::format("id=1&hash={}", token), peer);
+        return fmt::format("{} {}", static_cast<int>(reply.status), reply.text);
+    }
+
     double stamp_kept(double sent) {
         client.requests.scr_ecritureplanet({.id = 1, .date = sent});
         return read_planet_record(client.answer(client.requests.get_planet(1))).value().date;
@@ -281,6 +287,18 @@ struct SectorClockTest : testing::Test {
     std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log, clock);
     Client client{sector};
 };
+
+TEST_F(SectorClockTest, AnAddressThatGuessesIsHeldBackAndNamedOnceWhileOthersPlayOn) {
+    for (int guess = 0; guess < 30; ++guess)
+        EXPECT_EQ(ask("198.51.100.7", fmt::format("{:04}", guess)), "403 wrong token");
+    EXPECT_EQ(ask("198.51.100.7", "5050"), "403 wrong token");
+    EXPECT_EQ(ask("198.51.100.8", "5050"), "200 none");
+    EXPECT_EQ(ask("", "5050"), "200 none");
+    EXPECT_EQ(log.str(), "holding back 198.51.100.7, which sends wrong tokens too fast\n");
+
+    clock.advance(100);
+    EXPECT_EQ(ask("198.51.100.7", "5050"), "200 none");
+}
 
 TEST_F(SectorClockTest, AStampMoreThanFiveMinutesAheadIsHeldToThem) {
     const struct {

@@ -179,6 +179,20 @@ TEST_F(ServerProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     expect_refusal(command(), "sector.db: file is not a database");
 }
 
+TEST_F(ServerProgramTest, HoldsBackAnAddressThatGuessesTheTokenAndNamesIt) {
+    ChildProcess server(command({"--token", "1234"}));
+    const std::string base = base_of(server);
+    const auto planet_for = [&](const std::string& source, std::string_view token) {
+        return post_from(source, base, "getplanet.php", fmt::format("id=1&hash={}", token));
+    };
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(planet_for("127.0.0.3", fmt::format("{:04}", guess)), "403 wrong token");
+    EXPECT_EQ(server.read_line(), "holding back 127.0.0.3, which sends wrong tokens too fast");
+    EXPECT_EQ(planet_for("127.0.0.3", "1234"), "403 wrong token");
+    EXPECT_EQ(planet_for("127.0.0.4", "1234"), "200 none");
+    EXPECT_EQ(planet(base, "", "1234"), "none");
+}
+
 TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
     ChildProcess server(command());
     const std::string base = base_of(server);
