@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
+#include "platform/clock.h"
 #include "protocol/requests.h"
 #include "server/embedded_sector.h"
+#include "server/guess_limiter.h"
 #include "support/temporary_folder.h"
 
 namespace suns {
@@ -62,6 +65,19 @@ void sweep_step_on_the_embedded_sector(benchmark::State& state) {
     }
 }
 BENCHMARK(sweep_step_on_the_embedded_sector)->Unit(benchmark::kMicrosecond);
+
+/// What the limit on guessing costs each request with the right token, while the limiter remembers as many guessers
+/// as it can; from an IPv4 address (0) or an IPv6 one (1).
+void right_token_among_a_full_memory_of_guessers(benchmark::State& state) {
+    const SystemClock clock;
+    GuessLimiter limiter(clock);
+    for (int address = 0; address < 65536; ++address) {
+        limiter.judge(fmt::format("10.{}.{}.1", address / 256, address % 256), false);
+    }
+    const std::string honest = state.range(0) == 0 ? "192.0.2.1" : "2001:db8::1";
+    for (auto _ : state) benchmark::DoNotOptimize(limiter.judge(honest, true));
+}
+BENCHMARK(right_token_among_a_full_memory_of_guessers)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace suns

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "protocol/wire.h"
 
 namespace suns {
-
-/// A date stamp is a date-time in days times this.
-inline constexpr double stamps_per_day = 100000;
 
 inline double stamp_now(const Clock& clock) { return clock.now() * stamps_per_day; }
 

@@ -15,6 +15,10 @@ inline constexpr std::string_view default_token = "5050";
 inline constexpr std::string_view endpoint_folder = "/OnlineHighscores/";
 
 inline constexpr std::size_t longest_text = 200;  ///< In characters.
+
+/// A date stamp is a date-time, in days since 1970-01-01 UTC, times this.
+inline constexpr double stamps_per_day = 100000;
+
 inline constexpr double largest_number = 1e15;
 
 /// The number held to the range 0 to `largest_number`; 0 when it is not finite.

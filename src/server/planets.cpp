@@ -1,5 +1,8 @@
 #include "server/planets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "protocol/planet_record.h"
 #include "server/listing.h"
 
@@ -7,6 +10,9 @@ namespace suns::endpoint {
 namespace {
 
 constexpr std::size_t fleet_pieces = 8;  // Seven ship counts and a research level.
+
+/// How far ahead of the sector's clock a game's may run, for a stamp to be kept as it is sent.
+constexpr double skew_allowance_seconds = 5 * 60;
 
 constexpr std::string_view select_planet = R"(
     SELECT alarmatk, flotteatk, idatk, date, ress, typea, typeb, typec, typed, typee, typef, typeg, science, def,
@@ -23,6 +29,14 @@ constexpr std::string_view add_ships = R"(
         typeg = min(typeg + ?9, ?2)
     WHERE id = ?1)";
 
+constexpr std::string_view hold_dates = "UPDATE planets SET date = ?1 WHERE date > ?1";
+
+/// Held at the limit rather than at the sector's time, so that no write is ordered before an earlier one.
+std::int64_t latest_stamp(const Clock& clock) {
+    return static_cast<std::int64_t>(
+        std::floor((clock.now() + skew_allowance_seconds / seconds_per_day) * stamps_per_day));
+}
+
 }  // namespace
 
 Reply getplanet(Database& database, const Form& form) {
@@ -32,12 +46,12 @@ Reply getplanet(Database& database, const Form& form) {
     return listing.reply();
 }
 
-Reply updateplanet(Database& database, const Form& form) {
+Reply updateplanet(Database& database, const Form& form, const Clock& clock) {
     Database::Values planet{form.within("id", 1, last_row),
                             form.whole("alarmatk"),
                             form.numbers("flotteatk", fleet_pieces),
                             form.id("idatk"),
-                            form.whole("date"),
+                            std::min(form.whole("date"), latest_stamp(clock)),
                             form.whole("ress")};
     for (const std::string_view field : ship_fields) planet.emplace_back(form.whole(field));
     planet.insert(planet.end(), {form.whole("science"), form.whole("def"), form.id("idnow"), form.text("idname")});
@@ -46,6 +60,8 @@ Reply updateplanet(Database& database, const Form& form) {
     database.write(replace_planet, planet);
     return {};
 }
+
+void hold_stamps_back(Database& database, const Clock& clock) { database.write(hold_dates, {latest_stamp(clock)}); }
 
 Reply sendship(Database& database, const Form& form) {
     Database::Values values{form.within("id", 1, last_row), static_cast<std::int64_t>(largest_number)};

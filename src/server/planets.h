@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "server/database.h"
 #include "server/form.h"
 #include "server/reply.h"
@@ -9,8 +10,13 @@ namespace suns::endpoint {
 /// The stored copy of a row. Row 0, which is each player's own home, may be asked for but is never stored.
 Reply getplanet(Database& database, const Form& form);
 
-/// Replaces a row's copy. The last write wins.
-Reply updateplanet(Database& database, const Form& form);
+/// Replaces a row's copy. The last write wins. A date stamp further ahead of `clock` than clocks are expected to run
+/// fast is held to that limit, as if the clock had been right, so the write is kept; a game would otherwise never again
+/// take the later writes of others for that row.
+Reply updateplanet(Database& database, const Form& form, const Clock& clock);
+
+/// Holds every stored stamp to the same limit: rows written before it was kept may lie far ahead.
+void hold_stamps_back(Database& database, const Clock& clock);
 
 /// Adds ships to a stored planet.
 Reply sendship(Database& database, const Form& form);

@@ -90,7 +90,9 @@ Reply guildinvit(Database& database, const Form& form) {
 }
 
 Reply guildkick(Database& database, const Form& form) {
-    database.write(set_guild, {form.id("id"), form.text("guildinvit"), form.id("guildid"), form.text("guildname")});
+    const std::int64_t player = form.id("id");
+    if (form.id("guildid") != player) throw Refusal{{HttpStatus::bad_request, "guildid is not the player's own id"}};
+    database.write(set_guild, {player, form.text("guildinvit"), player, form.text("guildname")});
     return {};
 }
 

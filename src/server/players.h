@@ -23,7 +23,7 @@ Reply displayguild(Database& database, const Form& form);
 /// Gives a player an invitation, which stays until the next one or a banishment.
 Reply guildinvit(Database& database, const Form& form);
 
-/// Banishes a player, by setting his guild and his invitation.
+/// Banishes a player, by setting his invitation and sending him back to his own guild, the only one that it may name.
 Reply guildkick(Database& database, const Form& form);
 
 }  // namespace suns::endpoint

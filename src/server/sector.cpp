@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/clock.h"
 #include "server/chat.h"
 #include "server/planets.h"
 #include "server/players.h"
@@ -16,31 +17,37 @@ namespace {
 
 struct Endpoint {
     std::string_view file;
-    Reply (*answer)(Database&, const Form&);
+    Reply (*answer)(Database&, const Form&, const Clock&);
 };
 
+/// For the endpoints to which the time of a request makes no difference.
+template <Reply (*answer)(Database&, const Form&)>
+Reply at_any_time(Database& database, const Form& form, const Clock&) {
+    return answer(database, form);
+}
+
 template <ScoreSort sort>
-Reply display_by(Database& database, const Form& form) {
+Reply display_by(Database& database, const Form& form, const Clock&) {
     return endpoint::display(database, form, sort);
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
-    {"getplanet.php", endpoint::getplanet},
+    {"getplanet.php", at_any_time<endpoint::getplanet>},
     {"updateplanet.php", endpoint::updateplanet},
-    {"sendship.php", endpoint::sendship},
-    {"addscore.php", endpoint::addscore},
-    {"update.php", endpoint::update},
+    {"sendship.php", at_any_time<endpoint::sendship>},
+    {"addscore.php", at_any_time<endpoint::addscore>},
+    {"update.php", at_any_time<endpoint::update>},
     {"display.php", display_by<ScoreSort::sortscore>},
     {"displayress.php", display_by<ScoreSort::sortress>},
     {"displayship.php", display_by<ScoreSort::sortship>},
     {"displayscience.php", display_by<ScoreSort::sortscience>},
     {"displaydef.php", display_by<ScoreSort::sortdef>},
-    {"displayguild.php", endpoint::displayguild},
-    {"guildinvit.php", endpoint::guildinvit},
-    {"guildkick.php", endpoint::guildkick},
-    {"addmessage.php", endpoint::addmessage},
-    {"displaychat.php", endpoint::displaychat},
-    {"destroymessage.php", endpoint::destroymessage},
+    {"displayguild.php", at_any_time<endpoint::displayguild>},
+    {"guildinvit.php", at_any_time<endpoint::guildinvit>},
+    {"guildkick.php", at_any_time<endpoint::guildkick>},
+    {"addmessage.php", at_any_time<endpoint::addmessage>},
+    {"displaychat.php", at_any_time<endpoint::displaychat>},
+    {"destroymessage.php", at_any_time<endpoint::destroymessage>},
 }};
 
 const Endpoint* find_endpoint(std::string_view path) {
@@ -57,28 +64,48 @@ std::unique_ptr<Database> open_database(const std::string& file) {
     }
 }
 
+const SystemClock wall_clock;
+
+/// The same answer whether the token is wrong or its address is held back, so that a guess sent too early tells
+/// nothing, not even that it was too early.
+const Reply wrong_token{HttpStatus::forbidden, "wrong token"};
+
 }  // namespace
 
+Sector::Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock)
+    : database_(open_database(database)), token_(std::move(token)), log_(log), clock_(clock), guess_limiter_(clock) {
+    endpoint::hold_stamps_back(*database_, clock);
+}
+
 Sector::Sector(const std::string& database, std::string token, std::ostream& log)
-    : database_(open_database(database)), token_(std::move(token)), log_(log) {}
+    : Sector(database, std::move(token), log, wall_clock) {}
 
 Sector::~Sector() = default;
 
-Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body) {
+Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer) {
     const Endpoint* endpoint = find_endpoint(path);
     if (!endpoint) return {HttpStatus::not_found, "unknown path"};
     if (method != "POST") return {HttpStatus::method_not_allowed, "only POST is served"};
     if (body.size() > longest_body) return {HttpStatus::content_too_large, "the body is too long"};
     const Form form(body);
-    if (form.find("hash") != token_) return {HttpStatus::forbidden, "wrong token"};
+    if (!admits(peer, form)) return wrong_token;
 
     try {
-        return endpoint->answer(*database_, form);
+        return endpoint->answer(*database_, form, clock_);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {
         return report_failure(error.what());
     }
+}
+
+bool Sector::admits(std::string_view peer, const Form& form) {
+    const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find("hash") == token_);
+    if (verdict == GuessLimiter::Verdict::held_back_from_now) {
+        log_ << fmt::format("holding back {}, which sends wrong tokens too fast\n", guessing_source(peer))
+             << std::flush;
+    }
+    return verdict == GuessLimiter::Verdict::let_through;
 }
 
 Reply Sector::report_failure(std::string_view reason) {

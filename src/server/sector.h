@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "server/guess_limiter.h"
 #include "server/reply.h"
 
 namespace suns {
 
+class Clock;
 class Database;
+class Form;
 
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
 
@@ -18,18 +21,25 @@ class Sector {
 public:
     /// `database` is a file or ":memory:". Throws `std::runtime_error`, with one line that says why, if it cannot be
     /// used. `log` hears of storage failures, and never of a token or a message.
+    /// It also names each address that it holds back for guessing the token. `clock`, the wall clock, must outlive
+    /// the sector.
+    Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock);
     Sector(const std::string& database, std::string token, std::ostream& log);
     ~Sector();
 
-    /// Answers one request. Unless the status is `ok`, nothing has changed.
-    Reply handle(std::string_view method, std::string_view path, std::string_view body);
+    /// Answers one request from `peer`, the numeric address of the client; the empty text stands for the game that
+    /// holds the sector in its own process. Unless the status is `ok`, nothing has changed.
+    Reply handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer = {});
 
 private:
+    bool admits(std::string_view peer, const Form& form);
     Reply report_failure(std::string_view reason);
 
     std::unique_ptr<Database> database_;
     std::string token_;
     std::ostream& log_;
+    const Clock& clock_;
+    GuessLimiter guess_limiter_;
     std::string last_failure_;
 };
 

@@ -31,6 +31,7 @@ constexpr std::array<double, 4> gauge_rows{75, 125, 175, 225};
 class Journeys : public testing::Test {
 protected:
     Journeys() {
+        sector_clock.follow(game.clock);
         game.network.records = false;
         home().alarmatk() = 100'000;  // The computer's first attack on the home planet is weeks away.
     }
@@ -173,7 +174,8 @@ protected:
     }
 
     std::ostringstream log;
-    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    FollowingClock sector_clock;  // The game's, whose stamps it holds back when they lie ahead.
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log, sector_clock);
     EmbeddedSector door{sector};
     TestGame game{{.sector = &door}};
 };

@@ -26,6 +26,7 @@ void sweep(TestGame& game, Row row) {
 class LongPlay : public testing::Test {
 protected:
     LongPlay() {
+        sector_clock.follow(game.clock);
         game.network.records = false;
         game.world().sector.phpload = true;
         bare_planet(game, home_row, game.player(), {{5000, 2, 1}});
@@ -49,7 +50,8 @@ protected:
     }
 
     std::ostringstream log;
-    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    FollowingClock sector_clock;  // The game's, whose stamps it holds back when they lie ahead.
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log, sector_clock);
     EmbeddedSector door{sector};
     TestGame game{{.sector = &door}};
 };

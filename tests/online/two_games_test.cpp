@@ -17,6 +17,7 @@ constexpr Row contested_row = 25;
 class TwoGames : public testing::Test {
 protected:
     void SetUp() override {
+        sector_clock.follow(a.clock);
         for (TestGame* game : {&a, &b}) ASSERT_TRUE(game->run_until([&] { return game->world().sector.phpload; }, 600));
         a.run(600);  // Until each has counted its scores once.
         b.run(600);
@@ -85,7 +86,8 @@ protected:
     }
 
     std::ostringstream log;
-    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log);
+    FollowingClock sector_clock;  // The game's, whose stamps it holds back when they lie ahead.
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log, sector_clock);
     EmbeddedSector door_a{sector};
     EmbeddedSector door_b{sector};
     TestGame a{{.seed = 1, .sector = &door_a}};

@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/text.h"
 #include "protocol/requests.h"
 #include "server/embedded_sector.h"
+#include "support/doubles.h"
 #include "support/records.h"
 #include "support/temporary_folder.h"
 
@@ -99,6 +101,7 @@ TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
     last.id = 499;
     last.idname = "007";
     last.idguildname = "";
+    last.date = 2e9;
     requests.scr_ecritureplanet(last);
     requests.scr_ecritureplanet({.id = 1, .ships = {1e15}});
     Client other(sector);
@@ -106,7 +109,7 @@ TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
     other.requests.send_ship({5}, 1);
 
     EXPECT_EQ(planet(499),
-              "499.-30-1$2.5$3$4$5$6$7$8-2-3000000000-99-12-14-16-18-20-22-24-20-21-7-007-10-20-30-40--9|");
+              "499.-30-1$2.5$3$4$5$6$7$8-2-2000000000-99-12-14-16-18-20-22-24-20-21-7-007-10-20-30-40--9|");
     EXPECT_THAT(planet(1), HasSubstr("-1000000000000000-0-"));
 }
 
@@ -255,6 +258,63 @@ TEST_F(SectorTest, BadInputIsRefusedAndChangesNothing) {
     EXPECT_THAT(planet(1), HasSubstr("$0.001-"));
 }
 
+TEST_F(SectorTest, ABanishmentSendsAPlayerBackToHisOwnGuildAndNowhereElse) {
+    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guildname = "Red", .guildid = ann});
+    requests.update_score({.name = "Bob", .id = bob, .guildname = "0", .guildid = bob});
+    const Reply reply = sector->handle("POST", "/OnlineHighscores/guildkick.php",
+                                       "guildname=0&guildid=7&guildinvit=0$0&id=8&hash=5050");
+    EXPECT_EQ(reply.status, HttpStatus::bad_request);
+    EXPECT_EQ(reply.text, "guildid is not the player's own id");
+    EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
+    EXPECT_THAT(members(bob), ElementsAre("1.Bob"));
+}
+
+/// A sector whose clock stands at the stamp 2,100,000,000, to which five minutes add 347.2.
+struct SectorClockTest : testing::Test {
+    std::string ask(std::string_view peer, std::string_view token) {
+        const Reply reply =
+            sector->handle("POST", "/OnlineHighscores/getplanet.php", fmt::format("id=1&hash={}", token), peer);
+        return fmt::format("{} {}", static_cast<int>(reply.status), reply.text);
+    }
+
+    double stamp_kept(double sent) {
+        client.requests.scr_ecritureplanet({.id = 1, .date = sent});
+        return read_planet_record(client.answer(client.requests.get_planet(1))).value().date;
+    }
+
+    HandClock clock;
+    std::ostringstream log;
+    std::shared_ptr<Sector> sector = std::make_shared<Sector>(":memory:", "5050", log, clock);
+    Client client{sector};
+};
+
+TEST_F(SectorClockTest, AnAddressThatGuessesIsHeldBackAndNamedOnceWhileOthersPlayOn) {
+    for (int guess = 0; guess < 30; ++guess)
+        EXPECT_EQ(ask("198.51.100.7", fmt::format("{:04}", guess)), "403 wrong token");
+    EXPECT_EQ(ask("198.51.100.7", "5050"), "403 wrong token");
+    EXPECT_EQ(ask("198.51.100.8", "5050"), "200 none");
+    EXPECT_EQ(ask("", "5050"), "200 none");
+    EXPECT_EQ(log.str(), "holding back 198.51.100.7, which sends wrong tokens too fast\n");
+
+    clock.advance(100);
+    EXPECT_EQ(ask("198.51.100.7", "5050"), "200 none");
+}
+
+TEST_F(SectorClockTest, AStampMoreThanFiveMinutesAheadIsHeldToThem) {
+    const struct {
+        double sent, kept;
+    } cases[] = {
+        {1e15, 2'100'000'347},
+        {2'100'000'348, 2'100'000'347},
+        {2'100'000'347, 2'100'000'347},
+        {2'100'000'000, 2'100'000'000},
+        {5, 5},
+    };
+    for (const auto& [sent, kept] : cases) EXPECT_EQ(stamp_kept(sent), kept) << sent;
+    clock.advance(seconds_per_day);
+    EXPECT_EQ(stamp_kept(1e15), 2'100'100'347);
+}
+
 struct SectorFileTest : testing::Test {
     TemporaryFolder folder;
     std::string file = folder.path() / "sector.db";
@@ -284,6 +344,15 @@ TEST_F(SectorFileTest, OneThatIsUnusableIsReportedAndLeftUntouched) {
         EXPECT_THAT(log.str(), HasSubstr("cannot use the sector database " + file));
         EXPECT_TRUE(folder.read("sector.db") == content) << log.str();
     }
+}
+
+TEST_F(SectorFileTest, AStartHoldsBackTheStampsThatRowsWereWrittenWithBefore) {
+    HandClock clock;
+    clock.advance(seconds_per_day);
+    Client(std::make_shared<Sector>(file, "5050", log, clock)).requests.scr_ecritureplanet({.id = 1, .date = 2.1001e9});
+    clock.advance(-seconds_per_day);
+    Client client(std::make_shared<Sector>(file, "5050", log, clock));
+    EXPECT_EQ(read_planet_record(client.answer(client.requests.get_planet(1))).value().date, 2'100'000'347);
 }
 
 TEST_F(SectorFileTest, AWriteThatFailsSaysSoAndTheNextOneWorks) {

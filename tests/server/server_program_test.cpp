@@ -1,11 +1,18 @@
+#include <cmath>
 #include <csignal>
 #include <deque>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "platform/clock.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/text.h"
 #include "protocol/requests.h"
+#include "protocol/wire.h"
 #include "server/web/web_server.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
@@ -24,6 +31,34 @@ std::string talk_to(const std::string& base, const std::string& bytes) {
                          R"(exec 3<>/dev/tcp/127.0.0.1/$0; printf %s "$1" >&3; timeout 30 cat <&3 || echo stuck)", port,
                          bytes})
         .read_all();
+}
+
+/// The status and text with which the server at `base` answers a request from `source`, an address of this machine.
+std::string post_from(const std::string& source, const std::string& base, std::string_view file,
+                      std::string_view body) {
+    const auto address = [](const std::string& host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        return address;
+    };
+    const sockaddr_in from = address(source, 0);
+    const sockaddr_in to = address("127.0.0.1", std::stoi(base.substr(base.rfind(':') + 1)));
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request =
+        fmt::format("POST {}{} HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", endpoint_folder, file, body.size(), body);
+    std::string answer;
+    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        std::array<char, 4096> piece{};
+        for (ssize_t size; (size = recv(descriptor, piece.data(), piece.size(), 0)) > 0;)
+            answer.append(piece.data(), size);
+    }
+    close(descriptor);
+    const std::size_t text = answer.find("\r\n\r\n");
+    return text == std::string::npos ? "no answer" : answer.substr(9, 4) + answer.substr(text + 4);
 }
 
 struct ServerProgramTest : testing::Test {
@@ -142,6 +177,48 @@ TEST_F(ServerProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     expect_refusal(command({"--cert", file("own.pem"), "--key", file("other.key")}), "cannot use the certificate");
     folder.write("sector.db", "a shopping list");
     expect_refusal(command(), "sector.db: file is not a database");
+}
+
+TEST_F(ServerProgramTest, HoldsBackAnAddressThatGuessesTheTokenAndNamesIt) {
+    ChildProcess server(command({"--token", "1234"}));
+    const std::string base = base_of(server);
+    const auto planet_for = [&](const std::string& source, std::string_view token) {
+        return post_from(source, base, "getplanet.php", fmt::format("id=1&hash={}", token));
+    };
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(planet_for("127.0.0.3", fmt::format("{:04}", guess)), "403 wrong token");
+    EXPECT_EQ(server.read_line(), "holding back 127.0.0.3, which sends wrong tokens too fast");
+    EXPECT_EQ(planet_for("127.0.0.3", "1234"), "403 wrong token");
+    EXPECT_EQ(planet_for("127.0.0.4", "1234"), "200 none");
+    EXPECT_EQ(planet(base, "", "1234"), "none");
+}
+
+TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    CurlHttp http("");
+    Requests requests(http, base, "5050");
+    const double before = SystemClock().now() * stamps_per_day;
+    requests.scr_ecritureplanet({.id = 1, .date = 1e15});
+    const double kept = read_planet_record(await_answer(http, requests.get_planet(1))).value().date;
+    const double five_minutes = 300 / seconds_per_day * stamps_per_day;
+    EXPECT_GE(kept, std::floor(before + five_minutes));
+    EXPECT_LE(kept, SystemClock().now() * stamps_per_day + five_minutes);
+}
+
+TEST_F(ServerProgramTest, BanishesAPlayerOnlyIntoHisOwnGuild) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    const auto banish = [&](std::string_view guild) {
+        return post_from("127.0.0.1", base, "guildkick.php",
+                         fmt::format("guildname=0&guildid={}&guildinvit=0%240&id=100&hash=5050", guild));
+    };
+    EXPECT_EQ(post_from("127.0.0.1", base, "addscore.php", "name=QQ%3D%3D&score=0&id=100&hash=5050"), "200 ok");
+    EXPECT_EQ(banish("200"), "400 guildid is not the player's own id");
+    EXPECT_EQ(post_from("127.0.0.1", base, "displayguild.php", "id=200&hash=5050"), "200 none");
+    EXPECT_EQ(banish("100"), "200 ok");
+    EXPECT_EQ(post_from("127.0.0.1", base, "displayguild.php", "id=100&hash=5050"),
+              "200 1.-QQ==-0-0-0-0-0-0-100-0$0-0|");
 }
 
 TEST(WebServer, HangsUpOnAnIdleConnection) {

@@ -25,6 +25,17 @@ private:
     double seconds_ = 0;
 };
 
+/// Reads a clock that may be made after it, such as that of a game made after its sector; until then it stands at
+/// the hand clock's first day.
+class FollowingClock final : public Clock {
+public:
+    double now() const override { return followed_ ? followed_->now() : HandClock::first_day; }
+    void follow(const Clock& clock) { followed_ = &clock; }
+
+private:
+    const Clock* followed_ = nullptr;
+};
+
 /// A window that nobody sees, whose events a test writes.
 class ScriptedWindow final : public Window {
 public:

@@ -1,5 +1,6 @@
 #include "server/web/web_server.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <microhttpd.h>
+#include <netdb.h>
 
 #include "server/sector.h"
 
@@ -34,6 +36,17 @@ MHD_Result send_reply(MHD_Connection* connection, Reply reply) {
     return queued;
 }
 
+/// The client's address in digits, by which the sector tells one guesser from another.
+std::string peer_of(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    const sockaddr* address = info ? info->client_addr : nullptr;
+    if (!address) return "";
+    std::array<char, NI_MAXHOST> host{};
+    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    getnameinfo(address, size, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST);
+    return host.data();
+}
+
 /// Called once with a request's header, once with each piece of its body, and once at its end.
 MHD_Result on_request(void* handler, MHD_Connection* connection, const char* path, const char* method,
                       const char* /*version*/, const char* piece, std::size_t* piece_size, void** state) {
@@ -48,7 +61,8 @@ MHD_Result on_request(void* handler, MHD_Connection* connection, const char* pat
         *piece_size = 0;
         return MHD_YES;
     }
-    return send_reply(connection, (*static_cast<WebServer::Handler*>(handler))(method, path, body));
+    return send_reply(connection,
+                      (*static_cast<WebServer::Handler*>(handler))(method, path, body, peer_of(connection)));
 }
 
 void on_request_over(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {

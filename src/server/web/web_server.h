@@ -21,8 +21,9 @@ struct WebSettings {
 /// Serves HTTP for as long as it lives, on one thread of its own, so the handler sees one request at a time.
 class WebServer {
 public:
-    /// A body above `longest_body` reaches it cut short, but still too long.
-    using Handler = std::function<Reply(std::string_view method, std::string_view path, std::string_view body)>;
+    /// A body above `longest_body` reaches it cut short, but still too long. The peer is the client's numeric address.
+    using Handler = std::function<Reply(std::string_view method, std::string_view path, std::string_view body,
+                                        std::string_view peer)>;
 
     /// Throws `std::runtime_error`, with one line that says why, if it cannot start.
     WebServer(const WebSettings& settings, Handler handler);

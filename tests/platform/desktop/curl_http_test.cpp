@@ -27,7 +27,7 @@ struct CurlHttpTest : testing::Test {
     }
 
     std::atomic<int> served = 0;
-    WebServer server{{.listen = "127.0.0.1:0"}, [this](auto, auto path, auto body) { return reply(path, body); }};
+    WebServer server{{.listen = "127.0.0.1:0"}, [this](auto, auto path, auto body, auto) { return reply(path, body); }};
     Listener silent{"127.0.0.1:0"};
     std::string echo = server.base() + "/echo";
     CurlHttp http{""};
