@@ -16,8 +16,10 @@ constexpr int laps_watched = 5;
 
 TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAnswersAtMost) {
     std::ostringstream log;
-    EmbeddedSector door{":memory:", "5050", log};
+    FollowingClock sector_clock;  // The game's, whose stamps it holds back when they lie ahead.
+    EmbeddedSector door{std::make_shared<Sector>(":memory:", "5050", log, sector_clock)};
     TestGame game{{.sector = &door}};
+    sector_clock.follow(game.clock);
     game.network.one_way_frames = slow_sector;
     game.world().sector.phpload = true;
 

@@ -15,6 +15,8 @@ constexpr PlayerId rival{777};
 
 class Sweep : public testing::Test {
 protected:
+    Sweep() { sector_clock.follow(game.clock); }
+
     Carrier& carrier() { return game.game().obj_highscore.value(); }
     SectorLink& sector() { return game.world().sector; }
 
@@ -47,7 +49,9 @@ protected:
     }
 
     std::ostringstream log;
-    EmbeddedSector door{":memory:", "5050", log};
+    FollowingClock sector_clock;  // The game's, whose stamps it holds back when they lie ahead.
+    std::shared_ptr<Sector> shared_sector = std::make_shared<Sector>(":memory:", "5050", log, sector_clock);
+    EmbeddedSector door{shared_sector};
     TestGame game{{.sector = &door}};
 };
 
