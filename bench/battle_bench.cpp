@@ -101,8 +101,9 @@ void battle_presented(benchmark::State& state) {
     }
     const Effects& effects = game.world().effects;
     std::size_t particles = 0;
-    for (const ParticleSystem* system : {&effects.Sname, &effects.Snames, &effects.Snameg, &effects.Snamesh,
-                                         &effects.Snamec, &effects.Snameqt, &effects.Sname3}) {
+    for (const ParticleSystem* system :
+         {&effects.orbit_trails, &effects.star_surface, &effects.star_jet, &effects.shield_sparks, &effects.trails,
+          &effects.warp_streaks, &effects.explosions}) {
         particles += system->size();
     }
     state.counters["particles"] = static_cast<double>(particles);

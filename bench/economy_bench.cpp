@@ -12,7 +12,7 @@ namespace {
 void economy_step(benchmark::State& state) {
     TestGame game;
     game.network.records = false;
-    game.world().sector.phpload = true;
+    game.world().sector.sector_loaded = true;
     for (auto _ : state) {
         game.clock.advance(1.0 / frames_per_second);
         scr_stepcomplete(game.world(), game.units());
@@ -28,7 +28,7 @@ void worst_home_catch_up(benchmark::State& state) {
     for (Row row = 10; row < 20; ++row) bare_planet(game, row, noplayer, {});
     for (auto _ : state) {
         home.ress() = home.antimatter() = 1e12;
-        game.world().economy.enginematter = true;
+        game.world().economy.engine_on = true;
         for (Row row = 10; row < 20; ++row) {
             game.planet(row).alarmcolo() = 5000;
             game.planet(row).radiativepower() = 1e6;
@@ -45,7 +45,7 @@ void merge_with_a_days_catch_up(benchmark::State& state) {
     constexpr Row row = 25;
     TestGame game;
     game.network.records = false;
-    game.world().sector.buildaffect2 = row;
+    game.world().sector.sweep_row = row;
     const Planet planet = bare_planet(game, row, xahor, {{50}});
     PlanetRecord record{.id = row, .flotteatk = {500}, .idatk = game.player(), .ress = 1e12, .idnow = xahor};
     record.gauges = {20, 20, 20, 40};

@@ -12,7 +12,7 @@ void open_research_page(TestGame& game) {
     game.network.records = false;
     game.home().science() = 55.5;
     fill(game.home().science_tracks(), 55.5 / 4);
-    game.world().menus.statschoosemenu = PlanetPage::researchpage;
+    game.world().menus.page = PlanetPage::research;
     game.click(planet_menu_button_place(game.world().camera.room));
     game.run(60);
 }

@@ -95,7 +95,7 @@ struct PacedGame {
         }
     }
 
-    Row sweep_row() const { return game->world.sector.buildaffect2; }
+    Row sweep_row() const { return game->world.sector.sweep_row; }
 
     TemporaryFolder save_folder;
     Random random{1};

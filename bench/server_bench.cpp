@@ -45,7 +45,7 @@ void highscores_for_the_last_of_100000(benchmark::State& state) {
     Game game(folder.path() / "sector.db");
     enter_players(game);
     for (auto _ : state) {
-        game.requests.get_scores(ScoreSort::sortscore, PlayerId{players}, 10);
+        game.requests.get_scores(ScoreSort::score, PlayerId{players}, 10);
         game.take_answers();
     }
 }

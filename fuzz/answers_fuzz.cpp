@@ -21,12 +21,12 @@ void merge_planet(TestGame& game, Row row, std::string_view answer) {
     const Controller before = world;
     std::optional<PlanetRecord> record = read_planet_record(answer);
     if (record) record->id = row;  // A wrong row is only compared and dropped.
-    world.sector.buildaffect2 = row;
+    world.sector.sweep_row = row;
     scr_datephp(world, record);
 
-    const Planet planet = world.planetary[row];
-    world.view.systemstellairenow = planet.systemstellaire();
-    world.view.planetnowid = row;
+    const Planet planet = world.grid[row];
+    world.view.system_on_view = planet.systemstellaire();
+    world.view.planet_on_view = row;
     Canvas canvas;
     run_system_view(world, canvas);
     run_galaxy_map(world, canvas);
@@ -40,20 +40,20 @@ struct ListTab {
 };
 
 constexpr std::array<ListTab, 4> list_tabs{{
-    {OnlineTab::scorestab, Awaited::scores, GuildPanel::guildchatpanel},
-    {OnlineTab::globaltab, Awaited::chat, GuildPanel::guildchatpanel},
-    {OnlineTab::privatetab, Awaited::chat, GuildPanel::guildchatpanel},
-    {OnlineTab::guildtab, Awaited::members, GuildPanel::memberlistpanel},
+    {OnlineTab::scores, Awaited::scores, GuildPanel::guild_chat},
+    {OnlineTab::global_chat, Awaited::chat, GuildPanel::guild_chat},
+    {OnlineTab::private_chat, Awaited::chat, GuildPanel::guild_chat},
+    {OnlineTab::guild, Awaited::members, GuildPanel::members},
 }};
 
 void draw_list(TestGame& game, const ListTab& list, std::string_view answer) {
     World& world = game.world();
     const Menus before = world.menus;
-    world.menus.menuplanet = Overlay::playersmenu;
-    world.menus.menuplanet3 = list.tab;
-    world.menus.guildchannel = list.guild_panel;
+    world.menus.overlay = Overlay::players_menu;
+    world.menus.tab = list.tab;
+    world.menus.guild_panel = list.guild_panel;
 
-    Carrier carrier{.kind = CarrierKind::listcarrier, .get_highscores = RequestId{1}, .awaited = list.awaited};
+    Carrier carrier{.kind = CarrierKind::list, .get_highscores = RequestId{1}, .awaited = list.awaited};
     take_answer(carrier, {.id = RequestId{1}, .status = 0, .result = std::string(answer)});
     Canvas canvas;
     draw_players_lists(world, carrier, canvas);

@@ -28,7 +28,7 @@ void check_round_trip(std::string_view galaxy_file) {
 
 void play(Controller saved, const std::filesystem::path& folder, HandClock& clock, Random& random, std::ostream& log) {
     // An empty galaxy only waits for a new one to be made, which is no longer the saves' doing.
-    if (!saved.planetary.holds_galaxy()) return;
+    if (!saved.grid.holds_galaxy()) return;
     ScriptedWindow window;
     EvenTypeface typeface;
     RecordingAudio audio;
@@ -72,11 +72,11 @@ void play_changed_galaxy(const TemporaryFolder& folder, std::string_view changes
     for (; changes.size() >= sizeof(Change); changes.remove_prefix(sizeof(Change))) {
         Change change;
         std::memcpy(&change, changes.data(), sizeof change);
-        saved.planetary.cells(change.row % row_count).numbers[change.column % column::count] = change.value;
+        saved.grid.cells(change.row % row_count).numbers[change.column % column::count] = change.value;
     }
-    std::optional<Grid> read = parse_grid(grid_text(saved.planetary));
+    std::optional<Grid> read = parse_grid(grid_text(saved.grid));
     if (!read) return;
-    saved.planetary = std::move(*read);
+    saved.grid = std::move(*read);
 
     HandClock clock;
     Random random(1);

@@ -74,10 +74,9 @@ int main(int argc, char** argv) {
                            .ress = 3e6,
                            .guildname = "Suns",
                            .guildid = player,
-                           .grade = 2});
-    requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::globalchat);
-    requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567",
-                          ChatChannel::privatechat);
+                           .rank = 2});
+    requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::global);
+    requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567", ChatChannel::private_);
     requests.send_invitguild("Suns", player, PlayerId{7654321});
     Planet planet = game.planet(25);
     PlanetRecord record{.id = 25,
@@ -92,9 +91,9 @@ int main(int argc, char** argv) {
     requests.scr_ecritureplanet(record);
     requests.send_ship({1, 2, 3, 0, 0, 0, 1}, 25);
     requests.get_planet(25);
-    requests.get_chat(player, ChatChannel::globalchat);
-    requests.get_chat(PlayerId{7654321}, ChatChannel::privatechat);
-    requests.get_scores(ScoreSort::sortscore, player, 10);
+    requests.get_chat(player, ChatChannel::global);
+    requests.get_chat(PlayerId{7654321}, ChatChannel::private_);
+    requests.get_scores(ScoreSort::score, player, 10);
     requests.get_listguild(player);
     requests.destroy_message(2100000001, player);
     requests.send_banishguild(player);

@@ -18,9 +18,9 @@ void shatter(World& world, const Asteroid& asteroid, Range directions) {
 
 /// The centre of the body that it has struck, if it has.
 std::optional<Vec2> struck_body(World& world, const Asteroid& asteroid) {
-    const Planet planet = world.planetary[asteroid.planetparent];
+    const Planet planet = world.grid[asteroid.planetparent];
     const double s = world.scale();
-    if (within(asteroid.body.at, world.view.xxlune1, planet.moon_radius() * s)) return world.view.xxlune1;
+    if (within(asteroid.body.at, world.view.moon_centre, planet.moon_radius() * s)) return world.view.moon_centre;
     if (within(asteroid.body.at, world.centre(), planet.radius() * s)) return world.centre();
     return std::nullopt;
 }
@@ -32,7 +32,7 @@ void send_asteroid(World& world, Units& units) {
     Random& random = world.random;
     const Vec2 start = point_on_edge(random, Rect::between({}, world.camera.room).grown(margin));
     const double heading = direction(start, world.centre()) + random.uniform(-90, 90);
-    add_asteroid(world, units, world.view.planetnowid, start, heading);
+    add_asteroid(world, units, world.view.planet_on_view, start, heading);
     world.timers.asteroid.set(random.uniform(10, world.viewed_planet().asteoriddelay()));
 }
 
@@ -65,7 +65,7 @@ void collide_asteroids(World& world, Units& units) {
 }
 
 void strike_with_asteroids(World& world, Units& units) {
-    if (!world.scenery.surfok) return;
+    if (!world.scenery.had_backdrop) return;
     for (Asteroid& asteroid : units.obj_asteorid) {
         const bool is_seen = world.view.shows(asteroid.planetparent);
         if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
@@ -82,11 +82,10 @@ void strike_with_asteroids(World& world, Units& units) {
 }
 
 void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
-    if (!world.scenery.surfok) return;
+    if (!world.scenery.had_backdrop) return;
     for (const Asteroid& asteroid : units.obj_asteorid) {
         if (!world.view.shows(asteroid.planetparent)) continue;
-        const Color tint =
-            Color::from_packed(world.planetary.cells(asteroid.planetparent).numbers[column::planetcolor]);
+        const Color tint = Color::from_packed(world.grid.cells(asteroid.planetparent).numbers[column::planetcolor]);
         canvas.image(spr_asteorid, asteroid.frame, asteroid.body.at,
                      {.scale = asteroid.body.scale, .angle = asteroid.rota, .tint = tint});
     }

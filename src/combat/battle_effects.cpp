@@ -16,7 +16,7 @@ void spark_shield(World& world, Vec2 at, double heading, Impact impact) {
                             .speed = (is_bolt ? Range{0.3, 0.9} : Range{0.25, 0.3}) * s,
                             .speed_change = -0.002,
                             .direction = {heading - 90, heading + 90}};
-    world.effects.Snamesh.emit(world.random, type, at, 10);
+    world.effects.shield_sparks.emit(world.random, type, at, 10);
 }
 
 void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
@@ -28,13 +28,13 @@ void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
                             .size_change = trail.size_change,
                             .speed = trail.speed,
                             .direction = trail.direction};
-    world.effects.Snamec.emit(world.random, type, at, count);
+    world.effects.trails.emit(world.random, type, at, count);
 }
 
 void play_shot(World& world) {
-    double& shootaudio = world.effects.shootaudio;
-    shootaudio += 2;
-    play_effect(world.platform.audio, snd_shot, 1 / (1 + shootaudio / 20) * world.scale());
+    double& shot_crowding = world.effects.shot_crowding;
+    shot_crowding += 2;
+    play_effect(world.platform.audio, snd_shot, 1 / (1 + shot_crowding / 20) * world.scale());
 }
 
 }  // namespace suns

@@ -53,26 +53,26 @@ void collide_debris(Units& units) {
 }
 
 void turn_debris(World& world, Units& units) {
-    if (world.view.echelle != ViewLevel::planetview) return;
+    if (world.view.level != ViewLevel::planet) return;
     const double s = world.scale();
     for (Debris& piece : units.obj_debris) {
-        if (piece.planetparent != world.view.planetnowid) continue;
+        if (piece.planetparent != world.view.planet_on_view) continue;
         Body& body = piece.body;
-        body.at = world.centre() + polar(piece.dist * s, piece.rotaplanet + world.view.rotaplanet);
+        body.at = world.centre() + polar(piece.dist * s, piece.planet_turn + world.view.planet_turn);
         body.scale = piece.size * s;
         body.angle += piece.vitangle;
     }
 }
 
 void draw_debris(const World& world, const Units& units, Canvas& canvas) {
-    if (world.view.echelle != ViewLevel::planetview) return;
+    if (world.view.level != ViewLevel::planet) return;
     const View& view = world.view;
     for (const Debris& piece : units.obj_debris) {
-        if (piece.planetparent != view.planetnowid) continue;
+        if (piece.planetparent != view.planet_on_view) continue;
         canvas.image(spr_debris, piece.sub, piece.body.at,
                      {.scale = piece.body.scale,
                       .angle = piece.body.angle,
-                      .tint = piece.is_dark ? view.planetarycolor2 : view.planetarycolor});
+                      .tint = piece.is_dark ? view.dark_color : view.light_color});
     }
 }
 

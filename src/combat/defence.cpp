@@ -27,7 +27,7 @@ constexpr Post orbital_post{120, 450};
 const Post& post_of(const Defence& unit) { return unit.ausol() ? ground_post : orbital_post; }
 
 /// The zone's direction, which turns with the planet on view.
-double outward(const World& world, const Defence& unit) { return 36 * unit.zone + world.view.rotaplanet; }
+double outward(const World& world, const Defence& unit) { return 36 * unit.zone + world.view.planet_turn; }
 
 void place(World& world, Defence& unit) {
     unit.xx = world.centre() + polar((unit.radius + post_of(unit).height) * world.scale(), outward(world, unit));
@@ -65,7 +65,7 @@ void scan(World& world, Units& units, Defence& unit) {
     for (const Ship& ship : units.obj_shipcommand) {
         if (is_hostile(ship)) consider(ship.xx, PilotedHandle{units.obj_shipcommand.handle_of(ship)});
     }
-    if (unit.planetparent != world.view.planetnowid) return;
+    if (unit.planetparent != world.view.planet_on_view) return;
     for (const Asteroid& asteroid : units.obj_asteorid) {
         if (asteroid.planetparent == unit.planetparent) consider(asteroid.xx, units.obj_asteorid.handle_of(asteroid));
     }
@@ -91,7 +91,7 @@ void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
 /// A ground turret scans and serves its first slot at every tick; a platform serves its five slots in turn, and
 /// scans before the first.
 void fire(World& world, Units& units, Defence& unit) {
-    if (unit.planetparent != world.view.planetnowid) place(world, unit);
+    if (unit.planetparent != world.view.planet_on_view) place(world, unit);
     if (unit.ausol()) {
         unit.i2 = 1;
         scan(world, units, unit);
@@ -116,7 +116,7 @@ bool take_hit(World& world, Units& units, Defence& unit, double damage, const Bo
     if (is_on_shield && is_seen) spark_shield(world, striker.at, striker.angle, impact);
     if (!unit.armour.is_destroyed()) return true;
 
-    take(world.planetary[unit.planetparent].defzone(unit.zone));
+    take(world.grid[unit.planetparent].defzone(unit.zone));
     if (is_seen) explode(world, unit.xx, Blast::scaled(world.scale()));
     units.obj_defence.remove(unit);
     return false;
@@ -158,15 +158,15 @@ void collide_defences(World& world, Units& units) {
 
 void place_defences(World& world, Units& units) {
     for (Defence& unit : units.obj_defence) {
-        const Planet planet = world.planetary[unit.planetparent];
-        if (planet.systemstellaire() != world.view.systemstellairenow) {
+        const Planet planet = world.grid[unit.planetparent];
+        if (planet.systemstellaire() != world.view.system_on_view) {
             units.obj_defence.remove(unit);
             continue;
         }
         if (world.view.shows(unit.planetparent)) {
             unit.radius = planet.radius();
             unit.enemy = unit.owner = planet.idnow();
-            if (world.scenery.surfok) place(world, unit);
+            if (world.scenery.had_backdrop) place(world, unit);
         }
         unit.body.at = unit.xx;
         unit.body.scale = image_scale * world.scale();
@@ -174,7 +174,7 @@ void place_defences(World& world, Units& units) {
 }
 
 void draw_defences(const World& world, const Units& units, Canvas& canvas) {
-    if (!world.scenery.surfok) return;
+    if (!world.scenery.had_backdrop) return;
     const View& view = world.view;
     for (const Defence& unit : units.obj_defence) {
         if (!view.shows(unit.planetparent)) continue;
@@ -182,11 +182,11 @@ void draw_defences(const World& world, const Units& units, Canvas& canvas) {
         const double out = outward(world, unit);
         if (unit.ausol()) {
             canvas.image(spr_turretplanet, 0, unit.xx,
-                         {.scale = scale, .angle = unit.body.angle, .tint = view.planetarycolor2});
-            canvas.image(spr_turretplanet, 1, unit.xx, {.scale = scale, .angle = out, .tint = view.planetarycolor});
+                         {.scale = scale, .angle = unit.body.angle, .tint = view.dark_color});
+            canvas.image(spr_turretplanet, 1, unit.xx, {.scale = scale, .angle = out, .tint = view.light_color});
         } else {
             canvas.image(spr_turretplanet, 2, unit.xx,
-                         {.scale = scale, .angle = unit.rotaleat + view.rotaplanet, .tint = view.planetarycolor2});
+                         {.scale = scale, .angle = unit.rotaleat + view.planet_turn, .tint = view.dark_color});
         }
     }
 }

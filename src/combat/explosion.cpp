@@ -34,7 +34,7 @@ void explode(World& world, Vec2 at, const Blast& blast) {
                           .speed_change = -0.002 * blast.speed_change,
                           .direction = blast.directions};
         if (&burst == &bursts.back() && blast.fireball_top_speed) type.speed.to = *blast.fireball_top_speed;
-        world.effects.Sname3.emit(world.random, type, at, particles_per_burst);
+        world.effects.explosions.emit(world.random, type, at, particles_per_burst);
     }
 }
 

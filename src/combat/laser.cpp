@@ -8,7 +8,7 @@ namespace {
 
 /// A bolt's colour tells whose it is.
 Color side_color(const World& world, PlayerId side) {
-    if (side == world.player.idfixe) return colors::yellow;
+    if (side == world.player.id) return colors::yellow;
     if (side == xahor) return colors::purple;
     if (side == cehenyth) return colors::aqua;
     return colors::red;
@@ -36,7 +36,7 @@ void run_laser_timers(Units& units) {
 void step_lasers(World& world, Units& units) {
     const double s = world.scale();
     for (Laser& bolt : units.obj_laser) {
-        if (within(bolt.body.at, world.centre(), world.planetary[bolt.planetparent].radius() * s)) {
+        if (within(bolt.body.at, world.centre(), world.grid[bolt.planetparent].radius() * s)) {
             units.obj_laser.remove(bolt);
         } else {
             bolt.body.at += polar(bolt.vitesse * s, bolt.body.angle);
@@ -45,12 +45,12 @@ void step_lasers(World& world, Units& units) {
 }
 
 void fit_lasers(World& world, Units& units) {
-    if (!world.scenery.surf) return;
+    if (!world.scenery.backdrop) return;
     for (Laser& bolt : units.obj_laser) bolt.body.scale = bolt.fat * world.scale();
 }
 
 void draw_lasers(const World& world, const Units& units, Canvas& canvas) {
-    if (!world.scenery.surf) return;
+    if (!world.scenery.backdrop) return;
     for (const Laser& bolt : units.obj_laser) {
         if (!world.view.shows(bolt.planetparent)) continue;
         canvas.image(spr_laser, 0, bolt.body.at,

@@ -14,20 +14,18 @@ constexpr double reach = 600;   ///< At scale 1.
 constexpr double lined_up = 6;  ///< Degrees between the barrel and the aim within which it fires.
 constexpr BoltKind heavy_bolt{.vitesse = 30, .fat = 1.5};
 
-double& slot_hp(World& world, Row row, const MoonTurret& turret) {
-    return world.planetary[row].hpturretmoon()[turret.slot];
-}
+double& slot_hp(World& world, Row row, const MoonTurret& turret) { return world.grid[row].hpturretmoon()[turret.slot]; }
 
 /// A planet without a moon has no turrets to show, whatever its slots hold.
 bool is_active(World& world, Row row, const MoonTurret& turret) {
-    const Planet planet = world.planetary[row];
+    const Planet planet = world.grid[row];
     return planet.is_intact() && planet.has_moon() && slot_hp(world, row, turret) > 1;
 }
 
 void fire(World& world, Units& units, MoonTurret& turret) {
-    const Row row = world.view.planetnowid;
+    const Row row = world.view.planet_on_view;
     if (!is_active(world, row, turret)) return;
-    turret.enemy = world.planetary[row].idnow();
+    turret.enemy = world.grid[row].idnow();
     const Ship* cible = nearest_hostile_ship(units, row, turret.enemy, turret.xx, reach * world.scale());
     if (!cible) return;
 
@@ -61,20 +59,20 @@ void collide(World& world, Units& units, MoonTurret& turret) {
 }
 
 void aim(World& world, MoonTurret& turret) {
-    const Row row = world.view.planetnowid;
+    const Row row = world.view.planet_on_view;
     turret.planetparent = row;
     turret.enemy = noplayer;
-    if (world.view.echelle != ViewLevel::planetview) return;
+    if (world.view.level != ViewLevel::planet) return;
     double& hp = slot_hp(world, row, turret);
     if (hp == 1) hp = 0;
     turret.is_standing = is_active(world, row, turret);
     if (!turret.is_standing) return;
 
-    const Planet planet = world.planetary[row];
+    const Planet planet = world.grid[row];
     const double s = world.scale();
     turret.enemy = planet.idnow();
     turret.body.at = turret.xx;
-    turret.xx = world.view.xxlune1 + polar(planet.moon_radius() * s, 90.0 * turret.slot);
+    turret.xx = world.view.moon_centre + polar(planet.moon_radius() * s, 90.0 * turret.slot);
     turret.dir = direction(turret.xx, turret.varxshoot);
     double& heading = turret.body.angle;
     heading += std::sin(radians(turret.dir - heading)) * world.random.uniform(1, 2) * 5;
@@ -101,11 +99,11 @@ void aim_moon_turrets(World& world, Units& units) {
 }
 
 void draw_moon_turrets(const World& world, const Units& units, Canvas& canvas) {
-    if (world.view.echelle != ViewLevel::planetview) return;
+    if (world.view.level != ViewLevel::planet) return;
     for (const MoonTurret& turret : units.obj_turretmoon) {
         if (!turret.is_standing) continue;
         canvas.image(spr_turretmoon, 11, turret.xx,
-                     {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.planetarycolor});
+                     {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.light_color});
     }
 }
 

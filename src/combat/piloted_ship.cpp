@@ -20,8 +20,8 @@ constexpr int gun_frames = 3;
 constexpr int gun_bolt_frames = 70;
 
 void hold_camera(World& world) {
-    world.developer.modesolo = true;
-    world.view.optiportabletaille = world.view.optiportabletaillevar = piloted_scale;
+    world.developer.pilot_holds_camera = true;
+    world.view.planet_scale = world.view.fitted_scale = piloted_scale;
     world.zoom.zoom = piloted_zoom;
     Camera& camera = world.camera;
     camera.size = camera.room / piloted_zoom;
@@ -69,7 +69,7 @@ void streak_past(World& world) {
                                 .direction = {-90, -90}};
         for (int particle = 0; particle < streak.count; ++particle) {
             const double x = world.random.uniform(camera.corner.x, camera.corner.x + camera.size.x);
-            world.effects.Snameqt.emit(world.random, type, {x, 0}, 1);
+            world.effects.warp_streaks.emit(world.random, type, {x, 0}, 1);
         }
     }
 }
@@ -126,17 +126,17 @@ void move(World& world, Units& units, Ship& ship, bool is_viewed) {
 void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     ship.drawn_at.reset();
     if (ship.set_up.left() > 0) return;
-    ship.enemy = world.player.idfixe;
+    ship.enemy = world.player.id;
     const bool is_viewed = world.view.shows(ship.planetparent);
-    if (world.developer.qt) streak_past(world);
+    if (world.developer.draws_streaks) streak_past(world);
     if (is_viewed) hold_camera(world);
     if (world.input.pointer.held) fire_gun(world, units, ship, is_viewed);
     take_keys(world, units, ship);
 
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     ship.body.at = ship.xx;
     ship.colorshiprgb = planet.planetcolor();
-    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.surfok) return;
+    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.had_backdrop) return;
 
     ship.colorshiprgb = side_tint(world, ship, ship.colorshiprgb);
     if (ship.retarget.left() <= 0) {

@@ -3,7 +3,7 @@
 namespace suns {
 
 void rescale_units(World& world, Units& units) {
-    double& fitted_scale = world.view.optiportabletaillevar;
+    double& fitted_scale = world.view.fitted_scale;
     if (is_about(world.scale(), fitted_scale)) return;
 
     const double growth = (world.scale() - fitted_scale) / world.scale();

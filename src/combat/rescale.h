@@ -6,7 +6,7 @@
 namespace suns {
 
 /// Call it after changing the planet view's scale. It moves the free-flying units in or out, so that they keep their
-/// places about the planet, and brings `optiportabletaillevar` up to date.
+/// places about the planet, and brings `fitted_scale` up to date.
 void rescale_units(World& world, Units& units);
 
 }  // namespace suns

@@ -54,7 +54,7 @@ void step_rockets(World& world, Units& units) {
     const double s = world.scale();
     for (Rocket& rocket : units.obj_rocket) {
         if (is_armed(rocket)) {
-            if (within(rocket.body.at, world.centre(), world.planetary[rocket.planetparent].radius() * s)) {
+            if (within(rocket.body.at, world.centre(), world.grid[rocket.planetparent].radius() * s)) {
                 destroy_rocket(world, units, rocket);
                 continue;
             }
@@ -75,7 +75,7 @@ void collide_rockets(World& world, Units& units) {
 }
 
 void trail_rockets(World& world, Units& units) {
-    if (!world.scenery.surf) return;
+    if (!world.scenery.backdrop) return;
     const double s = world.scale();
     for (Rocket& rocket : units.obj_rocket) {
         if (!is_armed(rocket)) continue;
@@ -86,7 +86,7 @@ void trail_rockets(World& world, Units& units) {
 }
 
 void draw_rockets(const World& world, const Units& units, Canvas& canvas) {
-    if (!world.scenery.surf) return;
+    if (!world.scenery.backdrop) return;
     for (const Rocket& rocket : units.obj_rocket) {
         if (!is_armed(rocket) || !world.view.shows(rocket.planetparent)) continue;
         canvas.image(spr_rocket, 0, rocket.body.at,

@@ -10,7 +10,7 @@
 
 namespace suns {
 
-enum class TravelOrder { noorder, ordercolonize, orderattack, ordertransfer, ordermoonrepair, orderguildtransfer };
+enum class TravelOrder { none, colonise, attack, transfer, moon_repair, guild_transfer };
 
 /// What a ship knows of its planet. It lags a few frames behind on a planet that is not on view.
 struct PlanetCache {
@@ -86,7 +86,7 @@ struct Ship {
     // The player's orders.
     bool suislepatron = false;     ///< Selected by the player.
     std::optional<Vec2> xxcursor;  ///< Where he has sent it.
-    TravelOrder partir = TravelOrder::noorder;
+    TravelOrder partir = TravelOrder::none;
     Row destinationship = home_row;  ///< Of a transfer.
 
     Timer set_up{1};

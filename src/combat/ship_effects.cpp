@@ -28,7 +28,7 @@ void emit_colonising_beam(World& world, Vec2 at) {
                             .size_change = -0.001,
                             .speed = {3, 4},
                             .direction = {down, down}};
-    world.effects.Snamec.emit(world.random, beam, at, 60);
+    world.effects.trails.emit(world.random, beam, at, 60);
 }
 
 void spark_ship_shield(World& world, Vec2 at, double heading) {
@@ -42,7 +42,7 @@ void spark_ship_shield(World& world, Vec2 at, double heading) {
                               .speed_change = -0.001,
                               .direction = {heading - 90, heading + 90},
                               .orientation = Range{heading - 70, heading + 70}};
-    world.effects.Snamesh.emit(world.random, sparks, at, 10);
+    world.effects.shield_sparks.emit(world.random, sparks, at, 10);
 }
 
 void sound_explosion(World& world, ShipType type) {

@@ -45,7 +45,7 @@ void show(Flight& f, Vec2 at, double angle) {
 
 bool has_travel_order(const Ship& ship) {
     using enum TravelOrder;
-    return ship.partir == ordercolonize || ship.partir == orderattack || ship.partir == ordertransfer;
+    return ship.partir == colonise || ship.partir == attack || ship.partir == transfer;
 }
 
 /// An attack wave comes in from the room's edge, at ten pixels a frame, until it is near enough to fight.
@@ -110,14 +110,14 @@ void take_players_hold(Flight& f) {
     const World& world = f.world;
     Ship& ship = f.ship;
     const bool lets_go = world.input.pointer.held && !world.menus.has_overlay() && f.viewed && ship.suislepatron &&
-                         within(world.pointer.xxmouse, world.centre(), f.R);
+                         within(world.pointer.held_at, world.centre(), f.R);
     if (lets_go) ship.stationaire = ship.suislepatron = false;
     follow_move_point(ship);
 }
 
 /// A large attacker is drawn where it was when the frame began; every other ship where it has moved to.
 void draw_in_place(Flight& f, ShipRole role) {
-    const bool lags = role == ShipRole::attackership && f.ship.frame >= crusader_frame;
+    const bool lags = role == ShipRole::attacker && f.ship.frame >= crusader_frame;
     show(f, lags ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
 }
 
@@ -156,7 +156,7 @@ void fly_attacker(Flight& f) {
             retarget_as_attacker(f.world, f.units, ship);
             ship.retarget.set(f.world.random.uniform(17, 25));
         }
-        if (ship.enemy == f.world.player.idfixe) take_players_hold(f);
+        if (ship.enemy == f.world.player.id) take_players_hold(f);
         keep_in_range(f, 1.1);
     } else {
         ship.suislepatron = false;
@@ -173,13 +173,13 @@ void fly_attacker(Flight& f) {
     }
     if (ship.battle_clock.left() <= warp_out_clock && warp_out(f)) return;
     steer_and_warp(f);
-    draw_in_place(f, ShipRole::attackership);
+    draw_in_place(f, ShipRole::attacker);
 }
 
 /// A ship sent to the moon arms its turrets: the first empty one, or all four anew.
 bool repair_moon(Flight& f) {
     Ship& ship = f.ship;
-    const Vec2 moon = f.world.view.xxlune1;
+    const Vec2 moon = f.world.view.moon_centre;
     ship.dir = direction(ship.xx, moon);
     if (!within(ship.xx, moon, f.planet.moon_radius() * f.s)) return false;
     const auto turrets = f.planet.hpturretmoon();
@@ -213,22 +213,22 @@ void fly_defender(Flight& f) {
     if (ship.travel.left() > 0) ship.dir = f.away();
     if (ship.battle_clock.left() > 0) ship.battle_clock.add(1);
     if (ship.patrol.is_idle()) ship.dir = f.home();
-    if (ship.partir == TravelOrder::ordermoonrepair && repair_moon(f)) return;
+    if (ship.partir == TravelOrder::moon_repair && repair_moon(f)) return;
     steer_and_move(f.world, ship, 1);
-    draw_in_place(f, ShipRole::defendership);
+    draw_in_place(f, ShipRole::defender);
 }
 
 void fly_stray(Flight& f) {
     if (warp_out(f)) return;
     steer_and_warp(f);
-    draw_in_place(f, ShipRole::strayship);
+    draw_in_place(f, ShipRole::stray);
 }
 
 /// Comes down over the planet and beams until the planet is the player's, then sinks onto it. It waits while its
 /// planet is not on view, and leaves once the colonisation has come to nothing.
 void fly_colonist(Flight& f) {
     Ship& ship = f.ship;
-    const bool is_won = f.planet.idnow() == f.world.player.idfixe;
+    const bool is_won = f.planet.idnow() == f.world.player.id;
     if (!is_won && f.planet.alarmcolo() <= 0) return fly_stray(f);
     if (!f.viewed) return;
     if (is_won) {
@@ -251,17 +251,17 @@ double engine_power(ShipType type) {
 }  // namespace
 
 ShipRole role_of(const Ship& ship) {
-    if (ship.colonisateur) return ShipRole::colonistship;
-    if (ship.enemy == ship.vargetdsgrid.idatk || ship.attakguy) return ShipRole::attackership;
-    if (ship.enemy == ship.vargetdsgrid.idnow) return ShipRole::defendership;
-    return ShipRole::strayship;
+    if (ship.colonisateur) return ShipRole::colonist;
+    if (ship.enemy == ship.vargetdsgrid.idatk || ship.attakguy) return ShipRole::attacker;
+    if (ship.enemy == ship.vargetdsgrid.idnow) return ShipRole::defender;
+    return ShipRole::stray;
 }
 
 Color side_tint(const World& world, const Ship& ship, Color tint) {
     const View& view = world.view;
     switch (static_cast<std::int64_t>(ship.colorship)) {
         case 0:
-        case 1: tint = view.planetarycolor; break;
+        case 1: tint = view.light_color; break;
         case 3: tint = colors::purple; break;
         case 4: tint = colors::aqua; break;
         case 2:
@@ -270,16 +270,16 @@ Color side_tint(const World& world, const Ship& ship, Color tint) {
         case 7: tint = colors::red; break;
         default: break;
     }
-    if (ship.enemy == ship.vargetdsgrid.idatk) tint = view.planetarycolor;
-    if (ship.enemy == ship.vargetdsgrid.idnow) tint = view.planetarycolor2;
-    if (ship.enemy == noplayer) tint = view.planetarycolor;
+    if (ship.enemy == ship.vargetdsgrid.idatk) tint = view.light_color;
+    if (ship.enemy == ship.vargetdsgrid.idnow) tint = view.dark_color;
+    if (ship.enemy == noplayer) tint = view.light_color;
     return tint;
 }
 
 void fly_ship(World& world, Units& units, Ship& ship) {
     ship.drawn_at.reset();
     if (ship.set_up.left() > 0) return;
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     ship.body.at = ship.xx;
     ship.colorshiprgb = planet.planetcolor();
     Flight f{world,
@@ -291,18 +291,18 @@ void fly_ship(World& world, Units& units, Ship& ship) {
              distance(ship.xx, world.centre()),
              world.view.shows(ship.planetparent)};
     if (ship.createtp) return fly_in(f);
-    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.surfok) return;
+    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.had_backdrop) return;
 
     if (f.viewed)
         emit_engine_trail(world, ship.xx, heading_of(ship), engine_power(ship.type), 0.01 / engine_power(ship.type));
     const ShipRole role = role_of(ship);
-    if (role == ShipRole::colonistship) return fly_colonist(f);
+    if (role == ShipRole::colonist) return fly_colonist(f);
 
     if (has_travel_order(ship) && ship.vargetdsgrid.alarmatk <= 5) return remove_ship(world, units, ship);
     ship.colorshiprgb = ship.suislepatron ? colors::red : side_tint(world, ship, ship.colorshiprgb);
     switch (role) {
-        case ShipRole::attackership: return fly_attacker(f);
-        case ShipRole::defendership: return fly_defender(f);
+        case ShipRole::attacker: return fly_attacker(f);
+        case ShipRole::defender: return fly_defender(f);
         default: return fly_stray(f);
     }
 }

@@ -6,7 +6,7 @@
 namespace suns {
 
 /// What a ship does in a battle, worked out from its planet as it last saw it.
-enum class ShipRole { colonistship, attackership, defendership, strayship };
+enum class ShipRole { colonist, attacker, defender, stray };
 ShipRole role_of(const Ship& ship);
 
 /// One frame of a combat ship's flight on any planet: it flies in, picks targets, keeps station, follows the

@@ -11,7 +11,7 @@
 namespace suns {
 namespace {
 
-enum class HitKind { asteroidhit, laserhit, rockethit };
+enum class HitKind { asteroid, laser, rocket };
 
 constexpr double rocket_force = 2;      ///< A rocket hits this many times as hard as its `dgt`.
 constexpr double home_guard_floor = 3;  ///< With fewer ships at home, the player's attack is called off.
@@ -32,8 +32,8 @@ void count_loss(const Ship& ship, Planet planet) {
 void book_attacker(World& world, const Ship& ship, Planet planet) {
     if (ship.eventenemy || ship.enemy != planet.idatk()) return;
     take(planet.totalflotteatk());
-    if (planet.idatk() != world.player.idfixe) return;
-    const Planet home = world.planetary.home();
+    if (planet.idatk() != world.player.id) return;
+    const Planet home = world.grid.home();
     take(home.totalships());
     take(home.ships(ship.type));
     if (home.totalships() >= home_guard_floor) return;
@@ -45,7 +45,7 @@ void book_attacker(World& world, const Ship& ship, Planet planet) {
 /// Shots never take a hull type's last ships; a rock spares a planet's last two ships of any type.
 void book_owner(const Ship& ship, Planet planet, HitKind kind) {
     if (ship.enemy != planet.idnow() || planet.idnow() <= noplayer) return;
-    if (kind == HitKind::asteroidhit) {
+    if (kind == HitKind::asteroid) {
         if (planet.totalships() <= asteroid_reserve) return;
         take(planet.totalships());
         take(planet.ships(ship.type));
@@ -58,8 +58,8 @@ void book_owner(const Ship& ship, Planet planet, HitKind kind) {
 }
 
 void book_loss(World& world, const Ship& ship, HitKind kind) {
-    const Planet planet = world.planetary[ship.planetparent];
-    if (kind != HitKind::asteroidhit) count_loss(ship, planet);
+    const Planet planet = world.grid[ship.planetparent];
+    if (kind != HitKind::asteroid) count_loss(ship, planet);
     book_attacker(world, ship, planet);
     book_owner(ship, planet, kind);
     note_changed_ships(world, planet);
@@ -76,10 +76,10 @@ struct Striker {
 bool strike(World& world, Units& units, Ship& ship, const Striker& partner, double damage, HitKind kind) {
     if (partner.side == ship.enemy || partner.planetparent != ship.planetparent) return false;
     // Any contact with an enemy ends a colonisation, which the colonist ship survives.
-    if (ship.colonisateur) world.planetary[ship.planetparent].alarmcolo() = 0;
+    if (ship.colonisateur) world.grid[ship.planetparent].alarmcolo() = 0;
     const bool is_viewed = world.view.shows(ship.planetparent);
     if (ship.armour.is_shielded() && is_viewed) {
-        if (kind == HitKind::laserhit) {
+        if (kind == HitKind::laser) {
             spark_ship_shield(world, partner.body.at, partner.body.angle);
         } else {
             spark_shield(world, partner.body.at, partner.body.angle, Impact::heavy);
@@ -101,7 +101,7 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
 
 void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
     const Striker striker{bolt.body, bolt.planetparent, bolt.enemy};
-    if (units.obj_laser.holds(bolt) && strike(world, units, ship, striker, bolt.dgt, HitKind::laserhit)) {
+    if (units.obj_laser.holds(bolt) && strike(world, units, ship, striker, bolt.dgt, HitKind::laser)) {
         units.obj_laser.remove(bolt);
     }
 }
@@ -113,8 +113,7 @@ void take_hits(World& world, Units& units, Ship& ship) {
     Contacts& contacts = units.contacts;
     const auto is_still_there = [&] { return units.pool_of(ship).holds(ship); };
     contacts.obj_asteorid.each_touching(ship.planetparent, ship.body, [&](Asteroid& rock) {
-        strike(world, units, ship, {rock.body, rock.planetparent, rock.enemy}, contact_damage(rock),
-               HitKind::asteroidhit);
+        strike(world, units, ship, {rock.body, rock.planetparent, rock.enemy}, contact_damage(rock), HitKind::asteroid);
         return is_still_there();
     });
     if (!is_still_there()) return;
@@ -125,7 +124,7 @@ void take_hits(World& world, Units& units, Ship& ship) {
     if (!is_still_there()) return;
     contacts.obj_rocket.each_touching(ship.planetparent, ship.body, [&](Rocket& rocket) {
         const Striker striker{rocket.body, rocket.planetparent, rocket.enemy};
-        if (strike(world, units, ship, striker, rocket_force * rocket.dgt, HitKind::rockethit)) {
+        if (strike(world, units, ship, striker, rocket_force * rocket.dgt, HitKind::rocket)) {
             destroy_rocket(world, units, rocket);
         }
         return is_still_there();

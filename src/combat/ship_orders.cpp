@@ -10,8 +10,8 @@ constexpr int arrival_quiet_frames = 30;  ///< A fleet that arrives together tel
 constexpr int report_delay_frames = 3;    ///< The report waits for the rest of the fleet.
 
 void move_one_ship(World& world, const Ship& ship) {
-    const Planet from = world.planetary[ship.planetparent];
-    const Planet to = world.planetary[ship.destinationship];
+    const Planet from = world.grid[ship.planetparent];
+    const Planet to = world.grid[ship.destinationship];
     ++to.ships(ship.type);
     take(from.ships(ship.type));
     note_changed_ships(world, from);
@@ -19,29 +19,29 @@ void move_one_ship(World& world, const Ship& ship) {
 }
 
 void tell_of_arrival(World& world, Planet destination) {
-    Notifications& banner = world.obj_info;
+    Notifications& banner = world.notifications;
     if (banner.arrival_throttle.is_running()) return;
     banner.arrival_throttle.set(arrival_quiet_frames);
-    banner.scr_addinfo(destination.planetname(), InfoKind::infoarrived, destination.row());
+    banner.scr_addinfo(destination.planetname(), InfoKind::arrived, destination.row());
 }
 
 /// Each destination keeps its own tally, so that every ship is reported where it went.
 void join_report(World& world, const Ship& ship) {
     std::vector<GuildTransfer>& arrived = world.sector.arrived_ships;
-    const auto goes_there = [&](const GuildTransfer& batch) { return batch.sendplanetparent == ship.destinationship; };
+    const auto goes_there = [&](const GuildTransfer& batch) { return batch.destination == ship.destinationship; };
     auto batch = std::find_if(arrived.begin(), arrived.end(), goes_there);
-    if (batch == arrived.end()) batch = arrived.insert(arrived.end(), {.sendplanetparent = ship.destinationship});
-    ++batch->sendship[ship.type];
+    if (batch == arrived.end()) batch = arrived.insert(arrived.end(), {.destination = ship.destinationship});
+    ++batch->ships[ship.type];
     world.timers.transfer_report.set(report_delay_frames);
 }
 
 }  // namespace
 
 void arrive(World& world, Units& units, Ship& ship) {
-    if (ship.partir == TravelOrder::ordertransfer) {
+    if (ship.partir == TravelOrder::transfer) {
         move_one_ship(world, ship);
-        tell_of_arrival(world, world.planetary[ship.destinationship]);
-    } else if (ship.partir == TravelOrder::orderguildtransfer && world.sector.phpload) {
+        tell_of_arrival(world, world.grid[ship.destinationship]);
+    } else if (ship.partir == TravelOrder::guild_transfer && world.sector.sector_loaded) {
         move_one_ship(world, ship);
         join_report(world, ship);
     }

@@ -24,13 +24,13 @@ void pay_cargo(const Ship& ship, Planet planet) {
 
 /// The colonist's and the moon repair's orders wrote the ship off when they were given.
 bool was_written_off(const Ship& ship) {
-    return ship.partir == TravelOrder::ordercolonize || ship.partir == TravelOrder::ordermoonrepair;
+    return ship.partir == TravelOrder::colonise || ship.partir == TravelOrder::moon_repair;
 }
 
 /// A planet that has changed hands since the ship was counted has had its counts cleared.
 void count_in(World& world, const Ship& ship) {
     if (!ship.berth || was_written_off(ship)) return;
-    const Planet berth = world.planetary[ship.berth->row];
+    const Planet berth = world.grid[ship.berth->row];
     if (berth.idnow() != ship.berth->owner || berth.flight(ship.type) <= 0) return;
     take(berth.flight(ship.type));
     take(berth.totalflight());
@@ -39,7 +39,7 @@ void count_in(World& world, const Ship& ship) {
 /// The piloted ship gives the camera back.
 void let_go_of_camera(World& world) {
     world.zoom.zoom = 1;
-    world.developer.modesolo = false;
+    world.developer.pilot_holds_camera = false;
     world.camera.size = world.camera.room / world.zoom.zoom;
 }
 
@@ -52,7 +52,7 @@ void remove_ship(World& world, Units& units, Ship& ship) {
     if (ship.armour.is_destroyed()) {
         leave_wreck(world, units, ship);
     } else {
-        pay_cargo(ship, world.planetary[ship.planetparent]);
+        pay_cargo(ship, world.grid[ship.planetparent]);
     }
     count_in(world, ship);
     pool.remove(ship);

@@ -39,17 +39,17 @@ void choose_look(Ship& ship, Planet planet) {
 
 /// The planet whose ships the ship stands for: its own planet's for the owner's, the home planet's for the player's
 /// attack. Any other ship stands for none.
-std::optional<Row> counting_row(const Ship& ship, Planet planet, PlayerId idfixe) {
+std::optional<Row> counting_row(const Ship& ship, Planet planet, PlayerId id) {
     if (ship.enemy == planet.idnow()) return planet.row();
-    if (ship.enemy == planet.idatk() && ship.enemy == idfixe) return home_row;
+    if (ship.enemy == planet.idatk() && ship.enemy == id) return home_row;
     return std::nullopt;
 }
 
 /// False when the planet has no ship of the type left to send.
 bool count_out(World& world, Ship& ship, Planet planet) {
-    const std::optional<Row> row = counting_row(ship, planet, world.player.idfixe);
+    const std::optional<Row> row = counting_row(ship, planet, world.player.id);
     if (!row) return true;
-    const Planet berth = world.planetary[*row];
+    const Planet berth = world.grid[*row];
     ship.berth = Berth{*row, berth.idnow()};
     ++berth.flight(ship.type);
     ++berth.totalflight();
@@ -76,7 +76,7 @@ void give_stats(Ship& ship, Random& random, double scienceflotte) {
 }  // namespace
 
 void set_up_ship(World& world, Units& units, Ship& ship) {
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     const double research = ship.enemy == planet.idatk() ? planet.scienceatk() : planet.science();
     const double scienceflotte = std::clamp(research, 1.0, 100.0);
     ship.propulsion = 1 + planet.science3() / 50;
@@ -94,8 +94,8 @@ void set_up_ship(World& world, Units& units, Ship& ship) {
 }
 
 void refresh_cache(World& world, Ship& ship) {
-    ship.vargetdsgrid = cache_of(world.planetary[ship.planetparent], world.scale());
-    const bool is_viewed = ship.planetparent == world.view.planetnowid;
+    ship.vargetdsgrid = cache_of(world.grid[ship.planetparent], world.scale());
+    const bool is_viewed = ship.planetparent == world.view.planet_on_view;
     ship.cache_refresh.set(is_viewed ? 1 : world.random.uniform(1, 20));
 }
 

@@ -120,7 +120,7 @@ Debris& add_debris(World& world, Units& units, Row planetparent, Vec2 source, co
          .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
          .dist = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
-         .rotaplanet = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.rotaplanet,
+         .planet_turn = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.planet_turn,
          .vitangle = random.uniform(0.5, 1.5),
          .sub = random.index(6),
          .is_dark = random.one_of({false, true})});

@@ -41,7 +41,7 @@ void place(World& world, TradeShip& ship) { ship.body.at = point_of(world, ship)
 
 /// The hull drawn by the odds of its planet's fleets, in the family of the owner's side.
 void set_up(World& world, Units& units, TradeShip& ship) {
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     const double modeplus = (to_number(ship.owner) - 1) * 5;
     int mode = 1 + draw_weighted(world.random, {12, 8, 5, 2, 1});
     if (modeplus <= 30) mode += static_cast<int>(modeplus);
@@ -68,7 +68,7 @@ void set_up(World& world, Units& units, TradeShip& ship) {
 
 /// Every fifth frame: the untended ships' whole step, the tended ones' floored share.
 void tick(World& world, Units& units, TradeShip& ship) {
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     ship.radius = planet.radius() * world.scale();
     const double pace = ship.vitesseship * ship.toutcequeturate * ship.warp.trace;
     if (is_homebound(ship)) {
@@ -85,8 +85,8 @@ void tick(World& world, Units& units, TradeShip& ship) {
 
     const Row row = ship.planetparent;
     ship.view = false;
-    if (world.scenery.surfok) {
-        ship.view = row == world.economy.buildaffect || row == world.view.planetnowid || row == home_row;
+    if (world.scenery.had_backdrop) {
+        ship.view = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
         if (!ship.view) ship.toutcequeturate += alarmopti;
     }
     if (is_trade(ship) && planet.alarmatk() <= 10) return destroy_trade_ship(world, units, ship);
@@ -95,7 +95,7 @@ void tick(World& world, Units& units, TradeShip& ship) {
 
 void pay_income(World& world, TradeShip& ship) {
     if (!ship.type) return;
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     const double worth = ship.vardist * number_of(*ship.type) * 5;
     Random& random = world.random;
     planet.ress() += std::floor(random.uniform(1, 1.1) * worth * 8);
@@ -151,7 +151,7 @@ void fly(World& world, TradeShip& ship) {
     ship.plusdecol += homebound ? -pace : pace;
     ship.toutcequeturate = 1;
 
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     const WarpBand band = homebound ? homebound_band : outbound_band;
     const double from_centre = distance(ship.body.at, world.centre());
     const double warp_goal = (1 + planet.science3()) * 2;
@@ -173,7 +173,7 @@ void fly(World& world, TradeShip& ship) {
 
 void destroy_trade_ship(World& world, Units& units, TradeShip& ship) {
     if (!units.obj_shipcommerce.holds(ship)) return;
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     if (is_trade(ship)) {
         take(planet.totalflight());
         if (ship.type) take(planet.flight(*ship.type));

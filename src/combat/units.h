@@ -127,12 +127,12 @@ struct Asteroid {
 struct Debris {
     Row planetparent = home_row;
     Body body;
-    double size = 1;        ///< Also its worth as cargo.
-    double dist = 0;        ///< From the planet's centre, at scale 1.
-    double rotaplanet = 0;  ///< Its direction from there, less the planet's spin.
-    double vitangle = 1;    ///< What its own angle gains in each frame.
-    int sub = 0;            ///< Its frame of `spr_debris`.
-    bool is_dark = false;   ///< It wears the planet's second colour.
+    double size = 1;         ///< Also its worth as cargo.
+    double dist = 0;         ///< From the planet's centre, at scale 1.
+    double planet_turn = 0;  ///< Its direction from there, less the planet's spin.
+    double vitangle = 1;     ///< What its own angle gains in each frame.
+    int sub = 0;             ///< Its frame of `spr_debris`.
+    bool is_dark = false;    ///< It wears the planet's second colour.
 };
 
 /// The units that others run into, as they lie at this frame's collisions.

@@ -51,13 +51,13 @@ bool terraform(Planet planet, double seconds) {
 }
 
 void found_colony(World& world, Planet planet) {
-    world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infocolonized, planet.row());
+    world.notifications.scr_addinfo(planet.planetname(), InfoKind::colonised, planet.row());
     const double countdown = world.random.whole(500, 4000);
     announce_attack(planet, world.random, countdown, std::floor(countdown / 2));
     planet.set_idatk(draw_attacker(world.random));
 
     planet.alarmcolo() = 0;
-    planet.set_idnow(world.player.idfixe);
+    planet.set_idnow(world.player.id);
     planet.ress() = 1000;
     planet.totalships() = 3;
     planet.ships(ShipType::horus) += 3;
@@ -79,19 +79,19 @@ void advance_colonisation(World& world, Units& units, Planet planet, double seco
     if (!is_below(alarmcolo, 6)) return;
 
     if (launch_colonist_ship(world, units, planet)) {
-        world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoterraforming, planet.row());
+        world.notifications.scr_addinfo(planet.planetname(), InfoKind::terraformed, planet.row());
     }
     if (terraform(planet, seconds)) alarmcolo = std::max(alarmcolo - 1, 1.0);
 
     // Until the sector has loaded, the planet may have an owner whom this game has not heard of.
-    if (is_below(alarmcolo, 2) && world.sector.phpload) found_colony(world, planet);
+    if (is_below(alarmcolo, 2) && world.sector.sector_loaded) found_colony(world, planet);
 }
 
 }  // namespace
 
 void advance_colonisations(World& world, Units& units, double seconds) {
     for (Row row = home_row; row <= last_row; ++row) {
-        const Planet planet = world.planetary[row];
+        const Planet planet = world.grid[row];
         if (planet.alarmcolo() > 0 && planet.is_intact()) advance_colonisation(world, units, planet, seconds);
     }
 }
@@ -101,7 +101,7 @@ void give_up_planet(World& world, Units& units, Planet planet) {
     const bool is_taken_in_battle = planet.alarmatk() < 1 && planet.idatk() < PlayerId{5};
     planet.set_idnow(is_taken_in_battle ? planet.idatk() : noplayer);
 
-    const Planet home = world.planetary[home_row];
+    const Planet home = world.grid[home_row];
     for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
 
     planet.flotteatk(ShipType::crusader) = 0;

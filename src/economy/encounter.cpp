@@ -13,7 +13,7 @@ constexpr int most_released = 75;
 
 bool is_found_by(const Pool<Ship>& ships, const World& world, Vec2 point) {
     for (const Ship& ship : ships) {
-        const bool is_own = ship.planetparent == world.view.planetnowid && ship.enemy == world.player.idfixe;
+        const bool is_own = ship.planetparent == world.view.planet_on_view && ship.enemy == world.player.id;
         if (is_own && within(ship.xx, point, finding_reach * world.scale())) return true;
     }
     return false;
@@ -30,16 +30,16 @@ Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
 
 void release_one(World& world, Units& units, Planet planet, Vec2 point) {
     switch (planet.encounterkind()) {
-        case EncounterKind::encounterambush: {
+        case EncounterKind::ambush: {
             Ship& raider = release_ship(world, units, planet.idatk(), point);
             raider.eventenemy = raider.attakguy = true;
             break;
         }
-        case EncounterKind::encounterdebris:
+        case EncounterKind::wrecks:
             add_debris(world, units, planet.row(), point,
                        {.size = 1.2, .sideways = spread * world.scale(), .radial = 70, .degrees = 5});
             break;
-        case EncounterKind::encounterderelicts:
+        case EncounterKind::derelicts:
             ++planet.ships(release_ship(world, units, planet.idnow(), point).type);
             note_changed_ships(world, planet);
             break;
@@ -54,17 +54,17 @@ void draw_encounter(Planet planet, Random& random, Range passes, Range distance)
     planet.encountertimer() = random.uniform(passes);
     planet.encounterdist() = random.uniform(distance);
     planet.encounterangle() = random.angle();
-    planet.set_encounterkind(random.one_of({encounterambush, encounterdebris, encounterderelicts}));
+    planet.set_encounterkind(random.one_of({ambush, wrecks, derelicts}));
     planet.encountercount() = random.uniform(5, most_released);
-    planet.set_encounterstate(EncounterState::encounterwaiting);
+    planet.set_encounterstate(EncounterState::waiting);
 }
 
 std::optional<Vec2> waiting_encounter(World& world) {
     const Planet planet = world.viewed_planet();
-    if (planet.idnow() != world.player.idfixe || planet.encountertimer() >= shown_passes) return std::nullopt;
+    if (planet.idnow() != world.player.id || planet.encountertimer() >= shown_passes) return std::nullopt;
     // A planet has no kind until its first pass under the player has drawn one.
     if (planet.encounterkind() == EncounterKind::none) return std::nullopt;
-    if (planet.encounterstate() == EncounterState::encounterreleased) return std::nullopt;
+    if (planet.encounterstate() == EncounterState::released) return std::nullopt;
     return world.centre() + polar((planet.radius() + planet.encounterdist()) * world.scale(), planet.encounterangle());
 }
 
@@ -74,7 +74,7 @@ void run_encounter(World& world, Units& units) {
     if (!is_found_by(units.obj_ship, world, *point) && !is_found_by(units.obj_shipcommand, world, *point)) return;
 
     const Planet planet = world.viewed_planet();
-    planet.set_encounterstate(EncounterState::encounterreleased);
+    planet.set_encounterstate(EncounterState::released);
     for (int left = whole_within(std::round(planet.encountercount()), 0, most_released); left > 0; --left) {
         release_one(world, units, planet, *point);
     }

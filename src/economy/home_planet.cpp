@@ -17,7 +17,7 @@ constexpr double seconds_per_countdown_pass = 100;
 /// On a home planet that is not the player's, as when the two save files come from different games.
 void share_out_all_work(World& world, Planet home) {
     Random& random = world.random;
-    if (world.view.planetnowid == home_row) world.menus.totalstats = 0;
+    if (world.view.planet_on_view == home_row) world.menus.free_share = 0;
     home.varress() = random.one_of({0.0, random.whole(20, 82)});
     home.varship() = random.whole(0, 100 - home.varress());
     home.varscience() = random.one_of({0.0, random.whole(0, 100 - home.varress() - home.varship())});
@@ -25,9 +25,9 @@ void share_out_all_work(World& world, Planet home) {
 }
 
 /// Gives the seconds of work: twice those elapsed for as long as the engine has anti-matter for each of them.
-double run_engine(bool& enginematter, Planet home, double rattrapage) {
-    if (home.antimatter() < rattrapage) enginematter = false;
-    if (!enginematter) return rattrapage;
+double run_engine(bool& engine_on, Planet home, double rattrapage) {
+    if (home.antimatter() < rattrapage) engine_on = false;
+    if (!engine_on) return rattrapage;
     home.antimatter() -= rattrapage;
     return 2 * rattrapage;
 }
@@ -37,7 +37,7 @@ int build_ships(World& world, Planet home, double seconds) {
     int nbrshipbuild = 0;
     for (; nbrshipbuild < seconds / seconds_per_ship; ++nbrshipbuild) {
         const Work work = build_ship(home);
-        flash_gauge(world, home, StatKind::statship, work);
+        flash_gauge(world, home, StatKind::ships, work);
         if (work != Work::paid) break;
     }
     return nbrshipbuild;
@@ -50,34 +50,33 @@ double suffer_attack(World& world, Planet home, double rattrapage) {
     shorten_countdown(home, std::floor(rattrapage / seconds_per_countdown_pass));
     const double shiploose = home.alarmatk() <= 0 ? fight_unseen(home, units, home.totalflotteatk()) : 0;
     home.totalships() = sum_of(home.ships());
-    if (home.idatk() == world.player.idfixe) pay_for_attack(home, units);
+    if (home.idatk() == world.player.id) pay_for_attack(home, units);
     return shiploose;
 }
 
 /// `rattrapage` is the time to make up for, in seconds.
 void catch_up_home(World& world, Units& units, Planet home, double rattrapage) {
-    world.settings.savedate = world.platform.clock.now();
+    world.settings.last_catch_up = world.platform.clock.now();
     advance_colonisations(world, units, rattrapage);
-    if (home.idnow() != world.player.idfixe) share_out_all_work(world, home);
+    if (home.idnow() != world.player.id) share_out_all_work(world, home);
 
-    const double seconds_of_work = run_engine(world.economy.enginematter, home, rattrapage);
+    const double seconds_of_work = run_engine(world.economy.engine_on, home, rattrapage);
     const double gathered = produce(home, seconds_of_work);
     const int built = build_ships(world, home, seconds_of_work);
     const double lost = suffer_attack(world, home, rattrapage);
     keep_threat_alive(home);
 
-    Notifications& banner = world.obj_info;
-    if (seconds_of_work > shortest_absence && gathered > 0)
-        banner.scr_addinfo(gathered, InfoKind::infogathered, home_row);
+    Notifications& banner = world.notifications;
+    if (seconds_of_work > shortest_absence && gathered > 0) banner.scr_addinfo(gathered, InfoKind::gathered, home_row);
     if (rattrapage <= shortest_absence) return;
-    banner.scr_addinfo(built, InfoKind::infobuilt, home_row);
-    if (lost > 0) banner.scr_addinfo(lost, InfoKind::infolost, home_row);
+    banner.scr_addinfo(built, InfoKind::built, home_row);
+    if (lost > 0) banner.scr_addinfo(lost, InfoKind::lost, home_row);
 }
 
 }  // namespace
 
 void run_home_planet(World& world, Units& units) {
-    const Planet home = world.planetary.home();
+    const Planet home = world.grid.home();
     ++home.antimatter();
     if (!home.is_intact()) return;
 
@@ -86,8 +85,8 @@ void run_home_planet(World& world, Units& units) {
     if (elapsed > 1) catch_up_home(world, units, home, elapsed > longest_catch_up ? seconds_per_day : elapsed);
     home.date() = now * stamps_per_day;
 
-    flash_gauge(world, home, StatKind::statscience, research(home));
-    flash_gauge(world, home, StatKind::statdef, build_defences(home));
+    flash_gauge(world, home, StatKind::research, research(home));
+    flash_gauge(world, home, StatKind::defence, build_defences(home));
 }
 
 }  // namespace suns

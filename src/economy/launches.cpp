@@ -11,12 +11,12 @@ constexpr double busy_sky = 50;  ///< With this many ships out, a planet that no
 }  // namespace
 
 void launch_trade_ships(World& world, Units& units, Planet planet) {
-    if (planet.idnow() == noplayer || planet.systemstellaire() != world.view.systemstellairenow) return;
+    if (planet.idnow() == noplayer || planet.systemstellaire() != world.view.system_on_view) return;
     if (planet.varress() <= 2) {
         planet.varress() = 0;
         return;
     }
-    if (planet.totalflight() >= busy_sky && planet.row() != world.view.planetnowid && !planet.is_home()) return;
+    if (planet.totalflight() >= busy_sky && planet.row() != world.view.planet_on_view && !planet.is_home()) return;
 
     planet.varress() = std::max(planet.varress(), 20.0);
     for (int ships = world.random.one_of({1, 2, 3}); ships > 0; --ships) {
@@ -34,7 +34,7 @@ bool launch_colonist_ship(World& world, Units& units, Planet planet) {
     for (const Ship& ship : units.obj_ship) {
         if (ship.colonisateur && ship.planetparent == planet.row()) return false;
     }
-    Ship& ship = add_ship(world, units, planet, world.player.idfixe, ShipType::emperor);
+    Ship& ship = add_ship(world, units, planet, world.player.id, ShipType::emperor);
     ship.colonisateur = true;
     ship.colorship = planet.idatk();
     return true;

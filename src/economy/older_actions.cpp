@@ -12,18 +12,18 @@ bool is_button_released(const World& world, double slide) {
 
 void order_attack(World& world, Planet planet) {
     planet.alarmatk() = planet.remoteness();
-    planet.set_idatk(world.player.idfixe);
-    planet.totalflotteatk() = world.planetary.home().totalships();
+    planet.set_idatk(world.player.id);
+    planet.totalflotteatk() = world.grid.home().totalships();
 }
 
 }  // namespace
 
 void scr_colonize(World& world, Color colorcolo) {
-    if (!is_button_released(world, world.menus.xxmenulerp)) return;
+    if (!is_button_released(world, world.menus.slide)) return;
     const Planet planet = world.viewed_planet();
     const double price = planet.remoteness() * 1000;
-    double& funds = world.planetary.home().ress();
-    if (colorcolo != world.view.planetarycolor2) {
+    double& funds = world.grid.home().ress();
+    if (colorcolo != world.view.dark_color) {
         funds += price;
         planet.alarmcolo() = 0;
     } else if (funds > price) {
@@ -34,9 +34,9 @@ void scr_colonize(World& world, Color colorcolo) {
 
 Color scr_attaque(World& world) {
     const Planet planet = world.viewed_planet();
-    const Color colorcolo = planet.idatk() == world.player.idfixe ? colors::red : world.view.planetarycolor2;
+    const Color colorcolo = planet.idatk() == world.player.id ? colors::red : world.view.dark_color;
     if (is_button_released(world, 0)) {
-        colorcolo == world.view.planetarycolor2 ? order_attack(world, planet) : hand_over_attack(planet, world.random);
+        colorcolo == world.view.dark_color ? order_attack(world, planet) : hand_over_attack(planet, world.random);
     }
     return colorcolo;
 }

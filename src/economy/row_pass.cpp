@@ -39,11 +39,11 @@ void reroll_gauges(Planet planet, Random& random) {
 void roll_tile(Planet planet, Random& random, int tile) {
     for (const double gauge : planet.gauges()) {
         const bool builds = gauge > idle_gauge && random.whole(gauge, 100) >= 99;
-        if (builds) planet.set_surfacetile(tile, tilestructure + random.index(10));
+        if (builds) planet.set_surfacetile(tile, structure_tiles + random.index(10));
     }
     if (std::ranges::max(planet.gauges()) < idle_gauge) {
-        const int first = planet.atmovalable() == 1 ? tileatmosphere : tilebarren;
-        planet.set_surfacetile(tile, first + random.index(tilebarren + 9 - first));
+        const int first = planet.atmovalable() == 1 ? atmosphere_tiles : barren_tiles;
+        planet.set_surfacetile(tile, first + random.index(barren_tiles + 9 - first));
     }
 }
 

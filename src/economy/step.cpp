@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::size_t most_fleets_noted = 4;
 
-/// Notes in `idplanet` which planets the selected ships belong to.
+/// Notes in `selected_rows` which planets the selected ships belong to.
 void collect_selected_fleets(Pointer& pointer, const Units& units) {
-    std::vector<Row>& rows = pointer.idplanet;
+    std::vector<Row>& rows = pointer.selected_rows;
     rows.clear();
     for (const Ship& ship : units.obj_ship) {
         if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
@@ -26,12 +26,12 @@ void collect_selected_fleets(Pointer& pointer, const Units& units) {
     }
 }
 
-void fade_shot_crowding(double& shootaudio) {
-    if (shootaudio > 0) shootaudio -= 1 + shootaudio / 20;
+void fade_shot_crowding(double& shot_crowding) {
+    if (shot_crowding > 0) shot_crowding -= 1 + shot_crowding / 20;
 }
 
 void turn_orbits(Orbits& orbits) {
-    for (double& angle : orbits.randomangleorbit) angle += 0.1;
+    for (double& angle : orbits.slot_angles) angle += 0.1;
 }
 
 /// The home planet closes each cycle of the cursor, and publishes its sums.
@@ -43,8 +43,8 @@ void add_to_scores(Scores& scores, Planet planet) {
     if (!planet.is_home()) return;
 
     const Holdings& valid = scores.valid = std::exchange(scores.running, {});
-    scores.scoretotal = std::floor(1 + valid.ress / 1'000'000) + std::floor(valid.ships) + std::floor(valid.science) +
-                        std::floor(valid.def);
+    scores.total = std::floor(1 + valid.ress / 1'000'000) + std::floor(valid.ships) + std::floor(valid.science) +
+                   std::floor(valid.def);
 }
 
 void run_encounter_clock(Planet planet, Random& random) {
@@ -63,10 +63,10 @@ void pass_row(World& world, Units& units, Planet planet) {
     if (planet.is_intact()) {
         recount_totals(planet);
         reroll_gauges(planet, world.random);
-        roll_tile(planet, world.random, world.economy.ibuild);
+        roll_tile(planet, world.random, world.economy.tile_to_change);
     }
     if (planet.is_home()) run_home_planet(world, units);
-    const bool is_players = planet.idnow() == world.player.idfixe;
+    const bool is_players = planet.idnow() == world.player.id;
     if (!is_players) charge_moon_turret(planet);
     if (!planet.is_intact()) return clear_destroyed_planet(planet);
 
@@ -80,16 +80,16 @@ void pass_row(World& world, Units& units, Planet planet) {
 
 void scr_stepcomplete(World& world, Units& units) {
     Economy& economy = world.economy;
-    fade_shot_crowding(world.effects.shootaudio);
+    fade_shot_crowding(world.effects.shot_crowding);
     keep_defence_units(world, units);
-    keep_garrison_floor(world.planetary[economy.buildaffect]);
-    world.scenery.surfok = world.scenery.surf != nullptr;
+    keep_garrison_floor(world.grid[economy.pass_row]);
+    world.scenery.had_backdrop = world.scenery.backdrop != nullptr;
     collect_selected_fleets(world.pointer, units);
     turn_orbits(world.orbits);
 
-    economy.ibuild = world.random.index(tile_count);
-    economy.buildaffect = next_row(economy.buildaffect);
-    pass_row(world, units, world.planetary[economy.buildaffect]);
+    economy.tile_to_change = world.random.index(tile_count);
+    economy.pass_row = next_row(economy.pass_row);
+    pass_row(world, units, world.grid[economy.pass_row]);
 }
 
 }  // namespace suns

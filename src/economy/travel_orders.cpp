@@ -13,7 +13,7 @@ bool is_selected_elsewhere(const Ship& ship, Planet target) {
 
 /// The player's attackers belong to the planet that they attack, whose ships are not his to move or spend.
 bool is_at_own_planet(World& world, const Ship& ship) {
-    return world.planetary[ship.planetparent].idnow() == world.player.idfixe;
+    return world.grid[ship.planetparent].idnow() == world.player.id;
 }
 
 void give_order(Ship& ship, TravelOrder order) {
@@ -23,7 +23,7 @@ void give_order(Ship& ship, TravelOrder order) {
 
 /// Gives the travel time in frames.
 double send_off(World& world, Ship& ship, TravelOrder order, Planet target) {
-    const double frames = target.remoteness() / (1 + world.planetary[ship.planetparent].remoteness() / 10);
+    const double frames = target.remoteness() / (1 + world.grid[ship.planetparent].remoteness() / 10);
     give_order(ship, order);
     ship.destinationship = target.row();
     ship.travel.set(frames);
@@ -32,7 +32,7 @@ double send_off(World& world, Ship& ship, TravelOrder order, Planet target) {
 
 /// The ship will not come back, so its planet loses it at once.
 void write_off(World& world, const Ship& ship) {
-    const Planet planet = world.planetary[ship.planetparent];
+    const Planet planet = world.grid[ship.planetparent];
     take(planet.ships(ship.type));
     take(planet.flight(ship.type));
     take(planet.totalflight());
@@ -50,14 +50,14 @@ void colonise(World& world, Units& units, Planet target) {
         if (ship.type != ShipType::emperor || !is_selected_elsewhere(ship, target)) continue;
         if (!is_at_own_planet(world, ship)) continue;
         write_off(world, ship);
-        target.alarmcolo() = send_off(world, ship, TravelOrder::ordercolonize, target);
+        target.alarmcolo() = send_off(world, ship, TravelOrder::colonise, target);
         return;
     }
 }
 
 void register_attack(World& world, Planet target, const Fleet& fleet, double countdown) {
     target.alarmatk() = countdown;
-    target.set_idatk(world.player.idfixe);
+    target.set_idatk(world.player.id);
     target.totalflotteatk() = sum_of(fleet.values);
     std::ranges::copy(fleet.values, target.flotteatk().begin());
     target.scienceatk() = std::floor(target.science());
@@ -65,12 +65,12 @@ void register_attack(World& world, Planet target, const Fleet& fleet, double cou
 }
 
 void attack(World& world, Units& units, Planet target) {
-    if (world.planetary.home().totalships() <= smallest_home_guard) return;
+    if (world.grid.home().totalships() <= smallest_home_guard) return;
     Fleet fleet;
     double last_travel_time = 0;
     for (Ship& ship : units.obj_ship) {
         if (!is_selected_elsewhere(ship, target)) continue;
-        last_travel_time = send_off(world, ship, TravelOrder::orderattack, target);
+        last_travel_time = send_off(world, ship, TravelOrder::attack, target);
         ++fleet[ship.type];
     }
     if (fleet != Fleet{} && !is_human(target.idatk())) register_attack(world, target, fleet, last_travel_time);
@@ -81,21 +81,21 @@ void attack(World& world, Units& units, Planet target) {
 void send_ship_to_moon(World& world, Units& units) {
     for (Ship& ship : units.obj_ship) {
         if (ship.type != ShipType::emperor || !ship.suislepatron) continue;
-        if (ship.planetparent != world.view.planetnowid || !is_at_own_planet(world, ship)) continue;
+        if (ship.planetparent != world.view.planet_on_view || !is_at_own_planet(world, ship)) continue;
         write_off(world, ship);
-        give_order(ship, TravelOrder::ordermoonrepair);
+        give_order(ship, TravelOrder::moon_repair);
         ship.patrol.cancel();
         return;
     }
 }
 
 void send_selection_to_planet(World& world, Units& units) {
-    if (!world.sector.phpload) return;
+    if (!world.sector.sector_loaded) return;
     const Planet target = world.viewed_planet();
-    if (target.belongs_to_guild(world.player.idguild)) {
-        transfer(world, units, target, TravelOrder::orderguildtransfer);
-    } else if (target.idnow() == world.player.idfixe) {
-        transfer(world, units, target, TravelOrder::ordertransfer);
+    if (target.belongs_to_guild(world.player.guild)) {
+        transfer(world, units, target, TravelOrder::guild_transfer);
+    } else if (target.idnow() == world.player.id) {
+        transfer(world, units, target, TravelOrder::transfer);
     } else if (target.idnow() != noplayer) {
         attack(world, units, target);
     } else if (target.is_intact()) {

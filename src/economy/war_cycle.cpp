@@ -26,7 +26,7 @@ void count_down(World& world, Planet planet) {
     } else {
         take(planet.alarmatk());
     }
-    if (planet.alarmatk() <= 0) world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoattacked, planet.row());
+    if (planet.alarmatk() <= 0) world.notifications.scr_addinfo(planet.planetname(), InfoKind::attacked, planet.row());
     planet.warshiplost() = planet.warshiplaunched() = 0;
     if (planet.alarmatk() < written_passes) write_row(world, planet);
 }
@@ -84,7 +84,7 @@ void plunder(Planet home, Random& random) {
 void fall(World& world, Units& units, Planet planet) {
     if (planet.is_home()) return plunder(planet, world.random);
     launch_refugees(world, units, planet);
-    world.obj_info.scr_addinfo(planet.planetname(), InfoKind::infoconquered, planet.row());
+    world.notifications.scr_addinfo(planet.planetname(), InfoKind::conquered, planet.row());
     planet.set_idnow(planet.idatk());
     planet.science() = 0;
     fill(planet.science_tracks(), 0);
@@ -98,7 +98,7 @@ void fight_on(World& world, Units& units, Planet planet) {
     launch_wave(world, units, planet, ttalshipdef);
 
     // The next merge takes this fleet from the sector, and would put the spent ships back.
-    if (planet.is_owned_or_attacked_by(world.player.idfixe)) write_row(world, planet, Stamp::keep);
+    if (planet.is_owned_or_attacked_by(world.player.id)) write_row(world, planet, Stamp::keep);
 }
 
 /// One battle pass: the attacker spends a ship, then the planet flees, falls or fights on.
@@ -115,7 +115,7 @@ void fight(World& world, Units& units, Planet planet) {
 }  // namespace
 
 void run_war_cycle(World& world, Units& units, Planet planet) {
-    if (!world.sector.phpload && !planet.is_home()) return;
+    if (!world.sector.sector_loaded && !planet.is_home()) return;
     if (planet.alarmatk() > 0) return count_down(world, planet);
     fight(world, units, planet);
 }

@@ -59,7 +59,7 @@ void launch_attackers(World& world, Units& units, Planet planet, double tries) {
 }  // namespace
 
 void launch_wave(World& world, Units& units, Planet planet, double ttalshipdef) {
-    if (planet.systemstellaire() != world.view.systemstellairenow) return;
+    if (planet.systemstellaire() != world.view.system_on_view) return;
     const double repeatnbr = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.totalflotteatk());
     launch_defenders(world, units, planet, repeatnbr * std::clamp(ttalshipdef, 1.0, 2.0));
     launch_attackers(world, units, planet, repeatnbr * 1.5);

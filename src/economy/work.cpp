@@ -79,7 +79,7 @@ Work build_defences(Planet planet) {
 }
 
 void flash_gauge(World& world, Planet planet, StatKind kind, Work work, int frames) {
-    if (work == Work::idle || planet.row() != world.view.planetnowid) return;
+    if (work == Work::idle || planet.row() != world.view.planet_on_view) return;
     world.menus.flash(kind) = {work == Work::paid ? colors::green : colors::red, frames};
 }
 

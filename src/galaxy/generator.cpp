@@ -158,7 +158,7 @@ void make_home_planet(Grid& grid, Random& random, PlayerId player, double now) {
     fill(home.stocks(), 100);
     home.date() = now;
     home.encountercount() = 35;
-    home.idguildname() = "";
+    home.guild_name() = "";
     give_moon(home, random.uniform(600, 2500), 400);
     give_ring(home, 550, 350, 500, 0.2);
     random.reseed();

@@ -18,7 +18,7 @@ std::string RowCells::*text_in(int column) {
     switch (column) {
         case column::planetname: return &RowCells::planetname;
         case column::idname: return &RowCells::idname;
-        case column::idguildname: return &RowCells::idguildname;
+        case column::guild_name: return &RowCells::guild_name;
         default: return nullptr;
     }
 }

@@ -9,19 +9,19 @@
 namespace suns {
 
 enum class InfoKind {
-    infogathered = 1,  ///< Resources, ships built and ships lost during an absence.
-    infobuilt,
-    infolost,
-    infoattacked,
-    infoconquered,
-    infocolonized,
-    infoarrived,
-    infoterraforming,
-    infoplayersmenu,  ///< The players' menu was closed so that the sweep can go on.
+    gathered = 1,  ///< Resources, ships built and ships lost during an absence.
+    built,
+    lost,
+    attacked,
+    conquered,
+    colonised,
+    arrived,
+    terraformed,
+    players_menu_closed,  ///< The players' menu was closed so that the sweep can go on.
 };
 
 struct Notification {
-    std::string info1;  ///< The name or the amount that the text tells of.
+    std::string subject;  ///< The name or the amount that the text tells of.
     InfoKind mode;
     Row planet;  ///< Gives the banner its colours and its jump.
 
@@ -33,8 +33,8 @@ struct Notifications {
     static constexpr double hidden = 5000;
 
     std::deque<Notification> queue;
-    double xlerp = hidden;   ///< Where the band is sliding to, in pixels to the right of its place.
-    double xlerp2 = hidden;  ///< Where it is.
+    double slide_target = hidden;  ///< Where the band is sliding to, in pixels to the right of its place.
+    double slide = hidden;         ///< Where it is.
     Timer start_delay{100};
     Timer display;           ///< The head's time on show.
     Timer arrival_throttle;  ///< While it runs, arriving ships post nothing.

@@ -21,15 +21,14 @@ inline constexpr int orbital_zone_count = 10;  ///< The first ten hold platforms
 inline constexpr int most_ring_pieces = 5000;
 
 /// The four kinds of work that a planet's gauges share out.
-enum class StatKind { statress, statship, statscience, statdef };
-inline constexpr std::array stat_kinds{StatKind::statress, StatKind::statship, StatKind::statscience,
-                                       StatKind::statdef};
+enum class StatKind { resources, ships, research, defence };
+inline constexpr std::array stat_kinds{StatKind::resources, StatKind::ships, StatKind::research, StatKind::defence};
 
 /// The first frame of each kind of surface tile; each kind has ten.
-enum TileKind : int { tilestructure = 0, tileatmosphere = 10, tilebarren = 20 };
+enum TileKind : int { structure_tiles = 0, atmosphere_tiles = 10, barren_tiles = 20 };
 
-enum class EncounterKind { none, encounterambush, encounterdebris, encounterderelicts };
-enum class EncounterState { encounterwaiting, encounterfound, encounterreleased };
+enum class EncounterKind { none, ambush, wrecks, derelicts };
+enum class EncounterState { waiting, found, released };
 
 /// What a text column reads while it holds no text: the number 0, written out.
 inline constexpr std::string_view no_name = "0";
@@ -39,7 +38,7 @@ struct RowCells {
     std::array<double, column::count> numbers{};
     std::string planetname{no_name};
     std::string idname{no_name};
-    std::string idguildname{no_name};
+    std::string guild_name{no_name};
 
     bool operator==(const RowCells&) const = default;
 };
@@ -101,7 +100,7 @@ public:
         cell(column::planetcolor2) = dark.packed();
     }
     /// Tile 0 to 71 stands at 5 degrees times its number. Its value, a frame of `spr_build`, is of a `TileKind`.
-    int surfacetile(int tile) const { return whole_within(cell(column::surfacetile + tile), 0, tilebarren + 9); }
+    int surfacetile(int tile) const { return whole_within(cell(column::surfacetile + tile), 0, barren_tiles + 9); }
     void set_surfacetile(int tile, int frame) const { cell(column::surfacetile + tile) = frame; }
     double& lunesize() const { return cell(column::lunesize); }  ///< Size of the moon.
     double& lunedist() const { return cell(column::lunedist); }  ///< From the rim to the moon's centre.
@@ -124,12 +123,12 @@ public:
 
     PlayerId idnow() const { return to_player_id(cell(column::idnow)); }  ///< The owner.
     void set_idnow(PlayerId id) const { cell(column::idnow) = to_number(id); }
-    std::string& idname() const { return cells_->idname; }                    ///< The owner's name.
-    PlayerId idguild() const { return to_player_id(cell(column::idguild)); }  ///< The owner's guild.
-    void set_idguild(PlayerId id) const { cell(column::idguild) = to_number(id); }
-    std::string& idguildname() const { return cells_->idguildname; }
+    std::string& idname() const { return cells_->idname; }                ///< The owner's name.
+    PlayerId guild() const { return to_player_id(cell(column::guild)); }  ///< The owner's guild.
+    void set_idguild(PlayerId id) const { cell(column::guild) = to_number(id); }
+    std::string& guild_name() const { return cells_->guild_name; }
     /// A lost planet still carries its former owner's guild, which then counts for nothing.
-    bool belongs_to_guild(PlayerId guild) const { return is_human(idnow()) && idguild() == guild; }
+    bool belongs_to_guild(PlayerId which) const { return is_human(idnow()) && guild() == which; }
     double& alarmcolo() const { return cell(column::alarmcolo); }  ///< Countdown of a colonisation; 0 for none.
     double& date() const { return cell(column::date); }            ///< Date stamp of the last update; 0 for never.
 
@@ -138,10 +137,10 @@ public:
     /// `varress`, `varship`, `varscience` and `vardef`: percentages that add up to at most 100.
     std::span<double, 4> gauges() const { return family<4>(column::varress); }
     double& gauge(StatKind kind) const { return gauges()[static_cast<std::size_t>(kind)]; }
-    double& varress() const { return gauge(StatKind::statress); }
-    double& varship() const { return gauge(StatKind::statship); }
-    double& varscience() const { return gauge(StatKind::statscience); }
-    double& vardef() const { return gauge(StatKind::statdef); }
+    double& varress() const { return gauge(StatKind::resources); }
+    double& varship() const { return gauge(StatKind::ships); }
+    double& varscience() const { return gauge(StatKind::research); }
+    double& vardef() const { return gauge(StatKind::defence); }
 
     double& ress() const { return cell(column::ress); }                       ///< Raw material: the total of
     std::span<double, 9> stocks() const { return family<9>(column::ress1); }  ///< `ress1` to `ress9`.

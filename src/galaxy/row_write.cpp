@@ -26,8 +26,8 @@ PlanetRecord record_of(Planet planet) {
             .idnow = planet.idnow(),
             .idname = planet.idname(),
             .gauges = copy_of(planet.gauges()),
-            .idguildname = planet.idguildname(),
-            .idguild = planet.idguild()};
+            .guild_name = planet.guild_name(),
+            .guild = planet.guild()};
 }
 
 bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
@@ -36,33 +36,33 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 
 void send_row(World& world, Planet planet, Stamp stamp) {
     if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
-    if (planet.idnow() == world.player.idfixe) planet.idname() = world.player.name;
+    if (planet.idnow() == world.player.id) planet.idname() = world.player.name;
     world.requests.scr_ecritureplanet(record_of(planet));
 
     // The counts just sent are those after the losses, which a merge must not take off a second time.
     fill(planet.loss_counters(), 0);
-    if (planet.row() == world.sector.buildaffect2) world.sector.sweep_row_written = true;
+    if (planet.row() == world.sector.sweep_row) world.sector.sweep_row_written = true;
 }
 
 void write_row(World& world, Planet planet, Stamp stamp) {
-    if (world.sector.phpload && !planet.is_home()) send_row(world, planet, stamp);
+    if (world.sector.sector_loaded && !planet.is_home()) send_row(world, planet, stamp);
 }
 
 void note_changed_ships(World& world, Planet planet) {
     SectorLink& sector = world.sector;
-    if (!sector.phpload || !planet.is_owned_or_attacked_by(world.player.idfixe)) return;
+    if (!sector.sector_loaded || !planet.is_owned_or_attacked_by(world.player.id)) return;
     if (!is_among(sector.changed_rows, planet.row())) sector.changed_rows.push_back(planet.row());
 }
 
 void write_changed_rows(World& world) {
-    for (const Row row : world.sector.changed_rows) write_row(world, world.planetary[row], Stamp::keep);
+    for (const Row row : world.sector.changed_rows) write_row(world, world.grid[row], Stamp::keep);
     world.sector.changed_rows.clear();
 }
 
 bool sweep_answer_is_outdated(const SectorLink& sector) {
-    const Row row = sector.buildaffect2;
-    const auto is_bound_here = [row](const GuildTransfer& transfer) { return transfer.sendplanetparent == row; };
-    return sector.sweep_row_written || is_among(sector.changed_rows, row) || is_among(sector.firstsendship, row) ||
+    const Row row = sector.sweep_row;
+    const auto is_bound_here = [row](const GuildTransfer& transfer) { return transfer.destination == row; };
+    return sector.sweep_row_written || is_among(sector.changed_rows, row) || is_among(sector.reported_transfers, row) ||
            std::any_of(sector.arrived_ships.begin(), sector.arrived_ships.end(), is_bound_here);
 }
 

@@ -20,21 +20,21 @@ struct GameSave {
     Identity player;
     Settings settings;
     ServerSettings server;
-    double optiportabletaille = 1;
+    double planet_scale = 1;
 };
 
 /// Calls `key(name, field)` for each key of section "game". Reading and writing share this one list.
 void for_each_game_key(auto& save, auto key) {
-    key("GameSaves1", save.optiportabletaille);
-    key("GameSaves2", save.settings.moderatio);
-    key("GameSaves3", save.settings.savedate);
-    key("GameSaves4", save.player.idfixe);
+    key("GameSaves1", save.planet_scale);
+    key("GameSaves2", save.settings.screen_mode_number);
+    key("GameSaves3", save.settings.last_catch_up);
+    key("GameSaves4", save.player.id);
     key("GameSaves5", save.player.name);
-    key("GameSaves6", save.player.idguild);
-    key("GameSaves7", save.player.idguildname);
-    key("GameSaves8", save.player.idguildinvit);
-    key("GameSaves9", save.player.idguildinvitname);
-    key("GameSaves10", save.player.grade);
+    key("GameSaves6", save.player.guild);
+    key("GameSaves7", save.player.guild_name);
+    key("GameSaves8", save.player.invited_by);
+    key("GameSaves9", save.player.invited_by_name);
+    key("GameSaves10", save.player.rank);
     key("rcolor", save.settings.color[0]);
     key("gcolor", save.settings.color[1]);
     key("bcolor", save.settings.color[2]);
@@ -105,11 +105,11 @@ std::string guest_name(PlayerId id) { return "Guest:" + number_text(to_number(id
 /// Without an id of his own the player is whoever owns the saved home planet, or else `idnumbervar`, the id just drawn.
 /// A guest's name then follows the id that he is given.
 void complete_identity(Identity& player, PlayerId home_owner, PlayerId idnumbervar) {
-    if (!is_human(player.idfixe)) {
-        player.idfixe = is_human(home_owner) ? home_owner : idnumbervar;
-        if (player.name == guest_name(idnumbervar)) player.name = guest_name(player.idfixe);
+    if (!is_human(player.id)) {
+        player.id = is_human(home_owner) ? home_owner : idnumbervar;
+        if (player.name == guest_name(idnumbervar)) player.name = guest_name(player.id);
     }
-    if (player.idguild == noplayer) player.idguild = player.idfixe;
+    if (player.guild == noplayer) player.guild = player.id;
 }
 
 // Writing
@@ -142,30 +142,30 @@ bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, 
 std::optional<Controller> load_saves(const fs::path& folder, Random& random, const Clock& clock, std::ostream& log) {
     const PlayerId idnumbervar = to_player_id(random.uniform(6, 10'000'000));
     Controller controller;
-    GameSave save{.player = {.name = guest_name(idnumbervar)}, .settings = {.savedate = clock.now() * 1000}};
+    GameSave save{.player = {.name = guest_name(idnumbervar)}, .settings = {.last_catch_up = clock.now() * 1000}};
     try {
         const std::optional<std::string> game_file = read_file(folder / game_save_name);
         const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);
         load_file(folder / game_save_name, game_file, log, [&](auto text) { return read_game_save(text, save); });
         load_file(folder / galaxy_save_name, galaxy_file, log,
-                  [&](auto text) { return read_galaxy_save(text, controller.planetary); });
+                  [&](auto text) { return read_galaxy_save(text, controller.grid); });
     } catch (const std::system_error& error) {
         log << "The saves cannot be used: " << error.what() << '\n';
         return std::nullopt;
     }
-    complete_identity(save.player, controller.planetary.home().idnow(), idnumbervar);
+    complete_identity(save.player, controller.grid.home().idnow(), idnumbervar);
     controller.player = save.player;
     controller.settings = save.settings;
     controller.server = save.server;
-    controller.view.optiportabletaille = std::clamp(save.optiportabletaille, 0.15, 1.0);
+    controller.view.planet_scale = std::clamp(save.planet_scale, 0.15, 1.0);
     return controller;
 }
 
 bool write_saves(const Controller& controller, const fs::path& folder, std::ostream& log) {
-    const GameSave save{controller.player, controller.settings, controller.server, controller.view.optiportabletaille};
+    const GameSave save{controller.player, controller.settings, controller.server, controller.view.planet_scale};
     Ini game_save;
     for_each_game_key(save, KeyWriter{game_save, "game"});
-    return write_files(controller.planetary, std::move(game_save), save.server, folder, log);
+    return write_files(controller.grid, std::move(game_save), save.server, folder, log);
 }
 
 bool write_new_game(const ServerSettings& server, const fs::path& folder, std::ostream& log) {

@@ -19,16 +19,16 @@ struct World : Controller {
     TypedText typed;
     TextDialog dialog;
 
-    Planet viewed_planet() { return planetary[view.planetnowid]; }
+    Planet viewed_planet() { return grid[view.planet_on_view]; }
 
     /// The factor of every size, speed and most distances in the planet view.
-    double scale() const { return view.optiportabletaille; }
+    double scale() const { return view.planet_scale; }
 
     /// Where every planet stands.
     Vec2 centre() const { return camera.room_centre(); }
 
     /// This frame's presses and releases, at the place where the pointer was last held.
-    Touch touch() const { return {pointer.xxmouse, input.pointer.pressed, input.pointer.held, input.pointer.released}; }
+    Touch touch() const { return {pointer.held_at, input.pointer.pressed, input.pointer.held, input.pointer.released}; }
 };
 
 }  // namespace suns

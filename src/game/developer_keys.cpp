@@ -9,7 +9,7 @@ namespace {
 
 void board_piloted_ship(World& world, Units& units) {
     if (!units.obj_shipcommand.empty()) return;
-    world.view.optiportabletaille = world.view.optiportabletaillevar = 0.3;
+    world.view.planet_scale = world.view.fitted_scale = 0.3;
     add_piloted_ship(world, units);
 }
 
@@ -21,11 +21,11 @@ void enrich(Planet planet) {
 }  // namespace
 
 void handle_developer_keys(World& world, Units& units) {
-    if (!world.developer.maitredeslieu) return;
+    if (!world.developer.developer_mode) return;
     const KeySet& pressed = world.input.pressed;
     if (world.input.right_button_pressed) board_piloted_ship(world, units);
-    if (pressed.has(Key::down)) draw_encounter(world.planetary.home(), world.random, {55, 69}, {600, 2100});
-    if (pressed.has(Key::right)) enrich(world.planetary.home());
+    if (pressed.has(Key::down)) draw_encounter(world.grid.home(), world.random, {55, 69}, {600, 2100});
+    if (pressed.has(Key::right)) enrich(world.grid.home());
     if (pressed.has(Key::up)) world.viewed_planet().alarmatk() = 1;
     if (pressed.has(Key::left)) send_asteroid(world, units);
 }

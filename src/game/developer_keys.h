@@ -5,8 +5,8 @@
 
 namespace suns {
 
-/// With `maitredeslieu` on, the right button gives a ship to pilot and the arrows make things happen: down an encounter
-/// and right riches at home, up an attack and left an asteroid on the viewed planet.
+/// With `developer_mode` on, the right button gives a ship to pilot and the arrows make things happen: down an
+/// encounter and right riches at home, up an attack and left an asteroid on the viewed planet.
 void handle_developer_keys(World& world, Units& units);
 
 }  // namespace suns

@@ -13,19 +13,17 @@ constexpr double tap_reach = 30;  ///< A pointer that has moved this far is drag
 constexpr int double_tap_frames = 20;
 constexpr int patrol_frames = 3000;
 
-bool is_in_space(const World& world) {
-    return world.view.echelle == ViewLevel::planetview && !world.menus.has_overlay();
-}
+bool is_in_space(const World& world) { return world.view.level == ViewLevel::planet && !world.menus.has_overlay(); }
 
 /// A star shares its row with a planet of some other system, which a tap on the star must not reach.
-bool can_tap_planet(const World& world) { return is_in_space(world) && !world.view.modesun; }
+bool can_tap_planet(const World& world) { return is_in_space(world) && !world.view.shows_star; }
 
 bool points_at_planet(World& world) {
-    return within(world.pointer.xxmouse, world.centre(), world.viewed_planet().radius() * world.scale());
+    return within(world.pointer.held_at, world.centre(), world.viewed_planet().radius() * world.scale());
 }
 
 bool points_at_moon(World& world) {
-    return within(world.pointer.xxmouse, world.view.xxlune1, world.viewed_planet().moon_radius() * world.scale());
+    return within(world.pointer.held_at, world.view.moon_centre, world.viewed_planet().moon_radius() * world.scale());
 }
 
 bool has_selection(const Units& units) {
@@ -37,7 +35,7 @@ bool has_selection(const Units& units) {
 
 /// One ship of each hull that has any beyond its reserve, and a type I ship in place of each hull that has none.
 void launch_patrol(World& world, Units& units, Planet planet) {
-    if (planet.idnow() != world.player.idfixe || planet.totalships() <= planet.totalflight()) return;
+    if (planet.idnow() != world.player.id || planet.totalships() <= planet.totalflight()) return;
     const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
     for (const ShipType hull : ship_types) {
         const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;
@@ -54,14 +52,14 @@ void move_selection(World& world, Units& units, Vec2 to) {
     const Vec2 room = world.camera.room;
     if (!is_in_space(world) || !Rect::between(room * 0.1, room * 0.9).contains(to)) return;
     for (Ship& ship : units.obj_ship) {
-        if (ship.suislepatron && ship.planetparent == world.view.planetnowid) ship.xxcursor = to;
+        if (ship.suislepatron && ship.planetparent == world.view.planet_on_view) ship.xxcursor = to;
     }
 }
 
 void select_ships_in(const Rect& area, const World& world, Units& units) {
     for (Ship& ship : units.obj_ship) {
-        const bool takes_orders = ship.enemy == world.player.idfixe && ship.partir == TravelOrder::noorder;
-        if (takes_orders && ship.planetparent == world.view.planetnowid && area.contains(ship.xx)) {
+        const bool takes_orders = ship.enemy == world.player.id && ship.partir == TravelOrder::none;
+        if (takes_orders && ship.planetparent == world.view.planet_on_view && area.contains(ship.xx)) {
             ship.suislepatron = true;
         }
     }
@@ -69,7 +67,7 @@ void select_ships_in(const Rect& area, const World& world, Units& units) {
 
 void count_release(World& world) {
     if (world.timers.double_tap.is_running()) {
-        world.pointer.doubletap = true;
+        world.pointer.double_tap_pending = true;
     } else {
         world.timers.double_tap.set(double_tap_frames);
     }
@@ -77,17 +75,17 @@ void count_release(World& world) {
 
 /// A double tap on a map or in a menu waits for the player to come back to his ships.
 void deselect_after_double_tap(World& world, Units& units) {
-    if (!world.pointer.doubletap || !is_in_space(world)) return;
+    if (!world.pointer.double_tap_pending || !is_in_space(world)) return;
     for (Ship& ship : units.obj_ship) ship.suislepatron = false;
-    world.pointer.doubletap = false;
+    world.pointer.double_tap_pending = false;
 }
 
 void end_gesture(World& world, Units& units) {
     Pointer& pointer = world.pointer;
-    const Vec2 start = std::exchange(pointer.xxmousebase, {});
+    const Vec2 start = std::exchange(pointer.pressed_at, {});
     const Vec2 end = world.input.pointer.at;
     const bool is_tap = within(start, end, tap_reach);
-    if (is_tap || is_in_space(world)) pointer.xxmouse = end;
+    if (is_tap || is_in_space(world)) pointer.held_at = end;
 
     if (is_tap && can_tap_planet(world) && points_at_planet(world) && !has_selection(units)) {
         launch_patrol(world, units, world.viewed_planet());
@@ -105,10 +103,10 @@ void end_gesture(World& world, Units& units) {
 }  // namespace
 
 void command_fleets(World& world, Units& units) {
-    if (world.timers.input_guard.is_running() || world.developer.modesolo) return;
+    if (world.timers.input_guard.is_running() || world.developer.pilot_holds_camera) return;
     const Touch& touch = world.input.pointer;
-    world.pointer.xxmousefin = {};
-    if (touch.pressed) world.pointer.xxmousebase = touch.at;
+    world.pointer.released_at = {};
+    if (touch.pressed) world.pointer.pressed_at = touch.at;
     if (touch.released) end_gesture(world, units);
     deselect_after_double_tap(world, units);
 }

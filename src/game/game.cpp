@@ -52,7 +52,7 @@ void Game::frame() {
 bool Game::shut_down() {
     give_up_edits(world);
     finish_transfer_report(world);
-    const bool saved = world.ending.nosave || write_saves(world, world.platform.save_folder, world.platform.log);
+    const bool saved = world.ending.keep_new_game || write_saves(world, world.platform.save_folder, world.platform.log);
     world.platform.http.finish();
     return saved;
 }
@@ -77,20 +77,20 @@ void Game::run_timers() {
     run_lifetimes(world, units);
     Timers& timers = world.timers;
     if (timers.generator.fire()) {
-        world.settings.savedate = stamp_now(world.platform.clock);
-        generate_galaxy(world.planetary, world.random, world.player.idfixe, world.settings.savedate);
+        world.settings.last_catch_up = stamp_now(world.platform.clock);
+        generate_galaxy(world.grid, world.random, world.player.id, world.settings.last_catch_up);
         scr_surface(world);  // The first backdrop had no nebula to show yet.
     }
     if (timers.asteroid.tick()) send_asteroid(world, units);
     if (timers.transfer_report.tick()) report_guild_transfers(world);
 
-    if (timers.loading_icon.fire()) world.view.rotaload += 30;
+    if (timers.loading_icon.fire()) world.view.loading_angle += 30;
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();
     if (obj_highscore) run_carrier_timers(world, *obj_highscore);
 
-    world.obj_info.tick();
+    world.notifications.tick();
     run_unit_timers(world, units);
 }
 
@@ -117,26 +117,27 @@ void Game::step() {
 
 void Game::update_particles() {
     Effects& effects = world.effects;
-    for (ParticleSystem* system : {&effects.Sname, &effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec,
-                                   &effects.Snameqt, &effects.Sname3}) {
+    for (ParticleSystem* system :
+         {&effects.orbit_trails, &effects.star_surface, &effects.star_jet, &effects.shield_sparks, &effects.trails,
+          &effects.warp_streaks, &effects.explosions}) {
         system->update();
     }
 }
 
 void Game::run_view() {
     canvas.clear();
-    canvas.particles(world.effects.Sname);
+    canvas.particles(world.effects.orbit_trails);
     run_view_frame(world, units, canvas);
 }
 
 void Game::draw_battle_and_controls() {
     const Effects& effects = world.effects;
     for (const ParticleSystem* system :
-         {&effects.Snames, &effects.Snameg, &effects.Snamesh, &effects.Snamec, &effects.Snameqt}) {
+         {&effects.star_surface, &effects.star_jet, &effects.shield_sparks, &effects.trails, &effects.warp_streaks}) {
         canvas.particles(*system);
     }
     draw_units(world, units, canvas);
-    canvas.particles(effects.Sname3);
+    canvas.particles(effects.explosions);
     draw_view_controls(world, canvas);
 }
 
@@ -164,7 +165,7 @@ void Game::keep_carrier() {
 void Game::run_players_lists() {
     drop_dismissed_carrier();
     if (!obj_highscore || !carrier_draws(world, *obj_highscore)) return;
-    if (world.menus.menuplanet == Overlay::playersmenu) draw_players_lists(world, *obj_highscore, canvas);
+    if (world.menus.overlay == Overlay::players_menu) draw_players_lists(world, *obj_highscore, canvas);
 }
 
 void Game::merge_sweep_answer() {

@@ -9,9 +9,9 @@ constexpr double pan_step = 10;
 constexpr double scale_step = 0.1;
 constexpr int slider_frames = 30;  ///< How long the view-distance slider shows after a notch.
 
-void scroll(double& roll, bool is_up) {
-    if (is_up && roll > 0) roll -= 10;
-    if (!is_up && roll < 600) roll += 20;
+void scroll(double& scroll, bool is_up) {
+    if (is_up && scroll > 0) scroll -= 10;
+    if (!is_up && scroll < 600) scroll += 20;
 }
 
 void change_scale(double& scale, bool is_up) {
@@ -22,8 +22,8 @@ void change_scale(double& scale, bool is_up) {
 }  // namespace
 
 void pan_with_arrows(Zoom& zoom, const KeySet& held, Vec2 room) {
-    Vec2& corner = zoom.viewlerp;
-    const Vec2 furthest = furthest_corner(room, zoom.zoomlerp);
+    Vec2& corner = zoom.corner_target;
+    const Vec2 furthest = furthest_corner(room, zoom.zoom_target);
     if (held.has(Key::down) && corner.y < furthest.y) corner.y += pan_step;
     if (held.has(Key::right) && corner.x < furthest.x) corner.x += pan_step;
     if (held.has(Key::up) && corner.y > 0) corner.y -= pan_step;
@@ -31,27 +31,27 @@ void pan_with_arrows(Zoom& zoom, const KeySet& held, Vec2 room) {
 }
 
 void turn_wheel(World& world) {
-    const Overlay overlay = world.menus.menuplanet;
+    const Overlay overlay = world.menus.overlay;
     const bool is_up = world.input.wheel_notches > 0;
     for (int notches = std::abs(world.input.wheel_notches); notches > 0; --notches) {
-        if (overlay == Overlay::planetmenu || overlay == Overlay::playersmenu) {
-            scroll(world.menus.roll, is_up);
+        if (overlay == Overlay::planet_menu || overlay == Overlay::players_menu) {
+            scroll(world.menus.scroll, is_up);
         } else {
-            change_scale(world.view.optiportabletaillelerp, is_up);
+            change_scale(world.view.planet_scale_target, is_up);
             world.timers.labels.set(slider_frames);
         }
     }
 }
 
 void press_backspace(World& world) {
-    Overlay& overlay = world.menus.menuplanet;
-    if (overlay == Overlay::playersmenu) return;
-    if (overlay == Overlay::settingsscreen) {
-        overlay = Overlay::nooverlay;
+    Overlay& overlay = world.menus.overlay;
+    if (overlay == Overlay::players_menu) return;
+    if (overlay == Overlay::settings) {
+        overlay = Overlay::none;
         return;
     }
-    overlay = Overlay::settingsscreen;
-    if (!world.view.shows(home_row) || world.view.modesun) open_planet(world, home_row);
+    overlay = Overlay::settings;
+    if (!world.view.shows(home_row) || world.view.shows_star) open_planet(world, home_row);
 }
 
 }  // namespace suns

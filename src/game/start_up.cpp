@@ -24,16 +24,16 @@ void bring_back_stamps_ahead(Grid& grid, const Clock& clock) {
 
 void start_up(World& world) {
     world.platform.audio.play(snd_spaceloop, usual_priority, Looping::forever);
-    world.requests.send_score(world.player.name, 0, world.player.idfixe);
+    world.requests.send_score(world.player.name, 0, world.player.id);
 
-    if (!world.planetary.holds_galaxy()) world.timers.generator.set(2);
-    world.planetary.clear_run_columns();
-    forget_stamps_of_another_sector(world.planetary, world.server);
-    bring_back_stamps_ahead(world.planetary, world.platform.clock);
+    if (!world.grid.holds_galaxy()) world.timers.generator.set(2);
+    world.grid.clear_run_columns();
+    forget_stamps_of_another_sector(world.grid, world.server);
+    bring_back_stamps_ahead(world.grid, world.platform.clock);
     world.timers.asteroid.set(world.random.uniform(500, 10000));
 
-    world.view.optiportabletaillelerp = world.view.optiportabletaillevar = world.view.optiportabletaille;
-    for (double& angle : world.orbits.randomangleorbit) angle = world.random.angle();
+    world.view.planet_scale_target = world.view.fitted_scale = world.view.planet_scale;
+    for (double& angle : world.orbits.slot_angles) angle = world.random.angle();
     start_views(world);
 }
 

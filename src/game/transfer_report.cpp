@@ -10,7 +10,7 @@ namespace {
 constexpr int frames_between_firings = 3;
 
 void post_arrivals(World& world) {
-    std::vector<Row>& reported = world.sector.firstsendship;
+    std::vector<Row>& reported = world.sector.reported_transfers;
     for (const auto& [destination, ships] : std::exchange(world.sector.arrived_ships, {})) {
         world.requests.send_ship(ships.values, destination);
         if (std::find(reported.begin(), reported.end(), destination) == reported.end()) reported.push_back(destination);
@@ -18,8 +18,8 @@ void post_arrivals(World& world) {
 }
 
 void write_destinations(World& world) {
-    for (const Row row : std::exchange(world.sector.firstsendship, {})) {
-        send_row(world, world.planetary[row], Stamp::renew);
+    for (const Row row : std::exchange(world.sector.reported_transfers, {})) {
+        send_row(world, world.grid[row], Stamp::renew);
     }
 }
 

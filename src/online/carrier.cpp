@@ -10,7 +10,7 @@ constexpr int listed_scores = 10;
 
 void ask_for_sweep_row(World& world, Carrier& carrier) {
     world.sector.sweep_row_written = false;
-    carrier.get_highscores = world.requests.get_planet(world.sector.buildaffect2);
+    carrier.get_highscores = world.requests.get_planet(world.sector.sweep_row);
     carrier.awaited = Awaited::planet;
     carrier.text = text_sweeping;
 }
@@ -23,33 +23,32 @@ void await(Carrier& carrier, RequestId request, Awaited awaited) {
 /// Each reading request takes the place of the one before, so the last one posted is the one awaited.
 void ask_for_list(World& world, Carrier& carrier) {
     Requests& requests = world.requests;
-    const PlayerId player = world.player.idfixe;
-    switch (world.menus.menuplanet3) {
-        case OnlineTab::scorestab:
-            await(carrier, requests.get_scores(world.menus.modetri, carrier.player_name, listed_scores),
-                  Awaited::scores);
+    const PlayerId player = world.player.id;
+    switch (world.menus.tab) {
+        case OnlineTab::scores:
+            await(carrier, requests.get_scores(world.menus.sort, carrier.player_name, listed_scores), Awaited::scores);
             break;
-        case OnlineTab::globaltab:
-            await(carrier, requests.get_chat(player, ChatChannel::globalchat), Awaited::chat);
+        case OnlineTab::global_chat:
+            await(carrier, requests.get_chat(player, ChatChannel::global), Awaited::chat);
             break;
-        case OnlineTab::privatetab:
-            await(carrier, requests.get_chat(player, ChatChannel::privatechat), Awaited::chat);
+        case OnlineTab::private_chat:
+            await(carrier, requests.get_chat(player, ChatChannel::private_), Awaited::chat);
             break;
-        case OnlineTab::guildtab:
-            if (world.menus.guildchannel == GuildPanel::guildchatpanel) {
-                await(carrier, requests.get_chat(player, ChatChannel::guildchat), Awaited::chat);
+        case OnlineTab::guild:
+            if (world.menus.guild_panel == GuildPanel::guild_chat) {
+                await(carrier, requests.get_chat(player, ChatChannel::guild), Awaited::chat);
             }
             break;
     }
-    if (world.menus.guildchannel == GuildPanel::memberlistpanel) {
-        await(carrier, requests.get_listguild(world.player.idguild), Awaited::members);
+    if (world.menus.guild_panel == GuildPanel::members) {
+        await(carrier, requests.get_listguild(world.player.guild), Awaited::members);
     }
 }
 
 /// Asks again for what the carrier waits for. A list carrier keeps saying that the connection failed until its list
 /// comes.
 void ask_again(World& world, Carrier& carrier) {
-    if (carrier.kind == CarrierKind::sweepcarrier) return ask_for_sweep_row(world, carrier);
+    if (carrier.kind == CarrierKind::sweep) return ask_for_sweep_row(world, carrier);
     ask_for_list(world, carrier);
 }
 
@@ -63,9 +62,9 @@ int pause_after(int failures) {
 void run_menu_timeout(World& world, Carrier& carrier) {
     if (!carrier.menu_timeout.tick()) return;
     carrier.menu_timeout.set(later_menu_timeout);
-    if (world.menus.menuplanet != Overlay::playersmenu) return;
-    world.menus.menuplanet = Overlay::nooverlay;
-    world.obj_info.scr_addinfo(" ", InfoKind::infoplayersmenu, home_row);
+    if (world.menus.overlay != Overlay::players_menu) return;
+    world.menus.overlay = Overlay::none;
+    world.notifications.scr_addinfo(" ", InfoKind::players_menu_closed, home_row);
     dismiss_carrier(world);
 }
 
@@ -80,13 +79,13 @@ void read_list(Carrier& carrier) {
 }  // namespace
 
 Carrier make_carrier(World& world) {
-    Carrier carrier{.player_name = world.player.idfixe};
-    if (world.menus.menuplanet == Overlay::playersmenu) {
-        carrier.kind = CarrierKind::listcarrier;
-        if (world.menus.menuplanet3 == OnlineTab::scorestab) push_score(world);
+    Carrier carrier{.player_name = world.player.id};
+    if (world.menus.overlay == Overlay::players_menu) {
+        carrier.kind = CarrierKind::list;
+        if (world.menus.tab == OnlineTab::scores) push_score(world);
         ask_for_list(world, carrier);
     } else {
-        carrier.kind = CarrierKind::sweepcarrier;
+        carrier.kind = CarrierKind::sweep;
         ask_for_sweep_row(world, carrier);
     }
     return carrier;
@@ -113,11 +112,11 @@ void run_carrier_timers(World& world, Carrier& carrier) {
 
 bool carrier_draws(World& world, const Carrier& carrier) {
     Menus& menus = world.menus;
-    if (menus.menuplanet3 != OnlineTab::guildtab && menus.guildchannel == GuildPanel::memberlistpanel) {
-        menus.guildchannel = GuildPanel::guildchatpanel;
+    if (menus.tab != OnlineTab::guild && menus.guild_panel == GuildPanel::members) {
+        menus.guild_panel = GuildPanel::guild_chat;
         dismiss_carrier(world);
     }
-    if (carrier.kind == CarrierKind::listcarrier && menus.menuplanet != Overlay::playersmenu) {
+    if (carrier.kind == CarrierKind::list && menus.overlay != Overlay::players_menu) {
         dismiss_carrier(world);
         return false;
     }
@@ -125,14 +124,14 @@ bool carrier_draws(World& world, const Carrier& carrier) {
 }
 
 void sweep_step(World& world, Carrier& carrier) {
-    if (carrier.kind != CarrierKind::sweepcarrier || !carrier.is_ready()) return;
+    if (carrier.kind != CarrierKind::sweep || !carrier.is_ready()) return;
     SectorLink& sector = world.sector;
     // This game has written the row since it asked, or is about to: what came back would undo that.
     if (sweep_answer_is_outdated(sector)) return ask_for_sweep_row(world, carrier);
 
-    if (sector.buildaffect2 != home_row) scr_datephp(world, read_planet_record(carrier.text2));
-    sector.buildaffect2 = next_row(sector.buildaffect2);
-    if (sector.buildaffect2 >= loaded_row) sector.phpload = true;
+    if (sector.sweep_row != home_row) scr_datephp(world, read_planet_record(carrier.text2));
+    sector.sweep_row = next_row(sector.sweep_row);
+    if (sector.sweep_row >= loaded_row) sector.sector_loaded = true;
     ask_for_sweep_row(world, carrier);
 }
 
@@ -141,15 +140,15 @@ void push_score(World& world) {
     if (scores.valid.ships <= 0) return;
     const Identity& player = world.player;
     world.requests.update_score({.name = player.name,
-                                 .score = scores.scoretotal,
-                                 .id = player.idfixe,
+                                 .score = scores.total,
+                                 .id = player.id,
                                  .ress = scores.valid.ress,
                                  .ship = scores.valid.ships,
                                  .science = scores.valid.science,
                                  .def = scores.valid.def,
-                                 .guildname = player.idguildname,
-                                 .guildid = player.idguild,
-                                 .grade = player.grade});
+                                 .guildname = player.guild_name,
+                                 .guildid = player.guild,
+                                 .rank = player.rank});
 }
 
 }  // namespace suns

@@ -30,7 +30,7 @@ inline constexpr int later_menu_timeout = 3000;
 inline constexpr int first_pause_after_failure = frames_per_second;
 inline constexpr int longest_pause_after_failure = 32 * frames_per_second;
 
-enum class CarrierKind { listcarrier, sweepcarrier };
+enum class CarrierKind { list, sweep };
 
 /// What the carrier's awaited request asks for.
 enum class Awaited { planet, scores, chat, members };
@@ -38,9 +38,9 @@ enum class Awaited { planet, scores, chat, members };
 /// `obj_highscore`. Made by the controller's step whenever there is none; dropped by any action that needs another
 /// list.
 struct Carrier {
-    CarrierKind kind = CarrierKind::sweepcarrier;  ///< Fixed when it is made.
-    PlayerId player_name = noplayer;               ///< The player, as the highscore request names him.
-    RequestId get_highscores = RequestId::none;    ///< The awaited request.
+    CarrierKind kind = CarrierKind::sweep;       ///< Fixed when it is made.
+    PlayerId player_name = noplayer;             ///< The player, as the highscore request names him.
+    RequestId get_highscores = RequestId::none;  ///< The awaited request.
     Awaited awaited = Awaited::planet;
     std::string text{text_waiting};          ///< What it shows while there is no list.
     std::string text2;                       ///< The accepted answer.

@@ -14,10 +14,10 @@ constexpr double seconds_per_battle_unit = 30;  ///< Also a pass of the countdow
 /// One step of each kind of work. False when no ship was built, which makes it the last cycle.
 bool run_build_cycle(World& world, Planet planet) {
     const Work ship = build_ship(planet);
-    flash_gauge(world, planet, StatKind::statship, ship);
-    flash_gauge(world, planet, StatKind::statscience, research(planet));
+    flash_gauge(world, planet, StatKind::ships, ship);
+    flash_gauge(world, planet, StatKind::research, research(planet));
     if (build_defences(planet) == Work::paid) {
-        flash_gauge(world, planet, StatKind::statdef, Work::paid, 10);
+        flash_gauge(world, planet, StatKind::defence, Work::paid, 10);
     } else {
         planet.vardef() = 0;
     }
@@ -26,7 +26,7 @@ bool run_build_cycle(World& world, Planet planet) {
 
 void work(World& world, Planet planet, double seconds) {
     // The player's colonies live on trade, and he arms their moons himself.
-    const bool is_players = planet.idnow() == world.player.idfixe;
+    const bool is_players = planet.idnow() == world.player.id;
     if (!is_players) produce(planet, seconds);
     int cycles = static_cast<int>(seconds / seconds_per_cycle);
     while (cycles > 0 && run_build_cycle(world, planet)) --cycles;
@@ -44,7 +44,7 @@ void advance_attack(World& world, Planet planet, double seconds, double recorded
 
     if (planet.alarmatk() <= 0) fight_unseen(planet, units, recorded_threat);
     keep_threat_alive(planet);
-    if (planet.idatk() == world.player.idfixe) pay_for_attack(world.planetary.home(), units);
+    if (planet.idatk() == world.player.id) pay_for_attack(world.grid.home(), units);
 }
 
 }  // namespace
@@ -54,17 +54,17 @@ bool answers_for(PlayerId player, Planet planet) {
 }
 
 void catch_up(World& world, Planet planet, double age, double recorded_threat) {
-    if (age <= 0 || !planet.is_intact() || !answers_for(world.player.idfixe, planet)) return;
+    if (age <= 0 || !planet.is_intact() || !answers_for(world.player.id, planet)) return;
     if (age > fresh_record_age) {
         const double seconds = std::min(age, seconds_per_day);
-        world.settings.savedate = world.platform.clock.now();
+        world.settings.last_catch_up = world.platform.clock.now();
         if (planet.idnow() != noplayer) work(world, planet, seconds);
         advance_attack(world, planet, seconds, recorded_threat);
     }
     recount_holdings(planet);
     planet.science() = std::min(planet.science(), 100.0);
     reroll_gauges(planet, world.random);
-    roll_tile(planet, world.random, world.economy.ibuild);
+    roll_tile(planet, world.random, world.economy.tile_to_change);
 }
 
 }  // namespace suns

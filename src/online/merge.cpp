@@ -55,9 +55,9 @@ void take_economy(Planet planet, const PlanetRecord& record) {
 }
 
 void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
-    const PlayerId player = world.player.idfixe;
+    const PlayerId player = world.player.id;
     if (planet.idatk() == player && record.idatk != player) {
-        forfeit_fleet(world.planetary.home(), planet.totalflotteatk());
+        forfeit_fleet(world.grid.home(), planet.totalflotteatk());
     }
     planet.set_idatk(record.idatk);
     planet.set_idnow(merged_owner(planet, record.idnow, player));
@@ -68,9 +68,9 @@ void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
 }
 
 void take_guild(Planet planet, const PlanetRecord& record, const Identity& player) {
-    const bool is_players = planet.idnow() == player.idfixe;
-    planet.idguildname() = is_players ? player.idguildname : record.idguildname;
-    planet.set_idguild(is_players ? player.idguild : record.idguild);
+    const bool is_players = planet.idnow() == player.id;
+    planet.guild_name() = is_players ? player.guild_name : record.guild_name;
+    planet.set_idguild(is_players ? player.guild : record.guild);
 }
 
 /// Of a faction's attack on anyone else, each game keeps a fleet of its own.
@@ -87,30 +87,30 @@ void take_record(World& world, Planet planet, const PlanetRecord& record) {
     planet.idname() = record.idname;
     if (record.date > planet.date()) take_newer_copy(world, planet, record);
     take_guild(planet, record, world.player);
-    take_attack(planet, record, world.player.idfixe);
+    take_attack(planet, record, world.player.id);
 }
 
 /// Whether the last record merged had gone unwritten for over a week. Any game then takes the planet in hand.
-bool is_neglected(const SectorLink& sector) { return sector.nbrdejourdecar > 7; }
+bool is_neglected(const SectorLink& sector) { return sector.record_age_days > 7; }
 
 /// Sends a swept planet back with a fresh stamp, if this game answers for it or it is neglected, unless the `age` of
 /// its record in seconds is too small to have been caught up.
 void write_back(World& world, Planet planet, double age) {
     if (age <= fresh_record_age || !planet.is_intact()) return;
-    if (answers_for(world.player.idfixe, planet) || is_neglected(world.sector)) send_row(world, planet, Stamp::renew);
+    if (answers_for(world.player.id, planet) || is_neglected(world.sector)) send_row(world, planet, Stamp::renew);
 }
 
 }  // namespace
 
 void scr_datephp(World& world, const std::optional<PlanetRecord>& record) {
-    const Planet planet = world.planetary[world.sector.buildaffect2];
+    const Planet planet = world.grid[world.sector.sweep_row];
     if (planet.is_home() || (record && record->id != planet.row())) return;
 
     const double age = seconds_since(record ? record->date : 0, world.platform.clock.now());
     if (record) {
         take_record(world, planet, *record);
         const double recorded_threat = planet.totalflotteatk();
-        world.sector.nbrdejourdecar = age / seconds_per_day;
+        world.sector.record_age_days = age / seconds_per_day;
         if (is_neglected(world.sector)) draw_next_attack(planet, world.random);
         catch_up(world, planet, age, recorded_threat);
     }

@@ -16,10 +16,10 @@ bool is_blank(std::string_view text) { return text.empty() || text == " "; }
 
 std::optional<ChatChannel> channel_of(OnlineTab tab) {
     switch (tab) {
-        case OnlineTab::globaltab: return ChatChannel::globalchat;
-        case OnlineTab::privatetab: return ChatChannel::privatechat;
-        case OnlineTab::guildtab: return ChatChannel::guildchat;
-        case OnlineTab::scorestab: break;
+        case OnlineTab::global_chat: return ChatChannel::global;
+        case OnlineTab::private_chat: return ChatChannel::private_;
+        case OnlineTab::guild: return ChatChannel::guild;
+        case OnlineTab::scores: break;
     }
     return std::nullopt;
 }
@@ -27,9 +27,9 @@ std::optional<ChatChannel> channel_of(OnlineTab tab) {
 /// Where a message on this channel goes: everyone's messages are addressed to their sender.
 std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::globalchat: return world.player.idfixe;
-        case ChatChannel::privatechat: return world.menus.lastprivatemessage;
-        case ChatChannel::guildchat: return world.player.idguild;
+        case ChatChannel::global: return world.player.id;
+        case ChatChannel::private_: return world.menus.private_recipient;
+        case ChatChannel::guild: return world.player.guild;
     }
     return std::nullopt;
 }
@@ -37,9 +37,9 @@ std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) 
 /// The list that the controller asks for after a send. Its answer is not read: the next carrier shows the list.
 PlayerId chat_reader(const World& world, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::globalchat: return noplayer;
-        case ChatChannel::privatechat: return world.player.idfixe;
-        case ChatChannel::guildchat: return world.player.idguild;
+        case ChatChannel::global: return noplayer;
+        case ChatChannel::private_: return world.player.id;
+        case ChatChannel::guild: return world.player.guild;
     }
     return noplayer;
 }
@@ -49,7 +49,7 @@ void send_typed_message(World& world, ChatChannel channel) {
     const std::optional<PlayerId> destination = destination_of(world, channel);
     if (!is_blank(text) && destination) {
         const double dated = std::floor(stamp_now(world.platform.clock));
-        world.requests.send_message(text, *destination, dated, world.player.idfixe, "", world.player.name, channel);
+        world.requests.send_message(text, *destination, dated, world.player.id, "", world.player.name, channel);
     }
     world.typed.clear();
     world.requests.get_chat(chat_reader(world, channel), channel);
@@ -60,48 +60,48 @@ void send_typed_message(World& world, ChatChannel channel) {
 void start_name_edit(World& world) {
     world.dialog.open({.title = "Change Name", .confirm = "Change", .cancel = "Cancel"});
     world.typed.clear();
-    if (world.entry.keyboardcheck) world.entry.name_before = world.player.name;
-    world.entry.keyboardcheck = false;
+    if (world.entry.name_done) world.entry.name_before = world.player.name;
+    world.entry.name_done = false;
 }
 
 void start_guild_name_edit(World& world) {
     Identity& player = world.player;
     world.dialog.open({.title = "Change guild name", .confirm = "Change", .cancel = "Cancel"});
     world.typed.clear();
-    if (world.entry.keyboardcheck2) world.entry.guildname_before = player.idguildname;
-    world.entry.keyboardcheck2 = false;
-    player.idguild = player.idfixe;
+    if (world.entry.guild_name_done) world.entry.guildname_before = player.guild_name;
+    world.entry.guild_name_done = false;
+    player.guild = player.id;
 }
 
 void carry_live_text(World& world) {
     TextEntry& entry = world.entry;
     Identity& player = world.player;
-    if (!entry.keyboardcheck) {
-        entry.keyboardcheck2 = true;
+    if (!entry.name_done) {
+        entry.guild_name_done = true;
         player.name = world.typed.text();
     }
-    if (!entry.keyboardcheck2) player.idguildname = world.typed.text();
-    if (world.menus.menuplanet != Overlay::playersmenu && !entry.keyboardcheck) {
+    if (!entry.guild_name_done) player.guild_name = world.typed.text();
+    if (world.menus.overlay != Overlay::players_menu && !entry.name_done) {
         player.name = entry.name_before;
-        entry.keyboardcheck = true;
+        entry.name_done = true;
     }
-    if (player.idguildname.empty()) player.idguildname = no_guild_name;
+    if (player.guild_name.empty()) player.guild_name = no_guild_name;
 }
 
 void commit_or_send(World& world) {
     TextEntry& entry = world.entry;
-    if (!entry.keyboardcheck) {
+    if (!entry.name_done) {
         world.player.name = fit_text(world.typed.text());  // As the sector will have it.
-        entry.keyboardcheck = true;
+        entry.name_done = true;
         world.typed.clear();
     }
-    if (!entry.keyboardcheck2) {
-        world.player.idguildname = fit_guild_name(world.typed.text());
-        entry.keyboardcheck2 = true;
+    if (!entry.guild_name_done) {
+        world.player.guild_name = fit_guild_name(world.typed.text());
+        entry.guild_name_done = true;
         world.typed.clear();
     }
-    if (world.menus.menuplanet == Overlay::playersmenu) {
-        if (const auto channel = channel_of(world.menus.menuplanet3)) send_typed_message(world, *channel);
+    if (world.menus.overlay == Overlay::players_menu) {
+        if (const auto channel = channel_of(world.menus.tab)) send_typed_message(world, *channel);
         if (!is_blank(world.player.name)) push_score(world);
         dismiss_carrier(world);
     }
@@ -119,9 +119,9 @@ void take_dialog_answer(World& world, const TextAnswer& answer) {
 
 void give_up_edits(World& world) {
     TextEntry& entry = world.entry;
-    if (!entry.keyboardcheck) world.player.name = entry.name_before;
-    if (!entry.keyboardcheck2) world.player.idguildname = entry.guildname_before;
-    entry.keyboardcheck = entry.keyboardcheck2 = true;
+    if (!entry.name_done) world.player.name = entry.name_before;
+    if (!entry.guild_name_done) world.player.guild_name = entry.guildname_before;
+    entry.name_done = entry.guild_name_done = true;
     world.typed.clear();
 }
 

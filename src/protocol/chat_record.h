@@ -8,7 +8,7 @@
 
 namespace suns {
 
-enum class ChatChannel { globalchat = 1, privatechat, guildchat };
+enum class ChatChannel { global = 1, private_, guild };
 
 /// One message of a chat list. Its stamp and its sender together name it.
 struct ChatRecord {

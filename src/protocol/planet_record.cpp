@@ -44,8 +44,8 @@ std::optional<PlanetRecord> read_planet_record(std::string_view answer) {
     planet.idnow = fields.player();
     planet.idname = name_or_zero(fields.text());
     for (double& gauge : planet.gauges) gauge = fields.number();
-    planet.idguildname = name_or_zero(fields.text());
-    planet.idguild = fields.player();
+    planet.guild_name = name_or_zero(fields.text());
+    planet.guild = fields.player();
     return planet;
 }
 

@@ -25,8 +25,8 @@ struct PlanetRecord {
     PlayerId idnow = noplayer;          ///< `recup16`: the owner.
     std::string idname = "0";           ///< `recup17`: the owner's name, "0" for none.
     std::array<double, 4> gauges{};     ///< `recup18` to `recup21`, in the order of `gauge_fields`.
-    std::string idguildname = "0";      ///< `recup23`: the name of the owner's guild, "0" for none.
-    PlayerId idguild = noplayer;        ///< `recup24`: the owner's guild.
+    std::string guild_name = "0";       ///< `recup23`: the name of the owner's guild, "0" for none.
+    PlayerId guild = noplayer;          ///< `recup24`: the owner's guild.
 
     bool operator==(const PlanetRecord&) const = default;
 };

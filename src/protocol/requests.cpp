@@ -46,7 +46,7 @@ void Requests::update_score(const ScoreReport& report) {
     body.number("ress", report.ress).number("ship", report.ship);
     body.number("science", report.science).number("def", report.def);
     body.raw("guildname", fit_guild_name(report.guildname)).player("guildid", report.guildid);
-    post_if_switched_on("update.php", body.number("grade", report.grade));
+    post_if_switched_on("update.php", body.number("grade", report.rank));
 }
 
 RequestId Requests::get_scores(ScoreSort sort, PlayerId id, int lines) {
@@ -84,7 +84,7 @@ void Requests::scr_ecritureplanet(const PlanetRecord& planet) {
     body.whole("science", planet.science).whole("def", planet.def);
     body.player("idnow", planet.idnow).text("idname", planet.idname);
     for (std::size_t at = 0; at < gauge_fields.size(); ++at) body.whole(gauge_fields[at], planet.gauges[at]);
-    body.raw("idguildname", fit_guild_name(planet.idguildname)).player("idguild", planet.idguild);
+    body.raw("idguildname", fit_guild_name(planet.guild_name)).player("idguild", planet.guild);
     post_if_switched_on("updateplanet.php", body);
 }
 

@@ -27,7 +27,7 @@ std::vector<ScoreRecord> read_score_records(std::string_view answer) {
             .guildname = fields.text(),
             .guildid = fields.player(),
             .guildinvit = read_invitation(fields.raw()),
-            .grade = fields.number(),
+            .rank = fields.number(),
         });
     }
     return lines;

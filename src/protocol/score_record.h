@@ -10,7 +10,7 @@
 namespace suns {
 
 /// The column that orders a highscore list.
-enum class ScoreSort { sortscore = 1, sortress, sortship, sortscience, sortdef };
+enum class ScoreSort { score = 1, resources, ships, research, defence };
 
 /// What a player tells the sector about himself. The four amounts are sums over his planets.
 struct ScoreReport {
@@ -23,7 +23,7 @@ struct ScoreReport {
     double def = 0;
     std::string guildname;
     PlayerId guildid = noplayer;
-    double grade = 0;
+    double rank = 0;
 };
 
 struct Invitation {
@@ -45,7 +45,7 @@ struct ScoreRecord {
     std::string guildname;
     PlayerId guildid = noplayer;
     std::optional<Invitation> guildinvit;  ///< The invitation that waits for this player.
-    double grade = 0;
+    double rank = 0;
 
     bool operator==(const ScoreRecord&) const = default;
 };

@@ -63,7 +63,7 @@ Reply updateplanet(Database& database, const Form& form, const Clock& clock) {
 
 void hold_stamps_back(Database& database, const Clock& clock) { database.write(hold_dates, {latest_stamp(clock)}); }
 
-Reply sendship(Database& database, const Form& form) {
+Reply send_ships(Database& database, const Form& form) {
     Database::Values values{form.within("id", 1, last_row), static_cast<std::int64_t>(largest_number)};
     for (const std::string_view field : ship_fields) values.emplace_back(form.whole(field));
     database.write(add_ships, values);

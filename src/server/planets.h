@@ -19,6 +19,6 @@ Reply updateplanet(Database& database, const Form& form, const Clock& clock);
 void hold_stamps_back(Database& database, const Clock& clock);
 
 /// Adds ships to a stored planet.
-Reply sendship(Database& database, const Form& form);
+Reply send_ships(Database& database, const Form& form);
 
 }  // namespace suns::endpoint

@@ -9,18 +9,18 @@ namespace {
 constexpr std::string_view colonize_hint = "Colonize with Ship Type-V";
 
 bool aims_at_planet(const World& world, Planet planet) {
-    return world.pointer.shipencible && !has_selected_ships(world.pointer, planet.row()) && planet.is_intact() &&
-           within(world.pointer.xxmouse, world.centre(), planet.radius() * world.scale());
+    return world.pointer.aiming && !has_selected_ships(world.pointer, planet.row()) && planet.is_intact() &&
+           within(world.pointer.held_at, world.centre(), planet.radius() * world.scale());
 }
 
 bool aims_at_own_moon(const World& world, Planet planet) {
-    return world.pointer.shipencible && planet.idnow() == world.player.idfixe &&
-           within(world.pointer.xxmouse, world.view.xxlune1, planet.moon_radius() * world.scale());
+    return world.pointer.aiming && planet.idnow() == world.player.id &&
+           within(world.pointer.held_at, world.view.moon_centre, planet.moon_radius() * world.scale());
 }
 
 std::string_view hint_for(Planet target, const Identity& player) {
     if (target.idnow() == noplayer) return colonize_hint;
-    if (target.idnow() == player.idfixe || target.belongs_to_guild(player.idguild)) return "Send spaceships";
+    if (target.idnow() == player.id || target.belongs_to_guild(player.guild)) return "Send spaceships";
     return is_human(target.idnow()) ? "" : "Attack !";
 }
 

@@ -44,7 +44,7 @@ void scr_surface(World& world) {
         backdrop->content.disc(at, world.random.uniform(0.2, 1.5), {colors::white});
     }
     backdrop->content.surface(paint_nebula(room, world.viewed_planet().nbrcloud(), world.random));
-    world.scenery.surf = std::move(backdrop);
+    world.scenery.backdrop = std::move(backdrop);
 }
 
 }  // namespace suns

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 9> wordings{
 };
 
 std::string text_of(const Notification& news) {
-    return replace_all(wordings[static_cast<std::size_t>(news.mode) - 1], "{}", news.info1);
+    return replace_all(wordings[static_cast<std::size_t>(news.mode) - 1], "{}", news.subject);
 }
 
 constexpr Vec2 button_place(Vec2 room) { return {room.x - room.x / 12, room.y / 6}; }
@@ -40,14 +40,14 @@ double wrap_width(Vec2 room) {
 void slide(Notifications& banner) {
     const bool has_news = !banner.queue.empty();
     if (has_news && !banner.display.is_running()) banner.display.set(display_frames);
-    banner.xlerp = has_news && banner.display.left() >= leaving_frames ? 0 : Notifications::hidden;
-    ease(banner.xlerp2, banner.xlerp);
+    banner.slide_target = has_news && banner.display.left() >= leaving_frames ? 0 : Notifications::hidden;
+    ease(banner.slide, banner.slide_target);
 }
 
 void draw_band(World& world, Canvas& canvas, const Notification& news) {
-    const Planet planet = world.planetary[news.planet];
+    const Planet planet = world.grid[news.planet];
     const Vec2 room = world.camera.room;
-    const Vec2 shift{world.obj_info.xlerp2, 0};
+    const Vec2 shift{world.notifications.slide, 0};
     canvas.box({shift.x, room.y / 10, shift.x + room.x, room.y / 4}, {planet.planetcolor2()});
     canvas.image(spr_engrenage, 1, button_place(room) + shift, {.tint = planet.planetcolor()});
     canvas.text(Vec2{room.x / 2, room.y / 6} + shift, text_of(news),
@@ -62,7 +62,7 @@ void draw_band(World& world, Canvas& canvas, const Notification& news) {
 }  // namespace
 
 void run_banner(World& world, Canvas& canvas) {
-    Notifications& banner = world.obj_info;
+    Notifications& banner = world.notifications;
     if (!banner.start_delay.has_run_out()) return;
     slide(banner);
     if (banner.queue.empty()) return;

@@ -9,8 +9,8 @@ namespace suns {
 
 /// The viewed body lends its colours to the menus.
 inline void take_colors(View& view, Planet body) {
-    view.planetarycolor = body.planetcolor();
-    view.planetarycolor2 = body.planetcolor2();
+    view.light_color = body.planetcolor();
+    view.dark_color = body.planetcolor2();
 }
 
 /// Degrees a frame.

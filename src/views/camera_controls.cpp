@@ -17,7 +17,7 @@ struct PanArrow {
 
 constexpr std::array<PanArrow, 4> pan_arrows{{{{1, 0}, 0}, {{0, 1}, -90}, {{-1, 0}, -180}, {{0, -1}, -270}}};
 
-bool has_pan_arrows(const World& world) { return world.zoom.zoom > 1 && !world.developer.modesolo; }
+bool has_pan_arrows(const World& world) { return world.zoom.zoom > 1 && !world.developer.pilot_holds_camera; }
 
 /// The middle of the camera's edge on an arrow's side, moved inward by `inset`.
 Vec2 edge_point(const World& world, const PanArrow& arrow, double inset) {
@@ -39,11 +39,11 @@ void show_whole_room(Camera& camera, Zoom& zoom) {
 }
 
 void cycle_zoom(Camera& camera, Zoom& zoom) {
-    if (zoom.zoomlerp < closest_zoom) {
-        zoom.zoomlerp += zoom_step;
-        zoom.viewlerp = furthest_corner(camera.room, zoom.zoomlerp) / 2;
+    if (zoom.zoom_target < closest_zoom) {
+        zoom.zoom_target += zoom_step;
+        zoom.corner_target = furthest_corner(camera.room, zoom.zoom_target) / 2;
     } else {
-        zoom.zoomlerp = 1;
+        zoom.zoom_target = 1;
         show_whole_room(camera, zoom);
     }
 }
@@ -51,12 +51,12 @@ void cycle_zoom(Camera& camera, Zoom& zoom) {
 void pan(World& world) {
     for (const PanArrow& arrow : pan_arrows) {
         const bool is_held = world.touch().held_near(place_of(world, arrow), 60 / world.zoom.zoom);
-        if (is_held && has_room_beyond(world, arrow)) world.zoom.viewlerp += arrow.way * pan_step;
+        if (is_held && has_room_beyond(world, arrow)) world.zoom.corner_target += arrow.way * pan_step;
     }
 }
 
 void hold_corner_in_room(Camera& camera, const Zoom& zoom) {
-    const Vec2 furthest = furthest_corner(camera.room, zoom.zoomlerp);
+    const Vec2 furthest = furthest_corner(camera.room, zoom.zoom_target);
     camera.corner = {std::clamp(camera.corner.x, 0.0, furthest.x), std::clamp(camera.corner.y, 0.0, furthest.y)};
 }
 
@@ -64,9 +64,9 @@ void hold_corner_in_room(Camera& camera, const Zoom& zoom) {
 
 void restrain_camera(World& world) {
     hold_corner_in_room(world.camera, world.zoom);
-    if (world.view.echelle == ViewLevel::planetview) return;
+    if (world.view.level == ViewLevel::planet) return;
     world.zoom.zoom = 1;
-    world.developer.modesolo = false;
+    world.developer.pilot_holds_camera = false;
     world.camera.size = world.camera.room;
 }
 
@@ -77,16 +77,16 @@ void steer_camera(World& world) {
     if (world.menus.has_overlay()) show_whole_room(camera, zoom);
 
     camera.size = camera.room / zoom.zoom;
-    ease(zoom.zoom, zoom.zoomlerp);
+    ease(zoom.zoom, zoom.zoom_target);
     if (has_pan_arrows(world)) pan(world);
-    ease(camera.corner, zoom.viewlerp);
+    ease(camera.corner, zoom.corner_target);
     // The target may lie outside the room, and this is the corner that the frame is shown with.
     hold_corner_in_room(camera, zoom);
 }
 
 void draw_camera_controls(const World& world, Canvas& canvas) {
     const Zoom& zoom = world.zoom;
-    canvas.image(spr_loop, 0, zoom_button_place(world.camera, zoom.zoomlerp), {.scale = 0.8 / zoom.zoomlerp});
+    canvas.image(spr_loop, 0, zoom_button_place(world.camera, zoom.zoom_target), {.scale = 0.8 / zoom.zoom_target});
     if (!has_pan_arrows(world)) return;
     for (const PanArrow& arrow : pan_arrows) {
         canvas.image(spr_arrow, 0, place_of(world, arrow), {.scale = 0.5 / zoom.zoom, .angle = arrow.angle});

@@ -23,10 +23,10 @@ constexpr double message_indent = 110;     ///< Where a message's lines begin, c
 
 std::string_view title_of(OnlineTab tab) {
     switch (tab) {
-        case OnlineTab::globaltab: return "Global Communication";
-        case OnlineTab::privatetab: return "Private message";
-        case OnlineTab::guildtab: return "Guild Communication";
-        case OnlineTab::scorestab: break;
+        case OnlineTab::global_chat: return "Global Communication";
+        case OnlineTab::private_chat: return "Private message";
+        case OnlineTab::guild: return "Guild Communication";
+        case OnlineTab::scores: break;
     }
     return "";
 }
@@ -34,7 +34,7 @@ std::string_view title_of(OnlineTab tab) {
 void draw_title(const World& world, Ui& ui, double x, double y, bool with_title) {
     band(ui, 0, 0, ui.height() / 15, ui.second);
     if (!with_title) return;
-    text_line(ui, {x + 10, y}, title_of(world.menus.menuplanet3), {.color = ui.first, .valign = VAlign::middle});
+    text_line(ui, {x + 10, y}, title_of(world.menus.tab), {.color = ui.first, .valign = VAlign::middle});
 }
 
 /// How a message is laid out in the room's orientation.
@@ -63,11 +63,11 @@ double draw_message(World& world, Ui& ui, const MessageLayout& layout, const Cha
     const Vec2 reply{x + 30, line - 15 - (layout.portrait ? 25 : 0)};
     // Once a press: a hold would act again with every answer, and end on whichever message came under it.
     if (button(ui, {.image = spr_mail, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
-        world.menus.lastprivatemessage = message.envoyeurid;
-        world.menus.menuplanet3 = OnlineTab::privatetab;
+        world.menus.private_recipient = message.envoyeurid;
+        world.menus.tab = OnlineTab::private_chat;
         dismiss_carrier(world);
     }
-    if (world.menus.menuplanet3 == OnlineTab::privatetab) {
+    if (world.menus.tab == OnlineTab::private_chat) {
         const Button trash{.image = spr_poubelle, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
         if (button(ui, trash, colors::white, Trigger::press)) {
             world.requests.destroy_message(message.dated, message.envoyeurid);
@@ -84,7 +84,7 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
     const MessageLayout layout(world, ui);
     double height = layout.portrait ? 140 : 90;
     for (std::size_t index = 0; index <= carrier.messages.size(); ++index) {
-        const double line = y + height - world.menus.roll * 10;
+        const double line = y + height - world.menus.scroll * 10;
         // Only the first row is the header: a message that reads "str" is still a message. The header's title
         // stands in the band at the top, so its row takes no room of the list: an empty row of its own would push
         // the newest message under the lower panel of a low room.
@@ -94,7 +94,7 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
             height += ui.font.line_height() + wrapped + record_gap;
         }
         // Each separator stands just above the message after it.
-        const double next_top = y + height - world.menus.roll * 10 - layout.rise();
+        const double next_top = y + height - world.menus.scroll * 10 - layout.rise();
         const double separator = next_top - separator_clearance - separator_thickness;
         band(ui, 0, separator, separator + separator_thickness, ui.second);
     }
@@ -103,30 +103,30 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
 }
 
 void run_scroll_bar(World& world, const Ui& ui, double bottom) {
-    double& roll = world.menus.roll;
+    double& scroll = world.menus.scroll;
     const double top = ui.height() / 15;
     Ui track = ui;
     track.touch.held = ui.touch.held && ui.touch.at.y < bottom;  // Below, the pointer is on the send bar.
-    scroll_bar(track, {ui.width() - ui.width() / 40, top, ui.width(), bottom}, top + roll, 30, roll, top);
-    roll = std::min(roll, std::max(bottom, 1.0));
+    scroll_bar(track, {ui.width() - ui.width() / 40, top, ui.width(), bottom}, top + scroll, 30, scroll, top);
+    scroll = std::min(scroll, std::max(bottom, 1.0));
 }
 
 std::string reply_target(const World& world) {
-    const std::optional<PlayerId> target = world.menus.lastprivatemessage;
+    const std::optional<PlayerId> target = world.menus.private_recipient;
     return target ? number_text(to_number(*target)) : "";
 }
 
 void draw_send_bar(const World& world, Ui& ui, const LowerPanel& panel) {
-    const bool is_private = world.menus.menuplanet3 == OnlineTab::privatetab;
+    const bool is_private = world.menus.tab == OnlineTab::private_chat;
     std::string text = "Send Message = " + world.typed.text();
     if (is_private) text += " @" + reply_target(world);
     band_text(ui, panel.send_bar + 10, text, ui.first);
 }
 
 void open_send_dialog(World& world) {
-    if (world.menus.menuplanet3 != OnlineTab::privatetab) {
+    if (world.menus.tab != OnlineTab::private_chat) {
         world.dialog.open({.title = "Send message", .confirm = "Send", .cancel = "Cancel"});
-    } else if (world.menus.lastprivatemessage) {
+    } else if (world.menus.private_recipient) {
         world.dialog.open({.title = "Send private message", .confirm = "Send", .cancel = "Cancel"});
     }
 }
@@ -134,8 +134,8 @@ void open_send_dialog(World& world) {
 /// The one zone of the lower panel that a touch acts on: where zones overlap, the nearest.
 PanelZone zone_under(const World& world, const Touch& touch, const LowerPanel& panel) {
     const double y = touch.at.y;
-    const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
-    const bool can_send = world.entry.keyboardcheck && world.entry.keyboardcheck2;
+    const bool guild_tab = world.menus.tab == OnlineTab::guild;
+    const bool can_send = world.entry.name_done && world.entry.guild_name_done;
     struct Candidate {
         PanelZone zone;
         double centre;
@@ -177,10 +177,10 @@ void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double y = list_corner.y;
     Ui ui = Ui::of(world, canvas);
     const LowerPanel panel(ui.height());
-    const bool guild_tab = world.menus.menuplanet3 == OnlineTab::guildtab;
+    const bool guild_tab = world.menus.tab == OnlineTab::guild;
 
     band(ui, 0, 0, ui.height(), ui.first);
-    if (world.menus.guildchannel == GuildPanel::guildchatpanel) {
+    if (world.menus.guild_panel == GuildPanel::guild_chat) {
         draw_messages(world, ui, carrier, x, y);
     } else {
         draw_title(world, ui, x, y, false);
@@ -193,7 +193,7 @@ void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
         for (const double at : {panel.invitation, panel.guild_name, panel.toggle}) players_band(ui, at, 35, 15);
     }
     run_scroll_bar(world, ui, panel.send_bar - 40);
-    if (world.entry.keyboardcheck && world.entry.keyboardcheck2) draw_send_bar(world, ui, panel);
+    if (world.entry.name_done && world.entry.guild_name_done) draw_send_bar(world, ui, panel);
     if (guild_tab) draw_guild_panel(world, ui, panel);
     run_lower_panel(world, ui.touch, panel);
 

@@ -11,9 +11,9 @@ void draw_encounter_beacon(World& world, Canvas& canvas) {
 
     constexpr double frame_count = 8;
     View& view = world.view;
-    view.subevent = std::fmod(view.subevent + 0.05, frame_count);
-    canvas.image(spr_event, static_cast<int>(view.subevent), *point,
-                 {.scale = 1.5 * world.scale(), .tint = view.planetarycolor});
+    view.beacon_frame = std::fmod(view.beacon_frame + 0.05, frame_count);
+    canvas.image(spr_event, static_cast<int>(view.beacon_frame), *point,
+                 {.scale = 1.5 * world.scale(), .tint = view.light_color});
 }
 
 }  // namespace suns

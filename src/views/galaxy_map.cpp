@@ -31,7 +31,7 @@ void draw_systems(Canvas& canvas, bool portrait) {
 void draw_names(World& world, Canvas& canvas) {
     for (int system = 1; system <= system_count; ++system) {
         draw_map_label(world, canvas, constellation(system, world.view.portrait), starname(system),
-                       world.planetary[system].planetcolor2());
+                       world.grid[system].planetcolor2());
     }
 }
 
@@ -46,7 +46,7 @@ void pick_system(World& world) {
 }  // namespace
 
 void run_galaxy_map(World& world, Canvas& canvas) {
-    canvas.surface(world.scenery.surf);
+    canvas.surface(world.scenery.backdrop);
     draw_links(canvas, world.view.portrait);
     draw_systems(canvas, world.view.portrait);
     draw_names(world, canvas);

@@ -79,12 +79,12 @@ void draw_amounts(Ui& ui, const PanelLayout& panel, Planet planet, double free, 
 void run_flashes(World& world, PageIconColors& colors) {
     for (const StatKind kind : stat_kinds) {
         GaugeFlash& flash = world.menus.flash(kind);
-        if (flash.jaugevar != suns::colors::green && flash.jaugevar != suns::colors::red) continue;
-        if (flash.alarmjaugevar > 0) {
-            --flash.alarmjaugevar;
-            colors[static_cast<std::size_t>(kind) + 1] = flash.jaugevar;
+        if (flash.color != suns::colors::green && flash.color != suns::colors::red) continue;
+        if (flash.frames_left > 0) {
+            --flash.frames_left;
+            colors[static_cast<std::size_t>(kind) + 1] = flash.color;
         } else {
-            flash.jaugevar = suns::colors::white;
+            flash.color = suns::colors::white;
         }
     }
 }
@@ -138,7 +138,7 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
         }
     }
     const auto packed = [](const std::array<double, 3>& rgb) { return Color::from_channels(rgb[0], rgb[1], rgb[2]); };
-    world.planetary[home_row].set_colors(packed(world.settings.color), packed(world.settings.color2));
+    world.grid[home_row].set_colors(packed(world.settings.color), packed(world.settings.color2));
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ double squeeze_gauges(Planet planet) {
     for (const StatKind kind : stat_kinds) {
         double& gauge = planet.gauge(kind);
         gauge = std::clamp(gauge, 0.0, 100.0);
-        if (kind != StatKind::statress) gauge = std::min(gauge, free);
+        if (kind != StatKind::resources) gauge = std::min(gauge, free);
         if (gauge > 0) free -= gauge;
     }
     return free;
@@ -162,13 +162,13 @@ double squeeze_gauges(Planet planet) {
 void run_gauge_block(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors) {
     const Planet planet = world.viewed_planet();
     drag_gauges(ui, panel, planet);
-    world.menus.totalstats = squeeze_gauges(planet);
-    draw_bars(ui, panel, planet, world.menus.totalstats);
+    world.menus.free_share = squeeze_gauges(planet);
+    draw_bars(ui, panel, planet, world.menus.free_share);
     if (planet.is_home()) run_color_pickers(world, ui, panel);
     draw_ticks(ui, panel);
     run_flashes(world, colors);
     draw_knobs(ui, panel, planet);
-    draw_amounts(ui, panel, planet, world.menus.totalstats, {true, true, true, true});
+    draw_amounts(ui, panel, planet, world.menus.free_share, {true, true, true, true});
 }
 
 void run_foreign_gauges(World& world, Ui& ui, const PanelLayout& panel) {

@@ -7,20 +7,20 @@
 namespace suns {
 namespace {
 
-bool is_in_own_guild(const Identity& player) { return player.idguild == player.idfixe; }
+bool is_in_own_guild(const Identity& player) { return player.guild == player.id; }
 
 void accept_invitation(World& world) {
     Identity& player = world.player;
-    const std::string& name = player.idguildinvitname;
+    const std::string& name = player.invited_by_name;
     if (name.empty() || name == " " || name == "NONE") return;
-    player.idguild = player.idguildinvit;
-    player.idguildname = name;
+    player.guild = player.invited_by;
+    player.guild_name = name;
     push_score(world);
 }
 
 void quit_guild(World& world) {
-    world.player.idguild = world.player.idfixe;
-    world.player.idguildname.clear();
+    world.player.guild = world.player.id;
+    world.player.guild_name.clear();
     push_score(world);
 }
 
@@ -29,15 +29,15 @@ void quit_guild(World& world) {
 void draw_guild_panel(const World& world, Ui& ui, const LowerPanel& panel) {
     const Identity& player = world.player;
     const Color color = ui.first;
-    std::string invitation = "GUILD NAME = " + player.idguildname;
+    std::string invitation = "GUILD NAME = " + player.guild_name;
     if (is_in_own_guild(player)) {
-        invitation = player.idguildinvitname.empty() ? "None invitation"
-                                                     : "Guild invitation received = " + player.idguildinvitname;
+        invitation = player.invited_by_name.empty() ? "None invitation"
+                                                    : "Guild invitation received = " + player.invited_by_name;
     }
     band_text(ui, panel.invitation + 10, invitation, color);
     band_text(ui, panel.guild_name + 10,
-              is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.idguildname : "QUIT GUILD", color);
-    const bool is_chat = world.menus.guildchannel == GuildPanel::guildchatpanel;
+              is_in_own_guild(player) ? "CHANGE GUILD NAME = " + player.guild_name : "QUIT GUILD", color);
+    const bool is_chat = world.menus.guild_panel == GuildPanel::guild_chat;
     band_text(ui, panel.toggle + 10, is_chat ? "Guild channel" : "List of members", color);
 }
 
@@ -54,9 +54,8 @@ void press_guild_band(World& world, PanelZone zone) {
             is_in_own_guild(world.player) ? start_guild_name_edit(world) : quit_guild(world);
             break;
         case PanelZone::toggle:
-            world.menus.guildchannel = world.menus.guildchannel == GuildPanel::guildchatpanel
-                                           ? GuildPanel::memberlistpanel
-                                           : GuildPanel::guildchatpanel;
+            world.menus.guild_panel =
+                world.menus.guild_panel == GuildPanel::guild_chat ? GuildPanel::members : GuildPanel::guild_chat;
             dismiss_carrier(world);
             break;
         case PanelZone::none:

@@ -45,11 +45,11 @@ void run_hull_card(World& world, Ui& ui, const PanelLayout& panel, ShipType type
 void run_hangar_page(World& world, Ui& ui, const PanelLayout& panel) {
     page_scroll_bar(world, ui, panel);
     const Planet planet = world.viewed_planet();
-    const double up = scroll_factor * world.menus.roll;
+    const double up = scroll_factor * world.menus.scroll;
     const Words words = page_words(ui, panel);
     text_line(ui, {panel.text, 387 - up}, "Total ships : " + string_add_delimiter(planet.totalships()), words);
     text_line(ui, {panel.text, 437 - up}, "Ships in flight : " + string_add_delimiter(planet.totalflight()), words);
-    if (planet.idnow() == world.player.idfixe) {
+    if (planet.idnow() == world.player.id) {
         for (const ShipType type : ship_types)
             run_hull_card(world, ui, panel, type, 517 + 300 * (number_of(type) - 1) - up);
     }

@@ -39,10 +39,10 @@ std::string_view trimmed(std::string_view line) {
 double panel_width(const World& world, const Ui& ui) { return world.view.portrait ? ui.width() : ui.width() / 2; }
 
 void draw_panel(World& world, Ui& ui) {
-    double& roll2 = world.menus.roll2;
+    double& help_scroll = world.menus.help_scroll;
     const double width = panel_width(world, ui);
     const double factor = world.view.portrait ? 1.5 : 1;
-    const auto y = [&](double base) { return base * factor - roll2 * scroll_step; };
+    const auto y = [&](double base) { return base * factor - help_scroll * scroll_step; };
 
     ui.canvas.box({0, 0, width, ui.height()}, {ui.first});
     for (const HelpPage& page : help_pages) {
@@ -66,22 +66,21 @@ void draw_panel(World& world, Ui& ui) {
         text_line(ui, {10, y(page.text_y) + line_separation}, text.substr(title_end + 2), words);
     }
     const double track = ui.width() / 40;
-    scroll_bar(ui, {width - track, 0, width, ui.height()}, roll2, thumb_height, roll2, grip);
+    scroll_bar(ui, {width - track, 0, width, ui.height()}, help_scroll, thumb_height, help_scroll, grip);
 }
 
 }  // namespace
 
 void run_help(World& world, Ui& ui) {
     Menus& menus = world.menus;
-    if (menus.menuhelp) draw_panel(world, ui);
+    if (menus.help_open) draw_panel(world, ui);
     if (button(ui, {spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
-        menus.menuhelp = !menus.menuhelp;
+        menus.help_open = !menus.help_open;
     }
 }
 
 bool is_on_help_panel(const World& world, const Ui& ui) {
-    return world.menus.menuhelp && world.view.echelle == ViewLevel::planetview &&
-           ui.touch.at.x < panel_width(world, ui);
+    return world.menus.help_open && world.view.level == ViewLevel::planet && ui.touch.at.x < panel_width(world, ui);
 }
 
 }  // namespace suns

@@ -18,21 +18,21 @@ constexpr double players_button_reach = 70;
 
 /// The page guard: the menu of a planet without owner only has its statistics.
 void guard_page(World& world) {
-    if (world.viewed_planet().idnow() == noplayer) world.menus.statschoosemenu = PlanetPage::statisticspage;
+    if (world.viewed_planet().idnow() == noplayer) world.menus.page = PlanetPage::statistics;
 }
 
 /// The overlay lives on the backdrop it was opened over, unzoomed.
 bool overlay_may_show(World& world) {
-    if (world.scenery.surf && is_about(world.zoom.zoom, 1)) return true;
-    world.menus.menuplanet = Overlay::nooverlay;
+    if (world.scenery.backdrop && is_about(world.zoom.zoom, 1)) return true;
+    world.menus.overlay = Overlay::none;
     return false;
 }
 
 void open_or_close(Menus& menus, Overlay overlay) {
-    const bool is_open = menus.menuplanet == overlay;
-    menus.menuplanet = is_open ? Overlay::nooverlay : overlay;
-    menus.xxmenu = is_open ? Menus::hidden : 0;
-    menus.xxmenulerp = Menus::hidden;
+    const bool is_open = menus.overlay == overlay;
+    menus.overlay = is_open ? Overlay::none : overlay;
+    menus.slide_target = is_open ? Menus::hidden : 0;
+    menus.slide = Menus::hidden;
 }
 
 // Every button that opens or closes an overlay dismisses the carrier: any change into or out of the players' menu asks
@@ -40,21 +40,21 @@ void open_or_close(Menus& menus, Overlay overlay) {
 
 void run_settings_gear(World& world, Ui& ui) {
     Menus& menus = world.menus;
-    if (menus.menuplanet == Overlay::planetmenu) return;
+    if (menus.overlay == Overlay::planet_menu) return;
     if (!ui.touch.pressed_near(settings_gear_place(ui.room), gear_reach)) return;
     dismiss_carrier(world);
-    menus.menuplanet = menus.menuplanet == Overlay::settingsscreen ? Overlay::nooverlay : Overlay::settingsscreen;
+    menus.overlay = menus.overlay == Overlay::settings ? Overlay::none : Overlay::settings;
 }
 
 /// The planet-menu button shares the corner with the zoom button; where their zones meet, the nearer one acts.
 void run_corner_buttons(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (ui.touch.pressed && corner_button_under_pointer(world) == CornerButton::planet_menu) {
-        open_or_close(menus, Overlay::planetmenu);
+        open_or_close(menus, Overlay::planet_menu);
         dismiss_carrier(world);
     }
     if (ui.touch.pressed_near(players_menu_button_place(ui.room), players_button_reach)) {
-        open_or_close(menus, Overlay::playersmenu);
+        open_or_close(menus, Overlay::players_menu);
         dismiss_carrier(world);
     }
 }
@@ -67,12 +67,12 @@ void draw_corner_icons(Ui& ui) {
 /// The planet level: help, then the menus of an intact planet.
 void run_planet_level(World& world, Ui& ui) {
     run_help(world, ui);
-    if (!world.viewed_planet().is_intact() || world.view.modesun) return;
+    if (!world.viewed_planet().is_intact() || world.view.shows_star) return;
 
     run_corner_buttons(world, ui);
-    ease(world.menus.xxmenulerp, world.menus.xxmenu);
-    if (world.menus.menuplanet == Overlay::playersmenu) draw_players_menu(world, ui);
-    if (world.menus.menuplanet == Overlay::planetmenu) run_planet_menu(world, ui);
+    ease(world.menus.slide, world.menus.slide_target);
+    if (world.menus.overlay == Overlay::players_menu) draw_players_menu(world, ui);
+    if (world.menus.overlay == Overlay::planet_menu) run_planet_menu(world, ui);
     draw_corner_icons(ui);
 }
 
@@ -83,13 +83,13 @@ void scr_menuplanet(World& world, Units& units, Canvas& canvas) {
     if (!overlay_may_show(world) || world.timers.generator.is_running()) return;
 
     Ui ui = Ui::of(world, canvas);
-    const bool settings_were_open = world.menus.menuplanet == Overlay::settingsscreen;
+    const bool settings_were_open = world.menus.overlay == Overlay::settings;
     run_settings_gear(world, ui);
-    if (world.view.echelle == ViewLevel::planetview) run_distance_slider(world, units, ui);
+    if (world.view.level == ViewLevel::planet) run_distance_slider(world, units, ui);
     run_settings_screen(world, ui, settings_were_open);
-    if (world.menus.menuplanet != Overlay::planetmenu)
+    if (world.menus.overlay != Overlay::planet_menu)
         icon(ui, spr_engrenage, 0, settings_gear_place(ui.room), 1, ui.second);
-    if (world.view.echelle == ViewLevel::planetview) run_planet_level(world, ui);
+    if (world.view.level == ViewLevel::planet) run_planet_level(world, ui);
     run_guild_button(world, ui);
     run_decolonize(world, units, ui);
 }

@@ -6,10 +6,10 @@ namespace suns {
 namespace {
 
 void open_body(World& world, Row row, bool as_star) {
-    world.view.echelle = ViewLevel::planetview;
-    world.view.modesun = as_star;
-    world.view.planetnowid = row;
-    world.scenery.surf.reset();
+    world.view.level = ViewLevel::planet;
+    world.view.shows_star = as_star;
+    world.view.planet_on_view = row;
+    world.scenery.backdrop.reset();
     scr_asteoring(world);
 }
 
@@ -17,31 +17,31 @@ void open_body(World& world, Row row, bool as_star) {
 
 void scr_echelle1(World& world) {
     world.timers.input_guard.set(10);
-    world.scenery.surf.reset();
+    world.scenery.backdrop.reset();
 
-    std::vector<Row>& slots = world.orbits.xxorbitdist;
+    std::vector<Row>& slots = world.orbits.slot_rows;
     slots.clear();
     for (Row row = 0; row < last_row && slots.size() < Orbits::slots; ++row) {
-        if (world.planetary[row].systemstellaire() == world.view.systemstellairenow) slots.push_back(row);
+        if (world.grid[row].systemstellaire() == world.view.system_on_view) slots.push_back(row);
     }
 }
 
 void open_galaxy_map(World& world) {
-    world.view.echelle = ViewLevel::galaxyview;
-    world.scenery.surf.reset();
+    world.view.level = ViewLevel::galaxy;
+    world.scenery.backdrop.reset();
 }
 
 void open_system(World& world, int system) {
-    world.view.echelle = ViewLevel::systemview;
-    world.view.modesun = false;
-    world.view.systemstellairenow = system;
+    world.view.level = ViewLevel::system;
+    world.view.shows_star = false;
+    world.view.system_on_view = system;
     scr_echelle1(world);
 }
 
-void open_star(World& world) { open_body(world, world.view.systemstellairenow, true); }
+void open_star(World& world) { open_body(world, world.view.system_on_view, true); }
 
 void open_planet(World& world, Row row) {
-    world.view.systemstellairenow = world.planetary[row].systemstellaire();
+    world.view.system_on_view = world.grid[row].systemstellaire();
     open_body(world, row, false);
 }
 

@@ -6,7 +6,7 @@ namespace suns {
 
 // The ways from one view to another. Each drops the backdrop, which also closes an open overlay.
 
-/// Readies the system `systemstellairenow` for its view: its first nine planets take the orbit slots, and fleet
+/// Readies the system `system_on_view` for its view: its first nine planets take the orbit slots, and fleet
 /// commands wait a moment.
 void scr_echelle1(World& world);
 

@@ -18,7 +18,7 @@ constexpr int colonise_frame = 2;
 constexpr double most_ships_kept_home = 5;  ///< A home fleet of no more than this cannot attack.
 
 bool is_menu_open_on_planet_level(const World& world) {
-    return world.view.echelle == ViewLevel::planetview && world.menus.menuplanet == Overlay::planetmenu;
+    return world.view.level == ViewLevel::planet && world.menus.overlay == Overlay::planet_menu;
 }
 
 /// Whether a hint at `at`, its lower right corner, would lie over the gauge bars and their amounts, over the guild
@@ -87,9 +87,9 @@ bool is_taken_by_conquer(const Ui& ui, const PanelLayout& panel) {
 double share_of(double left, double whole) { return whole > 0 ? std::clamp(left / whole, 0.0, 1.0) : 0; }
 
 void set_attack(World& world, Planet target) {
-    const Planet home = world.planetary[home_row];
+    const Planet home = world.grid[home_row];
     target.alarmatk() = std::floor(target.remoteness() / (1 + home.remoteness() / 10));
-    target.set_idatk(world.player.idfixe);
+    target.set_idatk(world.player.id);
     std::copy(home.ships().begin(), home.ships().end(), target.flotteatk().begin());
     target.scienceatk() = std::floor(home.science());
     target.totalflotteatk() = home.totalships();
@@ -99,8 +99,8 @@ void set_attack(World& world, Planet target) {
 // Nothing is sent when no attack opens: the row is another side's, and sending this game's copy of it with a new stamp
 // would put older counts over the owner's.
 void conquer(World& world, Planet target) {
-    if (target.idatk() == world.player.idfixe) return give_attack_to_faction(world, target);
-    const bool has_fleet = world.planetary[home_row].totalships() > most_ships_kept_home;
+    if (target.idatk() == world.player.id) return give_attack_to_faction(world, target);
+    const bool has_fleet = world.grid[home_row].totalships() > most_ships_kept_home;
     if (has_fleet && !is_human(target.idatk())) set_attack(world, target);
 }
 
@@ -140,7 +140,7 @@ Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {
 }
 
 bool has_guild_button(const World& world, Planet planet) {
-    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.idfixe;
+    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.id;
 }
 
 void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
@@ -152,11 +152,11 @@ void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const Color tint = planet.idatk() == world.player.idfixe ? colors::red : ui.second;
+    const Color tint = planet.idatk() == world.player.id ? colors::red : ui.second;
     const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
                              !is_taken_by_guild_button(world, ui, panel);
-    if (world.sector.phpload && is_released) conquer(world, planet);
-    const bool is_attacker = planet.idatk() == world.player.idfixe;
+    if (world.sector.sector_loaded && is_released) conquer(world, planet);
+    const bool is_attacker = planet.idatk() == world.player.id;
 
     // The red part is the countdown against the fleet's size: all red until the countdown has come down to it, and
     // while battle losses have left no fleet to measure it by.
@@ -170,16 +170,16 @@ void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
 
 void run_guild_button(World& world, Ui& ui) {
     const Planet planet = world.viewed_planet();
-    int& clicks = world.menus.clickinvit;
+    int& clicks = world.menus.guild_clicks;
     if (!is_guild_button_live(world)) {
-        if (!planet.is_home() && planet.idnow() != world.player.idfixe) clicks = 0;
+        if (!planet.is_home() && planet.idnow() != world.player.id) clicks = 0;
         return;
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
     const Button guild{spr_quitplanet, 1, guild_button_place(ui, panel), 1, three_click_reach};
     if (button(ui, guild, ui.second, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
 
-    const bool banishes = planet.idguild() == world.player.idfixe;
+    const bool banishes = planet.guild() == world.player.id;
     if (panel.settled && ui.touch.held_near(guild.at, three_click_reach) && !is_taken_by_conquer(ui, panel)) {
         const std::string_view start = banishes ? "Click 3 time to banish (" : "Click 3 time to invit in alliance (";
         hint(world, ui, panel, count_label(start, clicks), {.color = ui.second});
@@ -187,14 +187,14 @@ void run_guild_button(World& world, Ui& ui) {
     if (clicks < clicks_to_act) return;
     clicks = 0;
     if (banishes) return world.requests.send_banishguild(planet.idnow());
-    world.requests.send_invitguild(world.player.idguildname, world.player.idguild, planet.idnow());
+    world.requests.send_invitguild(world.player.guild_name, world.player.guild, planet.idnow());
 }
 
 void run_decolonize(World& world, Units& units, Ui& ui) {
     const Planet planet = world.viewed_planet();
-    int& clicks = world.menus.clickquit;
-    if (!world.sector.phpload || planet.is_home()) return;
-    if (planet.idnow() != world.player.idfixe || !is_menu_open_on_planet_level(world)) {
+    int& clicks = world.menus.leave_clicks;
+    if (!world.sector.sector_loaded || planet.is_home()) return;
+    if (planet.idnow() != world.player.id || !is_menu_open_on_planet_level(world)) {
         clicks = 0;
         return;
     }

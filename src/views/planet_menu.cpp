@@ -11,7 +11,7 @@ namespace {
 constexpr double icon_reach = 30;
 constexpr double title_band_bottom = 350;
 constexpr double scroll_thumb_height = 150;
-constexpr double scroll_grip = 60;  ///< The thumb's top lies at 340 + `roll`; the pointer holds it at 400.
+constexpr double scroll_grip = 60;  ///< The thumb's top lies at 340 + `scroll`; the pointer holds it at 400.
 
 // The gauge bars start 150 px into the panel and their amounts follow them, but in narrow rooms the controls on the
 // right of the header would lie over them. There the bars move left as far as the page icons allow, and the amounts
@@ -25,7 +25,7 @@ double header_controls_left(World& world, const Ui& ui) {
     const Planet planet = world.viewed_planet();
     if (planet.is_home()) return color_pickers_left(ui, still, world.view.portrait);
     const double action = action_place(ui, still).x;
-    if (planet.idnow() == world.player.idfixe) return action - decolonize_button_half;
+    if (planet.idnow() == world.player.id) return action - decolonize_button_half;
     if (!has_guild_button(world, planet)) return action - action_icon_half;
     return std::min(action - action_icon_half, guild_button_place(ui, still).x - guild_button_half);
 }
@@ -55,7 +55,7 @@ PageIconColors icon_colors(PlanetPage page, const Ui& ui) {
 void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors) {
     const PlayerId owner = world.viewed_planet().idnow();
     if (owner == noplayer) return run_colonisation_gauge(world, ui, panel);
-    if (owner == world.player.idfixe) {
+    if (owner == world.player.id) {
         run_gauge_block(world, ui, panel, colors);
         return run_page_icons(world, ui, panel, colors, 5);
     }
@@ -67,7 +67,7 @@ void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& 
 }  // namespace
 
 PanelLayout PanelLayout::of(World& world, const Ui& ui) {
-    const double slide = world.menus.xxmenulerp;
+    const double slide = world.menus.slide;
     const double left = (world.view.portrait ? 0 : ui.width() / 2) + slide;
     const double strip = ui.width() / 40;
     const double controls = header_controls_left(world, ui) + slide;
@@ -85,19 +85,19 @@ PanelLayout PanelLayout::of(World& world, const Ui& ui) {
 void run_planet_menu(World& world, Ui& ui) {
     world.view.portrait = world.platform.window.is_portrait();
     const PanelLayout panel = PanelLayout::of(world, ui);
-    const PlanetPage page = world.menus.statschoosemenu;
+    const PlanetPage page = world.menus.page;
 
     draw_backdrop(ui, panel);
-    if (page == PlanetPage::hangarpage) run_hangar_page(world, ui, panel);
-    if (page == PlanetPage::researchpage) run_research_page(world, ui, panel);
+    if (page == PlanetPage::hangar) run_hangar_page(world, ui, panel);
+    if (page == PlanetPage::research) run_research_page(world, ui, panel);
     band(ui, panel.left, 0, title_band_top, ui.first);
 
     PageIconColors colors = icon_colors(page, ui);
     run_gauges(world, ui, panel, colors);
 
-    if (page == PlanetPage::statisticspage) run_statistics_page(world, ui, panel);
-    if (page == PlanetPage::resourcespage) run_resources_page(world, ui, panel);
-    if (page == PlanetPage::defencepage) run_defence_page(world, ui, panel);
+    if (page == PlanetPage::statistics) run_statistics_page(world, ui, panel);
+    if (page == PlanetPage::resources) run_resources_page(world, ui, panel);
+    if (page == PlanetPage::defence) run_defence_page(world, ui, panel);
 }
 
 void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIconColors& colors, double hit_below) {
@@ -106,7 +106,7 @@ void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIc
         const PageIcon& page_icon = page_icons[number];
         icon(ui, spr_stats, page_icon.frame, {x, page_icon.y}, 0.3, colors[number]);
         if (panel.settled && ui.touch.pressed_near({x, page_icon.y + hit_below}, icon_reach)) {
-            world.menus.statschoosemenu = PlanetPage{static_cast<int>(number)};
+            world.menus.page = PlanetPage{static_cast<int>(number)};
         }
     }
 }
@@ -126,9 +126,9 @@ void scrolling_page_title(Ui& ui, const PanelLayout& panel, std::string_view tit
 
 void page_scroll_bar(World& world, Ui& ui, const PanelLayout& panel) {
     const double right = ui.width() + panel.slide;
-    const double roll = world.menus.roll;
-    scroll_bar(ui, {right - ui.width() / 40, body_top, right, ui.height()}, body_top + roll, scroll_thumb_height,
-               world.menus.roll, body_top + scroll_grip);
+    const double scroll = world.menus.scroll;
+    scroll_bar(ui, {right - ui.width() / 40, body_top, right, ui.height()}, body_top + scroll, scroll_thumb_height,
+               world.menus.scroll, body_top + scroll_grip);
 }
 
 }  // namespace suns

@@ -21,7 +21,7 @@ struct PanelLayout {
     double left;         ///< The panel's left edge: half the room in landscape, the whole room in portrait.
     double gauges;       ///< `G`: where the gauge bars start.
     double text;         ///< `T`: where page texts start.
-    double slide;        ///< `xxmenulerp`.
+    double slide;        ///< `slide`.
     bool settled;        ///< It has slid home, and its touch controls work.
     double right;        ///< Where page texts must end, short of the scroll strip.
     bool amounts_under;  ///< The room leaves the planet's amounts no place beside their gauge bars.
@@ -48,7 +48,7 @@ void page_title(Ui& ui, Vec2 at, std::string_view title);
 /// The title band from y 275 to 340 of the two pages that scroll, with their title over it.
 void scrolling_page_title(Ui& ui, const PanelLayout& panel, std::string_view title);
 
-/// The scroll bar of the pages that scroll: their content moves up by 4 x `roll`.
+/// The scroll bar of the pages that scroll: their content moves up by 4 x `scroll`.
 void page_scroll_bar(World& world, Ui& ui, const PanelLayout& panel);
 
 }  // namespace suns

@@ -28,10 +28,10 @@ bool shows_moon(Planet planet) { return planet.is_intact() && planet.has_moon();
 void turn_planet(World& world, Planet planet) {
     View& view = world.view;
     take_colors(view, planet);
-    view.destroyplanetnow = !planet.is_intact();
-    view.rotaplanet += spin_of(planet);
-    view.luneangle1 += spin_of(planet);
-    view.xxlune1 = world.centre() + polar((planet.radius() + planet.lunedist()) * world.scale(), view.luneangle1);
+    view.rubble_on_view = !planet.is_intact();
+    view.planet_turn += spin_of(planet);
+    view.moon_angle += spin_of(planet);
+    view.moon_centre = world.centre() + polar((planet.radius() + planet.lunedist()) * world.scale(), view.moon_angle);
     tumble(ring_of(planet, world.scenery));
     tumble(rubble_of(planet, world.scenery));
 }
@@ -52,7 +52,7 @@ void draw_globe(World& world, Canvas& canvas, Vec2 centre, double radius, const 
 
     for (int tile = 0; tile < tile_count; tile += look.tile_stride) {
         const bool is_dark = tile % 2 == 0;
-        const double bearing = 360.0 / tile_count * tile + world.view.rotaplanet;
+        const double bearing = 360.0 / tile_count * tile + world.view.planet_turn;
         canvas.image(spr_build, planet.surfacetile(tile), centre + polar((radius - look.tile_depth) * scale, bearing),
                      {.scale = (is_dark ? look.dark_tile_scale : look.light_tile_scale) * scale,
                       .angle = bearing,
@@ -63,9 +63,9 @@ void draw_globe(World& world, Canvas& canvas, Vec2 centre, double radius, const 
 void draw_planet(World& world, Canvas& canvas, Planet planet) {
     draw_halo(world, canvas, planet);
     draw_target_mark(world, canvas);
-    canvas.surface(world.scenery.surf);
+    canvas.surface(world.scenery.backdrop);
     draw_encounter_beacon(world, canvas);
-    if (shows_moon(planet)) draw_globe(world, canvas, world.view.xxlune1, planet.moon_radius(), moon_look);
+    if (shows_moon(planet)) draw_globe(world, canvas, world.view.moon_centre, planet.moon_radius(), moon_look);
     draw_ring(world, canvas, ring_of(planet, world.scenery),
               {.inner_radius = planet.radius(), .tint = planet.planetcolor()});
     if (planet.is_intact()) draw_globe(world, canvas, world.centre(), planet.radius(), planet_look);

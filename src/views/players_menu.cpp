@@ -21,14 +21,14 @@ struct TabIcon {
 };
 
 constexpr std::array tab_icons{
-    TabIcon{OnlineTab::scorestab, -160, &spr_highscore, 0, 0.6}, TabIcon{OnlineTab::globaltab, -60, &spr_chat, 0, 0.4},
-    TabIcon{OnlineTab::privatetab, 60, &spr_chat, 1, 0.4}, TabIcon{OnlineTab::guildtab, 160, &spr_chat, 2, 0.4}};
+    TabIcon{OnlineTab::scores, -160, &spr_highscore, 0, 0.6}, TabIcon{OnlineTab::global_chat, -60, &spr_chat, 0, 0.4},
+    TabIcon{OnlineTab::private_chat, 60, &spr_chat, 1, 0.4}, TabIcon{OnlineTab::guild, 160, &spr_chat, 2, 0.4}};
 
 void draw_frame(const World& world, Ui& ui) {
     band(ui, 0, 0, ui.height(), ui.first);
     band(ui, 0, 0, ui.height() / 15, ui.second);
     players_band(ui, ui.height() - ui.height() / 2.1, 40, 20);
-    if (world.menus.menuplanet3 != OnlineTab::guildtab) return;
+    if (world.menus.tab != OnlineTab::guild) return;
     // Until the guild panel is drawn over them.
     players_band(ui, ui.height() - ui.height() / 3, 35, 15);
     players_band(ui, ui.height() - ui.height() / 4, 35, 15);
@@ -53,22 +53,22 @@ void run_tab_bar(World& world, Ui& ui) {
         const Vec2 at{ui.width() / 2 + tab.x_from_centre, ui.height() - ui.height() / 37};
         // Every held frame asks again: the list shown is the last one asked for.
         if (is_hit(ui.touch, Trigger::hold, at, tab_reach)) {
-            world.menus.menuplanet3 = tab.tab;
+            world.menus.tab = tab.tab;
             dismiss_carrier(world);
         }
-        icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.menuplanet3 == tab.tab ? ui.second : colors::black);
+        icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.tab == tab.tab ? ui.second : colors::black);
     }
 }
 
 void draw_players_menu(World& world, Ui& ui) {
     draw_frame(world, ui);
-    if (world.menus.menuplanet3 == OnlineTab::scorestab) run_name_bar(world, ui);
+    if (world.menus.tab == OnlineTab::scores) run_name_bar(world, ui);
     run_tab_bar(world, ui);
 }
 
 void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas) {
     const TextStyle waiting{.color = colors::black};
-    if (world.menus.menuplanet3 == OnlineTab::scorestab) {
+    if (world.menus.tab == OnlineTab::scores) {
         if (carrier.is_ready()) return draw_text_highscore(world, canvas, carrier);
         // Centred: begun a fixed way left of the centre, as a short text would be, the longest of these texts runs
         // past the right edge of a portrait room.

@@ -9,7 +9,7 @@ constexpr double switch_reach = 70;
 
 /// The anti-matter engine burns the home planet's stock, whichever planet's page shows its switch.
 void run_engine_switch(World& world, Ui& ui, const PanelLayout& panel) {
-    bool& engine = world.economy.enginematter;
+    bool& engine = world.economy.engine_on;
     const Vec2 at{panel.text + 20, 687};
     icon(ui, spr_stats, 5, at, 0.5, engine ? colors::green : ui.first);
     if (ui.touch.pressed_near(at, switch_reach)) engine = !engine;

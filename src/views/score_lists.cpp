@@ -32,11 +32,11 @@ struct ColumnLook {
 constexpr std::array<ColumnLook, column_count> columns{{
     {std::nullopt, nullptr, 0, 0, 0, 30},
     {std::nullopt, nullptr, 0, 0, 250, 300},
-    {ScoreSort::sortscore, &spr_highscore, 0, 0.5, 180, 300},
-    {ScoreSort::sortress, &spr_stats, 0, 0.3, 180, 10},
-    {ScoreSort::sortship, &spr_stats, 1, 0.3, 180, 10},
-    {ScoreSort::sortscience, &spr_stats, 2, 0.3, 180, 10},
-    {ScoreSort::sortdef, &spr_stats, 3, 0.3, 180, 10},
+    {ScoreSort::score, &spr_highscore, 0, 0.5, 180, 300},
+    {ScoreSort::resources, &spr_stats, 0, 0.3, 180, 10},
+    {ScoreSort::ships, &spr_stats, 1, 0.3, 180, 10},
+    {ScoreSort::research, &spr_stats, 2, 0.3, 180, 10},
+    {ScoreSort::defence, &spr_stats, 3, 0.3, 180, 10},
     {std::nullopt, nullptr, 0, 0, 180, 10},
 }};
 
@@ -98,8 +98,8 @@ Vec2 icon_place(const Table& table, int column, double line) {
 void draw_row(World& world, Canvas& canvas, const Table& table, std::size_t index, double line, double scrolled = 0) {
     const Cells& row = table.rows[index];
     const bool is_header = index == 0;
-    const Color color = is_header ? world.view.planetarycolor : world.view.planetarycolor2;
-    canvas.box({0, line - scrolled + 2, world.camera.room.x, line - scrolled + 5}, {world.view.planetarycolor2});
+    const Color color = is_header ? world.view.light_color : world.view.dark_color;
+    canvas.box({0, line - scrolled + 2, world.camera.room.x, line - scrolled + 5}, {world.view.dark_color});
     if (!is_header) line -= scrolled;
 
     const TextStyle style{.font = table.font, .color = color, .valign = VAlign::bottom};
@@ -111,7 +111,7 @@ void draw_row(World& world, Canvas& canvas, const Table& table, std::size_t inde
         // Only the header row holds icons: a player's text that reads like a header word is still his text.
         if (is_header && look.icon) {
             canvas.image(*look.icon, look.frame, icon_place(table, column, line),
-                         {.scale = look.icon_scale, .tint = world.view.planetarycolor});
+                         {.scale = look.icon_scale, .tint = world.view.light_color});
         } else {
             canvas.text({table.start[column], line}, row[column], style);
         }
@@ -131,7 +131,7 @@ void run_sort_taps(World& world, const Table& table, std::size_t rows, double y)
         for (int column = score; column < table.shown; ++column) {
             const std::optional<ScoreSort> sort = columns[column].sort;
             if (!sort || !touch.held_near(icon_place(table, column, line), sort_reach)) continue;
-            world.menus.modetri = *sort;
+            world.menus.sort = *sort;
             dismiss_carrier(world);
         }
     }
@@ -139,7 +139,7 @@ void run_sort_taps(World& world, const Table& table, std::size_t rows, double y)
 
 bool is_players_own(const World& world, const ScoreRecord& line) {
     const Scores& scores = world.scores;
-    return line.name == world.player.name && line.score == std::floor(scores.scoretotal) &&
+    return line.name == world.player.name && line.score == std::floor(scores.total) &&
            line.ress == std::floor(scores.valid.ress) && line.ship == std::floor(scores.valid.ships) &&
            line.science == std::floor(scores.valid.science) && line.def == std::floor(scores.valid.def);
 }
@@ -169,8 +169,8 @@ void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier) {
     }
     run_sort_taps(world, table, table.rows.size(), y);
     if (const std::optional<Invitation> invitation = invitation_for(world, carrier.scores)) {
-        world.player.idguildinvitname = invitation->guildname;
-        world.player.idguildinvit = invitation->guildid;
+        world.player.invited_by_name = invitation->guildname;
+        world.player.invited_by = invitation->guildid;
     }
 }
 
@@ -180,7 +180,7 @@ void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier) 
     const Table table = lay_out(world, carrier.scores, x);
     // With the scroll bar at its top the members stand where the highscores do. Scrolled, they go under the header
     // rather than over it.
-    const double scrolled = (std::max(world.menus.roll, 1.0) - 1) * 10;
+    const double scrolled = (std::max(world.menus.scroll, 1.0) - 1) * 10;
     const double first_line = line_of(table, 1, y);
     draw_row(world, canvas, table, 0, line_of(table, 0, y));
     for (std::size_t index = 1; index < table.rows.size(); ++index) {

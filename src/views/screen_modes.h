@@ -31,9 +31,9 @@ inline constexpr std::array<ScreenMode, 10> screen_modes{{
 }};
 
 /// Mode 1 to 10; nothing for any other number that a save file may hold.
-constexpr std::optional<ScreenMode> screen_mode(int moderatio) {
-    if (moderatio < 1 || moderatio > std::ssize(screen_modes)) return std::nullopt;
-    return screen_modes[moderatio - 1];
+constexpr std::optional<ScreenMode> screen_mode(int screen_mode_number) {
+    if (screen_mode_number < 1 || screen_mode_number > std::ssize(screen_modes)) return std::nullopt;
+    return screen_modes[screen_mode_number - 1];
 }
 
 }  // namespace suns

@@ -18,30 +18,29 @@ struct SettingsLine {
     double share;  ///< Of the room's height, from the top, where the band's middle lies.
 };
 
-constexpr std::array<SettingsLine, 4> settings_lines{{{SettingsBand::quitband, 1.0 / 6},
-                                                      {SettingsBand::screenmodeband, 1.0 / 3},
-                                                      {SettingsBand::newgameband, 1.0 / 2},
-                                                      {SettingsBand::distanceband, 4.0 / 5}}};
+constexpr std::array<SettingsLine, 4> settings_lines{{{SettingsBand::quit, 1.0 / 6},
+                                                      {SettingsBand::screen_mode, 1.0 / 3},
+                                                      {SettingsBand::new_game, 1.0 / 2},
+                                                      {SettingsBand::distance, 4.0 / 5}}};
 
 double middle_of(const Ui& ui, SettingsBand band) {
     return ui.height() * settings_lines[static_cast<std::size_t>(band)].share;
 }
 
 double slider_top(const World& world, const Ui& ui) {
-    return world.menus.menuplanet == Overlay::settingsscreen ? ui.height() - ui.height() / 5
-                                                             : ui.height() - ui.height() / 20;
+    return world.menus.overlay == Overlay::settings ? ui.height() - ui.height() / 5 : ui.height() - ui.height() / 20;
 }
 
 void draw_distance_bar(const World& world, Ui& ui) {
     const double top = slider_top(world, ui);
-    bar(ui, {ui.width() / 3, top, 2 * ui.width() / 3, top + slider_height}, world.view.optiportabletaille * 100,
+    bar(ui, {ui.width() / 3, top, 2 * ui.width() / 3, top + slider_height}, world.view.planet_scale * 100,
         colors::white);
 }
 
 /// The menus and the help panel drawn over the bar keep their touches for themselves.
 bool takes_touches(const World& world, const Ui& ui) {
-    const Overlay overlay = world.menus.menuplanet;
-    return overlay != Overlay::planetmenu && overlay != Overlay::playersmenu && !is_on_help_panel(world, ui);
+    const Overlay overlay = world.menus.overlay;
+    return overlay != Overlay::planet_menu && overlay != Overlay::players_menu && !is_on_help_panel(world, ui);
 }
 
 void drag_distance(World& world, const Ui& ui) {
@@ -50,14 +49,14 @@ void drag_distance(World& world, const Ui& ui) {
     const bool is_on_track = touch.in_band(slider_top(world, ui) + slider_height / 2, slider_reach) &&
                              touch.at.x > ui.width() / 4 && touch.at.x < 3 * ui.width() / 4;
     // Not held to 0..1: the touch zone runs a little past both ends, and the scale itself is held below.
-    if (touch.held && is_on_track) world.view.optiportabletaillelerp = (touch.at.x - third) / third;
+    if (touch.held && is_on_track) world.view.planet_scale_target = (touch.at.x - third) / third;
 }
 
 void cycle_screen_mode(World& world) {
-    int& mode = world.settings.moderatio;
+    int& mode = world.settings.screen_mode_number;
     mode = mode >= std::ssize(screen_modes) ? 1 : mode + 1;
     if (mode == 2) mode = 3;  // Too small to play in; a save file may still hold it.
-    world.scenery.surf.reset();
+    world.scenery.backdrop.reset();
 }
 
 void start_new_game(World& world) {
@@ -65,7 +64,7 @@ void start_new_game(World& world) {
         world.platform.log << "A new game could not be written; this one goes on.\n";
         return;
     }
-    world.ending.nosave = true;
+    world.ending.keep_new_game = true;
     world.ending.requested = true;
 }
 
@@ -87,9 +86,9 @@ void handle_bands(World& world, const Ui& ui, bool was_open) {
     const auto is_released_on = [&](SettingsBand band) {
         return ui.touch.released && pressed_band == band && under == band;
     };
-    if (is_released_on(SettingsBand::quitband)) world.ending.requested = true;
-    if (ui.touch.pressed && under == SettingsBand::screenmodeband) cycle_screen_mode(world);
-    if (is_released_on(SettingsBand::newgameband)) start_new_game(world);
+    if (is_released_on(SettingsBand::quit)) world.ending.requested = true;
+    if (ui.touch.pressed && under == SettingsBand::screen_mode) cycle_screen_mode(world);
+    if (is_released_on(SettingsBand::new_game)) start_new_game(world);
     if (ui.touch.released) pressed_band.reset();
 }
 
@@ -101,7 +100,7 @@ void draw_screen(const World& world, Ui& ui) {
     }
     draw_distance_bar(world, ui);
 
-    const auto mode = screen_mode(world.settings.moderatio);
+    const auto mode = screen_mode(world.settings.screen_mode_number);
     const std::array<std::string_view, 4> labels{"Quit game", mode ? mode->label : "", "NEW GAME", "Distance of view"};
     for (const SettingsLine& line : settings_lines) {
         text_line(ui, {ui.width() / 2, middle_of(ui, line.band)}, labels[static_cast<std::size_t>(line.band)],
@@ -113,17 +112,17 @@ void draw_screen(const World& world, Ui& ui) {
 
 void run_distance_slider(World& world, Units& units, Ui& ui) {
     View& view = world.view;
-    if (world.menus.menuplanet != Overlay::settingsscreen && !world.timers.labels.is_running()) return;
+    if (world.menus.overlay != Overlay::settings && !world.timers.labels.is_running()) return;
 
     if (takes_touches(world, ui)) drag_distance(world, ui);
-    ease(view.optiportabletaille, view.optiportabletaillelerp);
-    view.optiportabletaille = std::clamp(view.optiportabletaille, smallest_scale, 1.0);
+    ease(view.planet_scale, view.planet_scale_target);
+    view.planet_scale = std::clamp(view.planet_scale, smallest_scale, 1.0);
     rescale_units(world, units);
     draw_distance_bar(world, ui);
 }
 
 void run_settings_screen(World& world, Ui& ui, bool was_open) {
-    if (world.menus.menuplanet != Overlay::settingsscreen) return world.menus.pressed_band.reset();
+    if (world.menus.overlay != Overlay::settings) return world.menus.pressed_band.reset();
     draw_screen(world, ui);
     handle_bands(world, ui, was_open);
 }

@@ -26,14 +26,14 @@ void emit_sparks(World& world, Planet star) {
     for (double swept = 0; swept < 360; swept += random.uniform(2, 5)) {
         const double nearest = random.index(8) == 0 ? radius / 4 : 0;
         const double reach = random.uniform(nearest, radius / 3);
-        world.effects.Snames.emit(random, spark, world.centre() + polar(reach, random.angle()), 1);
+        world.effects.star_surface.emit(random, spark, world.centre() + polar(reach, random.angle()), 1);
     }
 }
 
 /// The jet stands still on the rim until a gate draws it out.
 void emit_jet(World& world, Planet star) {
     const double scale = world.scale();
-    const double bearing = world.view.rotaplanet;
+    const double bearing = world.view.planet_turn;
     const ParticleType jet{.shape = ParticleShape::sphere,
                            .colors = fire_colors(star),
                            .alpha = {0.2, 1},
@@ -43,7 +43,7 @@ void emit_jet(World& world, Planet star) {
                            .speed = {star.stargate() / 5.0, star.stargate() / 3.0},
                            .direction = {bearing, bearing}};
     const Vec2 at = world.centre() + polar(radius_of(star) / 3 * scale, bearing + world.random.uniform(-5, 5));
-    world.effects.Snameg.emit(world.random, jet, at, 5);
+    world.effects.star_jet.emit(world.random, jet, at, 5);
 }
 
 void burn(World& world, Planet star) {
@@ -60,9 +60,9 @@ void draw_gate(const World& world, Canvas& canvas, Planet star) {
     for (int segment = 0; segment < gate_segments; ++segment) {
         const int stage = std::min(star.stargate() - segment * stages_per_segment, stages_per_segment);
         if (segment > 0 && stage <= 0) return;
-        const Vec2 at = world.centre() + polar((radius_of(star) + 100 * segment) * world.scale(), view.rotaplanet);
+        const Vec2 at = world.centre() + polar((radius_of(star) + 100 * segment) * world.scale(), view.planet_turn);
         canvas.image(spr_gate, stage, at,
-                     {.scale = 0.1 * world.scale(), .angle = view.rotaplanet, .tint = view.planetarycolor});
+                     {.scale = 0.1 * world.scale(), .angle = view.planet_turn, .tint = view.light_color});
     }
 }
 
@@ -71,13 +71,13 @@ void draw_gate(const World& world, Canvas& canvas, Planet star) {
 void run_star_view(World& world, Canvas& canvas) {
     const Planet star = world.viewed_planet();
     const bool is_lit = radius_of(star) > 0;
-    world.view.rotaplanet += spin_of(star);
+    world.view.planet_turn += spin_of(star);
     if (is_lit) burn(world, star);
 
-    const Color color = world.view.planetarycolor;
+    const Color color = world.view.light_color;
     const double halo_radius = 2 * (radius_of(star) + halo_width(star)) * world.scale();
     draw_glow(canvas, world.centre(), halo_radius, {halo_color(color), 0.3});
-    canvas.surface(world.scenery.surf);
+    canvas.surface(world.scenery.backdrop);
     if (is_lit) {
         draw_ring(world, canvas, ring_of(star, world.scenery),
                   {.inner_radius = radius_of(star), .rock_scale = 1.0 / 3, .tint = color});

@@ -12,9 +12,9 @@ constexpr double mail_reach = 40;
 void run_mail_icon(World& world, Ui& ui, Vec2 at, PlayerId owner) {
     Menus& menus = world.menus;
     if (ui.touch.held_near(at, mail_reach)) {
-        menus.lastprivatemessage = owner;
-        menus.menuplanet3 = OnlineTab::privatetab;
-        menus.menuplanet = Overlay::playersmenu;
+        menus.private_recipient = owner;
+        menus.tab = OnlineTab::private_chat;
+        menus.overlay = Overlay::players_menu;
         dismiss_carrier(world);
     }
     icon(ui, spr_mail, 0, at, 0.5, ui.second);
@@ -24,7 +24,7 @@ void run_mail_icon(World& world, Ui& ui, Vec2 at, PlayerId owner) {
 
 std::string owner_label(const World& world, PlayerId id) {
     if (is_faction(id)) return std::string(faction_name(id));
-    if (id == world.player.idfixe) return world.player.name;
+    if (id == world.player.id) return world.player.name;
     if (is_human(id)) return "Player id : " + number_text(to_number(id));
     return "?";
 }
@@ -36,7 +36,7 @@ void run_statistics_page(World& world, Ui& ui, const PanelLayout& panel) {
     page_title(ui, {x, 297}, "Statistics's body");
 
     const PlayerId owner = planet.idnow();
-    if (is_human(owner) && owner != world.player.idfixe) {
+    if (is_human(owner) && owner != world.player.id) {
         run_mail_icon(world, ui, {x + 320, 437}, owner);
         text_line(ui, {x, 437}, "Colonial faction :        " + owner_label(world, owner), words);
     } else {

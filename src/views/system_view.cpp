@@ -25,31 +25,31 @@ double distanceadaptsyst(const View& view) { return view.portrait ? 1.5 : 1; }
 
 std::vector<Orbiter> place_planets(World& world) {
     std::vector<Orbiter> orbiters;
-    for (const Row row : world.orbits.xxorbitdist) {
-        const Planet planet = world.planetary[row];
+    for (const Row row : world.orbits.slot_rows) {
+        const Planet planet = world.grid[row];
         const double radius = planet.stardistance() / km_per_pixel / distanceadaptsyst(world.view);
-        orbiters.push_back({planet, world.centre() + polar(radius, world.orbits.randomangleorbit[orbiters.size()])});
+        orbiters.push_back({planet, world.centre() + polar(radius, world.orbits.slot_angles[orbiters.size()])});
     }
     return orbiters;
 }
 
 void draw_sky_and_star(World& world, Canvas& canvas) {
-    const Color color = world.planetary[world.view.systemstellairenow].planetcolor();
+    const Color color = world.grid[world.view.system_on_view].planetcolor();
     draw_glow(canvas, world.centre(), 45, {color, 0.1});
-    canvas.surface(world.scenery.surf);
+    canvas.surface(world.scenery.backdrop);
     canvas.disc(world.centre(), 15, {color});
 }
 
 void draw_planet(const World& world, Canvas& canvas, const Orbiter& orbiter) {
     const auto& [planet, at] = orbiter;
     if (world.touch().held && has_selected_ships(world.pointer, planet.row())) {
-        canvas.line(at, world.pointer.xxmouse, 1, {colors::red});
+        canvas.line(at, world.pointer.held_at, 1, {colors::red});
     }
     canvas.disc(at, planet.planetsize() / 1000 * distanceadaptsyst(world.view), {planet.planetcolor()});
 }
 
 std::string_view owner_name(Planet planet, const Identity& player) {
-    if (planet.idnow() == player.idfixe) return player.name;
+    if (planet.idnow() == player.id) return player.name;
     if (is_human(planet.idnow())) return planet.idname();
     return faction_name(planet.idnow());
 }
@@ -68,7 +68,8 @@ void pick_body(World& world, std::span<const Orbiter> orbiters) {
 
 void run_system_view(World& world, Canvas& canvas) {
     const std::vector<Orbiter> orbiters = place_planets(world);
-    for (const Orbiter& orbiter : orbiters) world.effects.Sname.emit(world.random, orbit_trail, orbiter.xxorbit, 1);
+    for (const Orbiter& orbiter : orbiters)
+        world.effects.orbit_trails.emit(world.random, orbit_trail, orbiter.xxorbit, 1);
 
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);

@@ -23,7 +23,8 @@ constexpr int loading_step_frames = 20;
 void lay_out_room(World& world) {
     View& view = world.view;
     const bool portrait = world.platform.window.is_portrait();
-    const auto mode = screen_mode(view.echelle == ViewLevel::galaxyview ? galaxy_map_mode : world.settings.moderatio);
+    const auto mode =
+        screen_mode(view.level == ViewLevel::galaxy ? galaxy_map_mode : world.settings.screen_mode_number);
     const Vec2 room = mode ? mode->room(portrait) : world.camera.room;
     if (room == world.camera.room && portrait == view.portrait) return;
 
@@ -31,24 +32,24 @@ void lay_out_room(World& world) {
     world.camera.room = room;
     world.camera.size = room / world.zoom.zoom;
     // Neither fits another room.
-    world.scenery.surf.reset();
-    world.effects.Sname.clear();
+    world.scenery.backdrop.reset();
+    world.effects.orbit_trails.clear();
 }
 
 void run_close_view(World& world, Units& units, Canvas& canvas) {
     View& view = world.view;
-    view.modesun ? run_star_view(world, canvas) : run_planet_view(world, units, canvas);
+    view.shows_star ? run_star_view(world, canvas) : run_planet_view(world, units, canvas);
     if (!back_button(world, canvas, back_to_system)) return;
-    view.planetnowid = view.systemstellairenow;
-    open_system(world, view.systemstellairenow);
+    view.planet_on_view = view.system_on_view;
+    open_system(world, view.system_on_view);
 }
 
 /// A view that leads inward hands the rest of the frame, and the same release, to the next.
 void run_levels(World& world, Units& units, Canvas& canvas) {
-    const auto shows = [&](ViewLevel level) { return world.view.echelle == level; };
-    if (shows(ViewLevel::galaxyview)) run_galaxy_map(world, canvas);
-    shows(ViewLevel::systemview) ? run_system_view(world, canvas) : world.effects.Sname.clear();
-    if (shows(ViewLevel::planetview)) run_close_view(world, units, canvas);
+    const auto shows = [&](ViewLevel level) { return world.view.level == level; };
+    if (shows(ViewLevel::galaxy)) run_galaxy_map(world, canvas);
+    shows(ViewLevel::system) ? run_system_view(world, canvas) : world.effects.orbit_trails.clear();
+    if (shows(ViewLevel::planet)) run_close_view(world, units, canvas);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void start_views(World& world) {
 }
 
 void silence_maps(World& world) {
-    if (world.view.echelle == ViewLevel::planetview) return;
+    if (world.view.level == ViewLevel::planet) return;
     for (const Sound* warp : {&snd_quantum2, &snd_quantum}) {
         if (world.platform.audio.is_playing(*warp)) world.platform.audio.stop(*warp);
     }
@@ -68,20 +69,21 @@ void silence_maps(World& world) {
 
 void run_view_frame(World& world, Units& units, Canvas& canvas) {
     Timers& timers = world.timers;
-    if (!world.sector.phpload && !timers.loading_icon.is_running()) timers.loading_icon.set(loading_step_frames);
+    if (!world.sector.sector_loaded && !timers.loading_icon.is_running()) timers.loading_icon.set(loading_step_frames);
     lay_out_room(world);
     steer_camera(world);
 
     world.pointer.is_tracked = false;
-    if (!world.scenery.surf) return scr_surface(world);
+    if (!world.scenery.backdrop) return scr_surface(world);
     track_pointer(world);
     if (!timers.generator.is_running()) run_levels(world, units, canvas);
 }
 
 void draw_view_controls(const World& world, Canvas& canvas) {
     draw_gestures(world, canvas);
-    if (!world.sector.phpload) {
-        canvas.image(spr_loading, 0, world.camera.room - Vec2{100, 100}, {.scale = 0.4, .angle = world.view.rotaload});
+    if (!world.sector.sector_loaded) {
+        canvas.image(spr_loading, 0, world.camera.room - Vec2{100, 100},
+                     {.scale = 0.4, .angle = world.view.loading_angle});
     }
     draw_camera_controls(world, canvas);
 }

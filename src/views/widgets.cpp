@@ -16,8 +16,8 @@ Ui Ui::of(const World& world, Canvas& canvas) {
     return {canvas,
             world.touch(),
             room,
-            world.view.planetarycolor,
-            world.view.planetarycolor2,
+            world.view.light_color,
+            world.view.dark_color,
             room.x < narrow_room ? fntpolylitlle : fnt_poly};
 }
 

@@ -43,14 +43,14 @@ TEST_F(Rocks, TakeOneBoltForEachHitPointWhateverItsDamage) {
 TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
     planet.lunesize() = 500;
     game.run();
-    const Asteroid& on_moon = rock(world.view.xxlune1);
+    const Asteroid& on_moon = rock(world.view.moon_centre);
     const Asteroid& on_planet = rock(off_centre(90), 180);
     const Asteroid& outside = rock(off_centre(150));
-    world.scenery.surfok = false;
+    world.scenery.had_backdrop = false;
     strike_with_asteroids(world, units);
     EXPECT_TRUE(units.obj_asteorid.holds(on_planet));
 
-    world.scenery.surfok = true;
+    world.scenery.had_backdrop = true;
     strike_with_asteroids(world, units);
     EXPECT_FALSE(units.obj_asteorid.holds(on_moon));
     EXPECT_FALSE(units.obj_asteorid.holds(on_planet));
@@ -60,7 +60,7 @@ TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
 
 TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {
     View& view = world.view;
-    view.optiportabletaille = view.optiportabletaillelerp = view.optiportabletaillevar = 0.5;
+    view.planet_scale = view.planet_scale_target = view.fitted_scale = 0.5;
     Asteroid& asteroid = rock(off_centre(800), 90);
     const Vec2 start = asteroid.body.at;
     const int life = asteroid.life.left();

@@ -19,12 +19,12 @@ protected:
         planet.planetsize() = 2500;                                                   // 100 pixels across at scale 1.
         planet.lunesize() = 0;
         game.look_at(row);
-        world.view.rotaplanet = 0;
+        world.view.planet_turn = 0;
     }
 
     /// A combat ship that stands still, with the outline of the smallest hull.
     Ship& ship_at(Vec2 at, PlayerId side, Row on = row) {
-        Ship& ship = add_ship(world, units, world.planetary[on], side, ShipType::horus);
+        Ship& ship = add_ship(world, units, world.grid[on], side, ShipType::horus);
         ship.xx = at;
         ship.body = {.shape = &ship_outline(0), .at = at, .scale = 1};
         return ship;

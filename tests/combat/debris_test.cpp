@@ -55,9 +55,9 @@ TEST_F(Wrecks, TurnWithTheirPlanetWhileItIsViewedAndLieStillElsewhere) {
     planet.rotaspeed() = 110000;  // A degree a frame.
     const Debris& here = add_debris(world, units, row, off_centre(400), {.radial = 0});
     const Debris& there = piece_at(off_centre(400), row + 1);
-    const double spin = world.view.rotaplanet;
+    const double spin = world.view.planet_turn;
     game.run(30);
-    const double turned = world.view.rotaplanet - spin;
+    const double turned = world.view.planet_turn - spin;
     EXPECT_NEAR(turned, 30, 1e-6);
     EXPECT_NEAR(distance(here.body.at, centre), 400, 1e-9);
     EXPECT_NEAR(angle_between(direction(centre, here.body.at), turned), 0, 1e-6);

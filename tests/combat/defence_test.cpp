@@ -105,11 +105,11 @@ TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
         fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = dgt, .at = unit.xx});
         collide();
     };
-    const std::size_t sparks = world.effects.Snamesh.size();
+    const std::size_t sparks = world.effects.shield_sparks.size();
     hit(1000);
     EXPECT_EQ(unit.armour.hpshield, -900);
     EXPECT_EQ(unit.armour.hp, 100);
-    EXPECT_EQ(world.effects.Snamesh.size(), sparks + 10);
+    EXPECT_EQ(world.effects.shield_sparks.size(), sparks + 10);
 
     Asteroid& rock = add_asteroid(world, units, row, unit.xx, 0);
     rock.body.scale = 0.5;
@@ -141,19 +141,19 @@ TEST_F(Defences, AZoneStopsAt0) {
 TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
     Defence& unit = build(5);
     unit.armour.hp = 1;
-    world.view.systemstellairenow = 2;
+    world.view.system_on_view = 2;
     game.run();
     EXPECT_TRUE(units.obj_defence.empty());
     EXPECT_EQ(planet.defzone(5), 1);
 
-    world.view.systemstellairenow = 1;
+    world.view.system_on_view = 1;
     game.run(2);
     ASSERT_EQ(units.obj_defence.size(), 1u);
     EXPECT_EQ((*units.obj_defence.begin()).armour.hp, 100);
 }
 
 TEST_F(Defences, AreDrawnInThePlanetsColours) {
-    world.view.planetarycolor = Color{1, 2, 3};
+    world.view.light_color = Color{1, 2, 3};
     build(1);
     build(11);
     const std::vector<marks::Picture> drawn = game.pictures_of(spr_turretplanet);
@@ -161,7 +161,7 @@ TEST_F(Defences, AreDrawnInThePlanetsColours) {
     EXPECT_EQ(drawn[0].frame, 2);
     EXPECT_EQ(drawn[1].frame, 0) << "the barrel under its base";
     EXPECT_EQ(drawn[2].frame, 1);
-    EXPECT_EQ(drawn[2].look.tint, world.view.planetarycolor);
+    EXPECT_EQ(drawn[2].look.tint, world.view.light_color);
     EXPECT_EQ(drawn[0].look.scale, 0.5);
 }
 

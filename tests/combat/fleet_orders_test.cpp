@@ -11,7 +11,7 @@ namespace {
 class FleetOrders : public ShipTest {
 protected:
     FleetOrders() {
-        world.sector.phpload = true;
+        world.sector.sector_loaded = true;
         game.look_at(home_row);
     }
 
@@ -73,14 +73,14 @@ TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInIts
     ASSERT_EQ(selected.size(), 7u);
     game.look_at(far_row);
     game.click(world.centre());
-    for (const Ship* ship : selected) EXPECT_EQ(ship->partir, TravelOrder::ordertransfer);
+    for (const Ship* ship : selected) EXPECT_EQ(ship->partir, TravelOrder::transfer);
 
     game.run(101);
     EXPECT_TRUE(units.obj_ship.empty());
     EXPECT_EQ(values_of(far.ships()), (std::array<double, 7>{2, 2, 2, 2, 2, 1, 1}));
     EXPECT_EQ(values_of(home.ships()), (std::array<double, 7>{9, 9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(sum_of(home.flight()), 0);
-    EXPECT_EQ(world.obj_info.queue.back().mode, InfoKind::infoarrived);
+    EXPECT_EQ(world.notifications.queue.back().mode, InfoKind::arrived);
 }
 
 TEST_F(FleetOrders, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {

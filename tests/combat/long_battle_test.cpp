@@ -26,8 +26,8 @@ void look_about(TestGame& game, int frame) {
         case 0: return game.look_at(home_row);
         case 1: return game.look_at(2);
         case 2: return game.look_at(23);
-        case 3: view.echelle = ViewLevel::galaxyview; return;
-        case 4: view.echelle = ViewLevel::systemview; return;
+        case 3: view.level = ViewLevel::galaxy; return;
+        case 4: view.level = ViewLevel::system; return;
     }
 }
 
@@ -36,8 +36,7 @@ Fleet counted_at_home(const Units& units) {
     Fleet fleet;
     for (const Pool<Ship>* pool : {&units.obj_ship, &units.obj_shipcommand}) {
         for (const Ship& ship : *pool) {
-            const bool is_written_off =
-                ship.partir == TravelOrder::ordercolonize || ship.partir == TravelOrder::ordermoonrepair;
+            const bool is_written_off = ship.partir == TravelOrder::colonise || ship.partir == TravelOrder::moon_repair;
             if (ship.berth && ship.berth->row == home_row && !is_written_off) ++fleet[ship.type];
         }
     }
@@ -69,7 +68,7 @@ protected:
     LongBattle() {
         for (TestGame* game : {&first, &second}) {
             game->network.records = false;
-            game->world().sector.phpload = true;
+            game->world().sector.sector_loaded = true;
             arm_home(*game);
         }
     }
@@ -92,7 +91,7 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
         }
     }
     EXPECT_GT(most_ships, 30u) << "there was a battle";
-    EXPECT_TRUE(first.world().planetary == second.world().planetary);
+    EXPECT_TRUE(first.world().grid == second.world().grid);
 
     // Peace: every defender comes home.
     first.home().alarmatk() = 100'000;
@@ -108,9 +107,9 @@ struct Sight {
     Row planet;
     ViewLevel level;
 };
-constexpr std::array sights{Sight{home_row, ViewLevel::planetview}, Sight{3, ViewLevel::planetview},
-                            Sight{3, ViewLevel::systemview}, Sight{25, ViewLevel::planetview},
-                            Sight{home_row, ViewLevel::galaxyview}};
+constexpr std::array sights{Sight{home_row, ViewLevel::planet}, Sight{3, ViewLevel::planet},
+                            Sight{3, ViewLevel::system}, Sight{25, ViewLevel::planet},
+                            Sight{home_row, ViewLevel::galaxy}};
 
 /// A planet with ships, every zone, armed moon turrets, trade and frequent rocks.
 void arm(TestGame& game, Row row, PlayerId owner) {
@@ -127,7 +126,7 @@ void arm(TestGame& game, Row row, PlayerId owner) {
 Grid play(std::uint64_t seed) {
     TestGame game{{.seed = seed}};
     game.network.records = false;
-    game.world().sector.phpload = true;  // So that the war reaches the planet under attack.
+    game.world().sector.sector_loaded = true;  // So that the war reaches the planet under attack.
     arm(game, home_row, game.player());
     arm(game, 3, xahor);
     set_attack(game.planet(3), game.player(), 4, {{30}});
@@ -135,7 +134,7 @@ Grid play(std::uint64_t seed) {
         if (frame % 1000 == 0) {
             const Sight& sight = sights[frame / 1000 % sights.size()];
             game.look_at(sight.planet);
-            game.world().view.echelle = sight.level;
+            game.world().view.level = sight.level;
         }
         game.run();
         if (const std::string count = negative_count(game); !count.empty()) {
@@ -143,7 +142,7 @@ Grid play(std::uint64_t seed) {
             break;
         }
     }
-    return game.world().planetary;
+    return game.world().grid;
 }
 
 TEST(DefendedSystem, KeepsEveryCountAtOrAbove0AndGivesTheSameGridForTheSameSeed) {

@@ -34,8 +34,8 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
     ASSERT_EQ(units.obj_turretmoon.size(), 4u);
     const MoonTurret& turret = second();
     EXPECT_EQ(turret.enemy, game.player());
-    EXPECT_NEAR(distance(turret.xx, world.view.xxlune1), 20, 1e-9);
-    EXPECT_NEAR(direction(world.view.xxlune1, turret.xx), 90, 1e-9);
+    EXPECT_NEAR(distance(turret.xx, world.view.moon_centre), 20, 1e-9);
+    EXPECT_NEAR(direction(world.view.moon_centre, turret.xx), 90, 1e-9);
     EXPECT_EQ(game.pictures_of(spr_turretmoon).size(), 1u);
     for (const MoonTurret& other : units.obj_turretmoon) {
         if (&other != &turret) {
@@ -75,11 +75,11 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     EXPECT_TRUE(units.obj_laser.holds(own));
     EXPECT_EQ(units.obj_laser.size(), 1u);
 
-    const std::size_t particles = world.effects.Sname3.size();
+    const std::size_t particles = world.effects.explosions.size();
     bolt_at(turret, xahor);
     collide();
     EXPECT_EQ(hp, 1);
-    EXPECT_EQ(world.effects.Sname3.size(), particles + 3 * 150);
+    EXPECT_EQ(world.effects.explosions.size(), particles + 3 * 150);
     game.run();
     EXPECT_EQ(hp, 0) << "the wreck is cleared";
     EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());

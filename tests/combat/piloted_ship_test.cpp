@@ -29,7 +29,7 @@ TEST_F(PilotedShip, OnlyTheDeveloperModeGivesOneAndNeverTwo) {
     right_press();
     EXPECT_TRUE(units.obj_shipcommand.empty());
 
-    world.developer.maitredeslieu = true;
+    world.developer.developer_mode = true;
     right_press();
     right_press();
     ASSERT_EQ(units.obj_shipcommand.size(), 1u);
@@ -37,13 +37,13 @@ TEST_F(PilotedShip, OnlyTheDeveloperModeGivesOneAndNeverTwo) {
     EXPECT_EQ(pilot().type, ShipType::terhen);
     EXPECT_EQ(pilot().tourelleauto, 2);
     EXPECT_EQ(home.flight(ShipType::terhen), 1);
-    EXPECT_TRUE(world.developer.modesolo);
+    EXPECT_TRUE(world.developer.pilot_holds_camera);
     EXPECT_DOUBLE_EQ(world.zoom.zoom, 2.5);
     EXPECT_DOUBLE_EQ(world.scale(), 0.3);
 }
 
 TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
-    world.developer.maitredeslieu = true;
+    world.developer.developer_mode = true;
     right_press();
     game.run(2);
     hold(Key::z, 50);
@@ -61,12 +61,12 @@ TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
     EXPECT_TRUE(units.obj_shipcommand.empty());
     EXPECT_EQ(units.obj_debris.size(), 7u);
     EXPECT_EQ(home.flight(ShipType::terhen), 0);
-    EXPECT_FALSE(world.developer.modesolo);
+    EXPECT_FALSE(world.developer.pilot_holds_camera);
     EXPECT_DOUBLE_EQ(world.scale(), 0.3) << "the scale is not given back";
 }
 
 TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
-    world.developer.maitredeslieu = true;
+    world.developer.developer_mode = true;
     right_press();
     game.run(2);
     for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
@@ -80,16 +80,16 @@ TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
 }
 
 TEST_F(PilotedShip, WarpStreaksFallOnlyWhileTheirSwitchIsOn) {
-    world.developer.maitredeslieu = true;
+    world.developer.developer_mode = true;
     right_press();
     game.run(2);
-    world.effects.Snameqt.clear();
+    world.effects.warp_streaks.clear();
     game.run(5);
-    EXPECT_EQ(world.effects.Snameqt.size(), 0u);
+    EXPECT_EQ(world.effects.warp_streaks.size(), 0u);
 
-    world.developer.qt = true;
+    world.developer.draws_streaks = true;
     game.run(5);
-    EXPECT_EQ(world.effects.Snameqt.size(), 20u) << "four streaks a frame";
+    EXPECT_EQ(world.effects.warp_streaks.size(), 20u) << "four streaks a frame";
 }
 
 }  // namespace

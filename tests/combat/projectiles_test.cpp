@@ -22,7 +22,7 @@ protected:
 TEST_F(Projectiles, ABoltFliesItsReachAtTheViewsScaleThenIsGone) {
     for (const double scale : {1.0, 0.5}) {
         View& view = world.view;
-        view.optiportabletaille = view.optiportabletaillelerp = view.optiportabletaillevar = scale;
+        view.planet_scale = view.planet_scale_target = view.fitted_scale = scale;
         const Laser& shot = bolt(xahor, off_centre(200), 0);
         game.run(29);
         ASSERT_TRUE(units.obj_laser.holds(shot));
@@ -61,7 +61,7 @@ TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
     ASSERT_EQ(pictures.size(), sides.size());
     for (std::size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(pictures[i].look.tint, sides[i].second);
 
-    world.view.planetnowid = row + 1;
+    world.view.planet_on_view = row + 1;
     game.run();
     EXPECT_TRUE(game.pictures_of(spr_laser).empty()) << "only the viewed planet's bolts show";
 }
@@ -97,13 +97,13 @@ TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
     const Rocket& first = rocket(xahor, off_centre(302), 180);
     const Rocket& second = rocket(xahor, off_centre(308), 180);
     const Rocket& friendly = rocket(game.player(), off_centre(304), 180);
-    const std::size_t sparks_before = world.effects.Sname3.size();
+    const std::size_t sparks_before = world.effects.explosions.size();
     collide();
     EXPECT_TRUE(units.obj_laser.holds(shot));
     EXPECT_FALSE(units.obj_rocket.holds(first));
     EXPECT_FALSE(units.obj_rocket.holds(second));
     EXPECT_TRUE(units.obj_rocket.holds(friendly));
-    EXPECT_EQ(world.effects.Sname3.size() - sparks_before, 2u * 3 * 150) << "each bursts where the player sees it";
+    EXPECT_EQ(world.effects.explosions.size() - sparks_before, 2u * 3 * 150) << "each bursts where the player sees it";
 }
 
 TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawnOnceArmed) {

@@ -127,7 +127,7 @@ TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
         Ship& ship = make(home_row, side, ShipType::crusader);
         game.run(3);
         const bool is_attacker = side == raider;
-        ASSERT_EQ(role_of(ship), is_attacker ? ShipRole::attackership : ShipRole::defendership);
+        ASSERT_EQ(role_of(ship), is_attacker ? ShipRole::attacker : ShipRole::defender);
         ASSERT_NE(ship.body.at, ship.xx) << "it has moved in this frame";
         ASSERT_EQ(ships_drawn(), 1u);
         EXPECT_EQ(game.pictures_of(spr_ship)[0].at, is_attacker ? ship.body.at : ship.xx);
@@ -148,7 +148,7 @@ TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
     EXPECT_NEAR(from_centre(colonist), R + 1497, 1e-6) << "it was placed in each of these three frames";
     game.run(1500);
     EXPECT_EQ(colonist.plusdecol, 101);
-    const std::size_t beam = world.effects.Snamec.size();
+    const std::size_t beam = world.effects.trails.size();
     EXPECT_GT(beam, 1000u);
 
     planet.set_idnow(game.player());
@@ -181,9 +181,9 @@ TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
           {std::array{10.0, 20.0, 30.0, 40.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
         std::ranges::copy(before, home.hpturretmoon().begin());
         Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
-        ship.rotaaleatdecol = world.view.luneangle1;  // The way there does not cross the planet.
+        ship.rotaaleatdecol = world.view.moon_angle;  // The way there does not cross the planet.
         put_on_rim(ship, world.centre());
-        ship.partir = TravelOrder::ordermoonrepair;
+        ship.partir = TravelOrder::moon_repair;
         ship.patrol.cancel();
         ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 6000));
         EXPECT_TRUE(std::ranges::equal(home.hpturretmoon(), after));

@@ -153,7 +153,7 @@ TEST_F(ShipLosses, AnAmbushCountsNoLossAndSpendsNoFleet) {
 }
 
 TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithItsStamp) {
-    world.sector.phpload = true;
+    world.sector.sector_loaded = true;
     far.set_idnow(game.player());
     far.date() = 12345;
     far.totalships() = 50;
@@ -199,7 +199,7 @@ TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
 }
 
 TEST_F(ShipLosses, ShipsWrittenOffByTheirOrdersAreNotUncountedAgain) {
-    for (const TravelOrder order : {TravelOrder::ordercolonize, TravelOrder::ordermoonrepair}) {
+    for (const TravelOrder order : {TravelOrder::colonise, TravelOrder::moon_repair}) {
         Ship& ship = ready(home_row, game.player(), ShipType::emperor);
         Ship& other = ready(home_row, game.player(), ShipType::emperor);
         ship.partir = order;
@@ -216,9 +216,9 @@ TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {1, 0};
     fire_rocket(world, units, {home_row, xahor, 1, ship.body.at, 0, 150});
-    const std::size_t sparks = world.effects.Sname3.size();
+    const std::size_t sparks = world.effects.explosions.size();
     collide_units(world, units);
-    EXPECT_EQ(world.effects.Sname3.size(), sparks + 900);
+    EXPECT_EQ(world.effects.explosions.size(), sparks + 900);
     EXPECT_EQ(game.audio.of(snd_explod).plays, 1);
     EXPECT_TRUE(units.obj_rocket.empty());
 }

@@ -14,7 +14,7 @@ protected:
     ShipOrders() {
         bare_planet(game, far_row, game.player(), {{10, 10, 10, 10, 10}});
         bare_planet(game, ally_row, PlayerId{77}, {{1, 1, 1, 1, 1}});
-        world.sector.phpload = true;
+        world.sector.sector_loaded = true;
     }
 
     Ship& send(Row from, TravelOrder order, Row to, ShipType type = ShipType::eagle) {
@@ -25,26 +25,26 @@ protected:
     }
 
     std::size_t arrivals() {
-        return std::ranges::count(world.obj_info.queue, InfoKind::infoarrived, &Notification::mode);
+        return std::ranges::count(world.notifications.queue, InfoKind::arrived, &Notification::mode);
     }
 };
 
 TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
-    for (int ship = 0; ship < 3; ++ship) arrive(world, units, send(home_row, TravelOrder::ordertransfer, far_row));
+    for (int ship = 0; ship < 3; ++ship) arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
     EXPECT_EQ(home.ships(ShipType::eagle), 7);
     EXPECT_EQ(far.ships(ShipType::eagle), 13);
     EXPECT_EQ(home.flight(ShipType::eagle), 0);
     EXPECT_TRUE(units.obj_ship.empty());
     EXPECT_EQ(arrivals(), 1u);
-    EXPECT_EQ(world.obj_info.queue.back().planet, far_row);
+    EXPECT_EQ(world.notifications.queue.back().planet, far_row);
 
     game.run(20);
-    arrive(world, units, send(home_row, TravelOrder::ordertransfer, far_row));
+    arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
     EXPECT_EQ(arrivals(), 1u) << "a second fleet within 30 frames tells nothing";
 }
 
 TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {
-    Ship& ship = send(home_row, TravelOrder::ordertransfer, far_row);
+    Ship& ship = send(home_row, TravelOrder::transfer, far_row);
     ship.soute = 1;
     arrive(world, units, ship);
     EXPECT_EQ(home.ress(), 800);
@@ -53,17 +53,17 @@ TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {
 
 TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
     const Planet other = bare_planet(game, ally_row + 1, PlayerId{78}, {});
-    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
-    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
-    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row, ShipType::emperor));
-    arrive(world, units, send(far_row, TravelOrder::orderguildtransfer, other.row()));
+    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
+    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
+    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row, ShipType::emperor));
+    arrive(world, units, send(far_row, TravelOrder::guild_transfer, other.row()));
 
     const std::vector<GuildTransfer>& arrived = world.sector.arrived_ships;
     ASSERT_EQ(arrived.size(), 2u);
-    EXPECT_EQ(arrived[0].sendplanetparent, ally_row);
-    EXPECT_EQ(arrived[0].sendship, (Fleet{{0, 2, 0, 0, 1}}));
-    EXPECT_EQ(arrived[1].sendplanetparent, other.row());
-    EXPECT_EQ(arrived[1].sendship, (Fleet{{0, 1}}));
+    EXPECT_EQ(arrived[0].destination, ally_row);
+    EXPECT_EQ(arrived[0].ships, (Fleet{{0, 2, 0, 0, 1}}));
+    EXPECT_EQ(arrived[1].destination, other.row());
+    EXPECT_EQ(arrived[1].ships, (Fleet{{0, 1}}));
     EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 3);
     EXPECT_EQ(other.ships(ShipType::eagle), 1);
     EXPECT_EQ(far.ships(ShipType::eagle), 9);
@@ -75,8 +75,8 @@ TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
 }
 
 TEST_F(ShipOrders, AGuildTransferMovesNothingBeforeTheSectorHasLoaded) {
-    world.sector.phpload = false;
-    arrive(world, units, send(home_row, TravelOrder::orderguildtransfer, ally_row));
+    world.sector.sector_loaded = false;
+    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
     EXPECT_EQ(home.ships(ShipType::eagle), 10);
     EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 1);
     EXPECT_TRUE(world.sector.arrived_ships.empty());
@@ -84,7 +84,7 @@ TEST_F(ShipOrders, AGuildTransferMovesNothingBeforeTheSectorHasLoaded) {
 }
 
 TEST_F(ShipOrders, AColonistsArrivalChangesNoCount) {
-    Ship& ship = send(home_row, TravelOrder::ordercolonize, far_row, ShipType::emperor);
+    Ship& ship = send(home_row, TravelOrder::colonise, far_row, ShipType::emperor);
     const Fleet before{{10, 10, 10, 10, 10, 10, 10}};
     home.flight(ShipType::emperor) = 0;  // The order wrote it off.
     arrive(world, units, ship);
@@ -94,7 +94,7 @@ TEST_F(ShipOrders, AColonistsArrivalChangesNoCount) {
 }
 
 TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingAttack) {
-    Ship& ship = send(home_row, TravelOrder::ordertransfer, far_row);
+    Ship& ship = send(home_row, TravelOrder::transfer, far_row);
     ship.travel.set(5);
     game.run(4);
     EXPECT_TRUE(units.obj_ship.holds(ship));
@@ -102,7 +102,7 @@ TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingA
     EXPECT_FALSE(units.obj_ship.holds(ship));
     EXPECT_EQ(far.ships(ShipType::eagle), 11);
 
-    Ship& stopped = send(home_row, TravelOrder::ordertransfer, far_row);
+    Ship& stopped = send(home_row, TravelOrder::transfer, far_row);
     stopped.travel.set(100);
     home.alarmatk() = 5;
     game.run(11);  // The ship learns of it when it next looks at its planet.

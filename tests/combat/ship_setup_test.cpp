@@ -111,7 +111,7 @@ TEST_F(ShipSetUp, TheBattleClockGrowsWithTheHull) {
 TEST_F(ShipSetUp, TheCacheOfTheViewedPlanetIsFreshInEveryFrame) {
     Ship& viewed = make_set_up(home_row, game.player(), ShipType::horus);
     Ship& elsewhere = make_set_up(far_row, dominion, ShipType::horus);
-    world.view.echelle = ViewLevel::galaxyview;
+    world.view.level = ViewLevel::galaxy;
     game.run(25);
     home.set_idatk(xahor);
     far.set_idatk(xahor);

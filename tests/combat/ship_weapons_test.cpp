@@ -116,7 +116,7 @@ TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
 }
 
 TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {
-    world.effects.shootaudio = 0;
+    world.effects.shot_crowding = 0;
     play_shot(world);
     EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.1);
     play_shot(world);

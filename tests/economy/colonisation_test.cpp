@@ -13,11 +13,11 @@ constexpr Row free_row = 25;
 
 class Colonisation : public testing::Test {
 protected:
-    Colonisation() { world.sector.phpload = true; }
+    Colonisation() { world.sector.sector_loaded = true; }
 
     /// A free planet on its way to being colonised, with a climate like home's.
     Planet fresh_planet(double alarmcolo) {
-        world.obj_info.queue.clear();
+        world.notifications.queue.clear();
         for (Ship& ship : game.units().obj_ship) game.units().obj_ship.remove(ship);
         const Planet planet = bare_planet(game, free_row, noplayer, {{1, 1, 1}});
         planet.alarmcolo() = alarmcolo;
@@ -47,12 +47,12 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
         std::vector<InfoKind> news;
     };
     for (const Case& c : {
-             Case{7, 10, 30, 6, 30, {}},                       // A tenth a second, and it is not there yet.
-             Case{7, 25, 30, 5, 27.5, {infoterraforming}},     // It stops at 5; the climate has every second.
-             Case{5, 4.5, 9, 5, 9.5, {infoterraforming}},      // A step for each started second.
-             Case{5, 100, 13, 5, 12, {infoterraforming}},      // No further than the band's edge.
-             Case{5, 100, 11.5, 4, 11.5, {infoterraforming}},  // Settled: one pass less to wait.
-             Case{2.5, 100, 11.5, 0, 11.5, {infoterraforming, infocolonized}},
+             Case{7, 10, 30, 6, 30, {}},                  // A tenth a second, and it is not there yet.
+             Case{7, 25, 30, 5, 27.5, {terraformed}},     // It stops at 5; the climate has every second.
+             Case{5, 4.5, 9, 5, 9.5, {terraformed}},      // A step for each started second.
+             Case{5, 100, 13, 5, 12, {terraformed}},      // No further than the band's edge.
+             Case{5, 100, 11.5, 4, 11.5, {terraformed}},  // Settled: one pass less to wait.
+             Case{2.5, 100, 11.5, 0, 11.5, {terraformed, colonised}},
          }) {
         SCOPED_TRACE(testing::Message() << c.alarmcolo << " for " << c.seconds);
         fresh_planet(c.alarmcolo).temperature() = c.temperature;
@@ -60,7 +60,7 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
         EXPECT_NEAR(planet.alarmcolo(), c.alarmcolo_after, 1e-9);
         EXPECT_NEAR(planet.temperature(), c.temperature_after, 1e-9);
         std::vector<InfoKind> news;
-        for (const Notification& notification : world.obj_info.queue) news.push_back(notification.mode);
+        for (const Notification& notification : world.notifications.queue) news.push_back(notification.mode);
         EXPECT_EQ(news, c.news);
     }
 }
@@ -108,7 +108,7 @@ TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
 }
 
 TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
-    world.sector.phpload = false;
+    world.sector.sector_loaded = false;
     fresh_planet(2.5);
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
     EXPECT_EQ(planet.alarmcolo(), 1);

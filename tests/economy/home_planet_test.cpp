@@ -15,7 +15,7 @@ using enum InfoKind;
 class HomePlanet : public testing::Test {
 protected:
     Planet fresh_home(const Fleet& ships = {{3, 2, 2}}) {
-        world.obj_info.queue.clear();
+        world.notifications.queue.clear();
         world.menus.flashes = {};
         return bare_planet(game, home_row, game.player(), ships);
     }
@@ -43,11 +43,11 @@ TEST_F(HomePlanet, ProducesForTheSecondsSinceItsLastPass) {
         SCOPED_TRACE(c.seconds);
         fresh_home().varress() = 3;
         home.antimatter() = c.antimatter;
-        world.economy.enginematter = true;
+        world.economy.engine_on = true;
         pass_after(c.seconds);
         EXPECT_NEAR(home.stocks()[8], c.stock, c.seconds == 604'800);  // That product is whole, give or take rounding.
         EXPECT_EQ(home.ress(), sum_of(home.stocks()));
-        EXPECT_EQ(world.economy.enginematter, c.engine_stays_on);
+        EXPECT_EQ(world.economy.engine_on, c.engine_stays_on);
         EXPECT_EQ(home.date(), stamp_now(game.clock));
     }
 }
@@ -56,24 +56,24 @@ TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
     home.varress() = 50;
     home.varship() = 20;
     pass_after(600);
-    EXPECT_EQ(world.obj_info.queue, (std::deque<Notification>{{"60059", infogathered, 0}, {"10", infobuilt, 0}}));
+    EXPECT_EQ(world.notifications.queue, (std::deque<Notification>{{"60059", gathered, 0}, {"10", built, 0}}));
     EXPECT_EQ(home.stocks()[0], 4503);  // (540531 - 10 x 50000) / 9
-    EXPECT_EQ(world.menus.flash(StatKind::statship).jaugevar, colors::red);
+    EXPECT_EQ(world.menus.flash(StatKind::ships).color, colors::red);
 
-    world.obj_info.queue.clear();
+    world.notifications.queue.clear();
     fill(home.stocks(), 1e6);
     pass_after(8);
-    EXPECT_TRUE(world.obj_info.queue.empty());
+    EXPECT_TRUE(world.notifications.queue.empty());
     EXPECT_EQ(home.ships(ShipType::horus), 14);
-    EXPECT_EQ(world.menus.flash(StatKind::statship).jaugevar, colors::green);
+    EXPECT_EQ(world.menus.flash(StatKind::ships).color, colors::green);
 
     // The engine doubles the work but not the absence: 300 seconds away tell what was gathered in 600, not what was
     // built.
     home.antimatter() = 1000;
-    world.economy.enginematter = true;
+    world.economy.engine_on = true;
     pass_after(300);
-    ASSERT_EQ(world.obj_info.queue.size(), 1u);
-    EXPECT_EQ(world.obj_info.queue.front().mode, infogathered);
+    ASSERT_EQ(world.notifications.queue.size(), 1u);
+    EXPECT_EQ(world.notifications.queue.front().mode, gathered);
 }
 
 TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
@@ -83,10 +83,10 @@ TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
     game.close_for(4000);
 
     // The home planet's first pass comes 500 frames after the start: 4008.33 seconds yield 100.0986 each.
-    ASSERT_TRUE(game.run_until([&] { return !game.world().obj_info.queue.empty(); }, 500));
+    ASSERT_TRUE(game.run_until([&] { return !game.world().notifications.queue.empty(); }, 500));
     game.run();
     EXPECT_TRUE(game.shows_text("During your absence you brought back 401228 resources on your home planet"));
-    EXPECT_EQ(game.world().obj_info.queue.at(1), (Notification{"72", infobuilt, home_row}));  // 3611052 / 50000
+    EXPECT_EQ(game.world().notifications.queue.at(1), (Notification{"72", built, home_row}));  // 3611052 / 50000
     EXPECT_EQ(game.home().ships(ShipType::horus), 3 + 72);
 }
 
@@ -128,7 +128,7 @@ TEST_F(HomePlanet, ResearchCostsMoreTheHigherTheLevel) {
         pass_after(0);
         EXPECT_DOUBLE_EQ(home.science3(), c.level / 4 + c.gain);
         EXPECT_EQ(home.stocks()[4], c.stock_after);
-        EXPECT_EQ(world.menus.flash(StatKind::statscience).jaugevar, c.flash);
+        EXPECT_EQ(world.menus.flash(StatKind::research).color, c.flash);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(HomePlanet, DefencesFillTheFirstEmptyZones) {
         for (int zone = 1; const char flag : c.after) EXPECT_EQ(home.defzone(zone++), flag == '1');
         EXPECT_EQ(home.stocks()[0], c.stock_after);
         EXPECT_EQ(home.vardef(), c.gauge);
-        EXPECT_EQ(world.menus.flash(StatKind::statdef).jaugevar, c.flash);
+        EXPECT_EQ(world.menus.flash(StatKind::defence).color, c.flash);
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(HomePlanet, AnAttackArrivesAndFightsWhileTheGameIsClosed) {
     EXPECT_EQ(home.alarmatk(), 0);
     EXPECT_EQ(home.ships(ShipType::horus), 117);
     EXPECT_EQ(home.flotteatk(ShipType::horus), 17);
-    EXPECT_EQ(world.obj_info.queue.back(), (Notification{"83", infolost, 0}));
+    EXPECT_EQ(world.notifications.queue.back(), (Notification{"83", lost, 0}));
 
     set_attack(home, xahor, 30, {{5}});
     pass_after(5000);
@@ -198,7 +198,7 @@ TEST_F(HomePlanet, ScoresStartAtOneAndTheRawMaterialCountsByTheMillion) {
         fresh_home({});
         fill(home.stocks(), stock);
         pass(game, home_row);
-        EXPECT_EQ(world.scores.scoretotal, score) << stock;
+        EXPECT_EQ(world.scores.total, score) << stock;
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(HomePlanet, ScoresSumThePlayersPlanetsOverACycle) {
     colony.defzone(20) = 1;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (const Row row : {5, 25, home_row}) pass(game, row);
-        EXPECT_EQ(world.scores.scoretotal, 2 + 17 + 100 + 5);
+        EXPECT_EQ(world.scores.total, 2 + 17 + 100 + 5);
     }
 }
 

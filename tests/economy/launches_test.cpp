@@ -65,7 +65,7 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
 
     // A wave over a planet of the system that is not on view comes in unheard.
     game.audio.stop(snd_quantum);
-    world.view.planetnowid = 3;
+    world.view.planet_on_view = 3;
     wave({{100}}, {{100}});
     EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
 }
@@ -91,7 +91,7 @@ TEST_F(Launches, OnlyAPlayersWavesFlyTheTwoLargestHulls) {
 }
 
 TEST_F(Launches, NoWaveOrTradeLeavesOutsideTheSystemOnView) {
-    world.view.systemstellairenow = 2;
+    world.view.system_on_view = 2;
     home.varress() = 10;
     wave({{100}}, {{100}});
     launch_trade_ships(world, units, home);
@@ -186,9 +186,9 @@ class Encounters : public Launches {
 protected:
     /// On a colony of radius 200 at half scale, the point lies 600 to the right of the centre.
     void await(EncounterKind kind, double passes_left = 69) {
-        world.view.planetnowid = colony.row();
-        world.view.optiportabletaille = 0.5;
-        world.sector.phpload = true;
+        world.view.planet_on_view = colony.row();
+        world.view.planet_scale = 0.5;
+        world.sector.sector_loaded = true;
         colony.set_idnow(game.player());
         colony.set_idatk(xahor);
         colony.planetsize() = 5000;
@@ -197,7 +197,7 @@ protected:
         colony.encountercount() = 12.4;
         colony.encountertimer() = passes_left;
         colony.set_encounterkind(kind);
-        colony.set_encounterstate(EncounterState::encounterwaiting);
+        colony.set_encounterstate(EncounterState::waiting);
     }
 
     /// Gives the number of beacons that show afterwards.
@@ -216,9 +216,9 @@ protected:
 };
 
 TEST_F(Encounters, AreFoundOnceByAnOwnShipThatComesCloseWhileTheBeaconShows) {
-    await(EncounterKind::encounterdebris, 70);
+    await(EncounterKind::wrecks, 70);
     EXPECT_EQ(fly_by(game.player(), 0), 0u);
-    await(EncounterKind::encounterdebris);
+    await(EncounterKind::wrecks);
     EXPECT_EQ(fly_by(xahor, 0), 1u);
     EXPECT_EQ(fly_by(game.player(), 151), 1u);
     EXPECT_TRUE(units.obj_debris.empty());
@@ -230,7 +230,7 @@ TEST_F(Encounters, AreFoundOnceByAnOwnShipThatComesCloseWhileTheBeaconShows) {
 
 TEST_F(Encounters, DerelictsJoinThePlanetAndRaidersDoNot) {
     const double ships_before = sum_of(colony.ships());
-    for (const EncounterKind kind : {EncounterKind::encounterambush, EncounterKind::encounterderelicts}) {
+    for (const EncounterKind kind : {EncounterKind::ambush, EncounterKind::derelicts}) {
         await(kind);
         fly_by(game.player(), 0);
     }

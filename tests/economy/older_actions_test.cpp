@@ -12,7 +12,7 @@ constexpr Row target_row = 25;
 class OlderActions : public testing::Test {
 protected:
     OlderActions() {
-        world.view.planetnowid = target_row;
+        world.view.planet_on_view = target_row;
         target.remoteness() = 40;
         set_attack(target, dominion, 900, {{50}});
         home.totalships() = 12;
@@ -21,7 +21,7 @@ protected:
     /// A release this far to the left of the button's point.
     void release(double offset, double slide = 0) {
         const Vec2 room = world.camera.room;
-        world.pointer.xxmouse = {room.x - room.x / 20 + slide - offset, room.y / 6};
+        world.pointer.held_at = {room.x - room.x / 20 + slide - offset, room.y / 6};
         world.input.pointer.released = true;
     }
 
@@ -37,7 +37,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         bool is_under_way;
         double ress_after, alarmcolo_after;
     };
-    world.menus.xxmenulerp = 30;  // The button slides with the menu.
+    world.menus.slide = 30;  // The button slides with the menu.
     for (const Case& c :
          {Case{40'001, 0, false, 1, 40}, Case{40'000, 0, false, 40'000, 0}, Case{50'000, 49, false, 10'000, 40},
           Case{50'000, 50, false, 50'000, 0}, Case{5, 0, true, 40'005, 0}}) {
@@ -45,7 +45,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         home.ress() = c.ress;
         target.alarmcolo() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
-        scr_colonize(world, c.is_under_way ? colors::red : world.view.planetarycolor2);
+        scr_colonize(world, c.is_under_way ? colors::red : world.view.dark_color);
         EXPECT_EQ(home.ress(), c.ress_after);
         EXPECT_EQ(target.alarmcolo(), c.alarmcolo_after);
     }
@@ -53,7 +53,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
 
 TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     release(0);
-    EXPECT_EQ(scr_attaque(world), world.view.planetarycolor2);
+    EXPECT_EQ(scr_attaque(world), world.view.dark_color);
     EXPECT_EQ(target.idatk(), game.player());
     EXPECT_EQ(target.alarmatk(), 40);
     EXPECT_EQ(target.totalflotteatk(), 12);
@@ -67,7 +67,7 @@ TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
 
     world.input.pointer.released = false;
-    EXPECT_EQ(scr_attaque(world), world.view.planetarycolor2);
+    EXPECT_EQ(scr_attaque(world), world.view.dark_color);
     EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
 }
 

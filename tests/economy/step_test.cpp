@@ -34,26 +34,26 @@ TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
     for (Ship& ship : game.units().obj_ship) ship.suislepatron = ship.planetparent != 50;
     add_piloted_ship(world, game.units()).suislepatron = true;
     step();
-    EXPECT_EQ(world.pointer.idplanet, (std::vector<Row>{30, 12, 40, 41}));
+    EXPECT_EQ(world.pointer.selected_rows, (std::vector<Row>{30, 12, 40, 41}));
 
     for (Ship& ship : game.units().obj_ship) ship.suislepatron = false;
     step();
-    EXPECT_TRUE(world.pointer.idplanet.empty());
+    EXPECT_TRUE(world.pointer.selected_rows.empty());
 }
 
 TEST_F(FrameDuties, ShotsFadeFasterTheMoreCrowdedTheyAre) {
     for (const auto& [before, after] : {std::pair{30.0, 27.5}, {0.5, -0.525}, {-0.525, -0.525}, {0.0, 0.0}}) {
-        world.effects.shootaudio = before;
+        world.effects.shot_crowding = before;
         step();
-        EXPECT_DOUBLE_EQ(world.effects.shootaudio, after) << before;
+        EXPECT_DOUBLE_EQ(world.effects.shot_crowding, after) << before;
     }
 }
 
 TEST_F(FrameDuties, TheSystemsPlanetsMoveATenthOfADegreeAFrame) {
-    const auto angles = world.orbits.randomangleorbit;
+    const auto angles = world.orbits.slot_angles;
     step(3600);
     for (std::size_t slot = 0; slot < angles.size(); ++slot) {
-        EXPECT_NEAR(world.orbits.randomangleorbit[slot], angles[slot] + 360, 1e-6) << "never wrapped";
+        EXPECT_NEAR(world.orbits.slot_angles[slot], angles[slot] + 360, 1e-6) << "never wrapped";
     }
 }
 

@@ -11,11 +11,11 @@ constexpr PlayerId rival{777};
 
 class RowPass : public testing::Test {
 protected:
-    RowPass() { world.sector.phpload = true; }
+    RowPass() { world.sector.sector_loaded = true; }
 
     Planet fresh_planet(PlayerId owner, const Fleet& ships) {
         game.network.posted.clear();
-        world.obj_info.queue.clear();
+        world.notifications.queue.clear();
         return bare_planet(game, far_row, owner, ships);
     }
 
@@ -96,7 +96,7 @@ TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
         for (int passes = 0; passes < 500; ++passes) {
             for (int tile = 0; tile < tile_count; ++tile) planet.set_surfacetile(tile, 29);
             pass(game, far_row);
-            tiles.push_back(planet.surfacetile(world.economy.ibuild));
+            tiles.push_back(planet.surfacetile(world.economy.tile_to_change));
         }
         EXPECT_EQ(std::ranges::min(tiles), c.lowest);
         EXPECT_EQ(std::ranges::max(tiles), c.highest);
@@ -137,7 +137,7 @@ TEST_F(RowPass, ThePlayersPlanetsCountTheirEncounterDown) {
         EXPECT_DOUBLE_EQ(planet.encountertimer(), left);
         EXPECT_EQ(planet.encounterdist(), 5);
     }
-    planet.set_encounterstate(EncounterState::encounterreleased);
+    planet.set_encounterstate(EncounterState::released);
     pass(game, far_row);
     EXPECT_GE(planet.encountertimer(), 55);
     EXPECT_LT(planet.encountertimer(), 100);
@@ -146,7 +146,7 @@ TEST_F(RowPass, ThePlayersPlanetsCountTheirEncounterDown) {
     EXPECT_LT(planet.encounterdist(), 2100);
     EXPECT_GE(planet.encountercount(), 5);
     EXPECT_NE(planet.encounterkind(), EncounterKind::none);
-    EXPECT_EQ(planet.encounterstate(), EncounterState::encounterwaiting);
+    EXPECT_EQ(planet.encounterstate(), EncounterState::waiting);
 
     const double drawn = planet.encountertimer();
     planet.set_idnow(xahor);
@@ -156,15 +156,16 @@ TEST_F(RowPass, ThePlayersPlanetsCountTheirEncounterDown) {
 
 TEST_F(RowPass, ACountdownWaitsForTheSectorAndWritesItsLastTenPasses) {
     set_attack(planet, rival, 12, {{50}});
-    world.sector.phpload = false;
+    world.sector.sector_loaded = false;
     pass(game, far_row);
     EXPECT_EQ(planet.alarmatk(), 12);
 
-    world.sector.phpload = true;
+    world.sector.sector_loaded = true;
     for (int passes = 0; passes < 12; ++passes) pass(game, far_row);
     EXPECT_EQ(planet.alarmatk(), 0);
     EXPECT_EQ(writes(), 10);
-    EXPECT_EQ(world.obj_info.queue, (std::deque<Notification>{{planet.planetname(), InfoKind::infoattacked, far_row}}));
+    EXPECT_EQ(world.notifications.queue,
+              (std::deque<Notification>{{planet.planetname(), InfoKind::attacked, far_row}}));
 }
 
 TEST_F(RowPass, AFactionNeverArrivesAtItsOwnPlanet) {

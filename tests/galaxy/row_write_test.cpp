@@ -11,7 +11,7 @@ namespace {
 class RowWrite : public testing::Test {
 protected:
     RowWrite() {
-        world.sector.phpload = true;
+        world.sector.sector_loaded = true;
         world.player.name = "Ann";
     }
 
@@ -20,17 +20,17 @@ protected:
 };
 
 TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
-    world.economy.buildaffect = 30;
-    world.view.planetnowid = 40;
+    world.economy.pass_row = 30;
+    world.view.planet_on_view = 40;
     for (const Row other : {30, 40}) {
-        bare_planet(game, other, xahor, {{99}}).idguildname() = "Elsewhere";
+        bare_planet(game, other, xahor, {{99}}).guild_name() = "Elsewhere";
         std::ranges::copy(std::array{1, 1, 1, 1}, game.planet(other).gauges().begin());
     }
     const Planet planet = bare_planet(game, 25, game.player(), {{7, 0, 0, 0, 0, 0, 3}});
     set_attack(planet, dominion, 9, {{4, 0, 0, 0, 0, 0, 1}});
     planet.scienceatk() = 33;
     std::ranges::copy(std::array{40, 30, 20, 10}, planet.gauges().begin());
-    planet.idguildname() = "Oaks";
+    planet.guild_name() = "Oaks";
     planet.set_idguild(PlayerId{12});
     game.clock.advance(7);
 
@@ -52,9 +52,9 @@ TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
 }
 
 TEST_F(RowWrite, NothingLeavesBeforeTheSectorHasLoadedNorForTheHomePlanet) {
-    world.sector.phpload = false;
+    world.sector.sector_loaded = false;
     write_row(world, game.planet(25));
-    world.sector.phpload = true;
+    world.sector.sector_loaded = true;
     write_row(world, game.home());
     EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
 }

@@ -36,27 +36,27 @@ TEST_F(Saves, EveryCellAndSettingReadsBackExactly) {
                     PlayerId{88},      "two\nlines\\",          2.5};
     world.settings = {7, 2.1e9 + 1.0 / 3, {0.1, 249.75, 3}, {4, 5, 255}};
     world.server = {"https://example.org:8050", "0123", "/etc/my ca.pem", "https://example.org:8050"};
-    world.view.optiportabletaille = 0.1 + 0.2;
+    world.view.planet_scale = 0.1 + 0.2;
     game.planet(40).idname() = "Céhè,/'%\" =;\n";
-    game.planet(40).idguildname() = "";
+    game.planet(40).guild_name() = "";
     game.planet(499).cell(299) = -1e-9 / 3;
     ASSERT_TRUE(save());
 
     const Controller loaded = load().value();
-    EXPECT_TRUE(loaded.planetary == world.planetary);
+    EXPECT_TRUE(loaded.grid == world.grid);
     EXPECT_EQ(loaded.player, world.player);
     EXPECT_EQ(loaded.settings, world.settings);
     EXPECT_EQ(loaded.server, world.server);
-    EXPECT_EQ(loaded.view.optiportabletaille, 0.1 + 0.2);
+    EXPECT_EQ(loaded.view.planet_scale, 0.1 + 0.2);
     EXPECT_EQ(game.log.str(), "");
 }
 
 TEST_F(Saves, AHandWrittenFileGivesItsKeysAndDefaultsForTheRest) {
     folder.write(game_save_name, "; mine\r\n[game]\nGameSaves4 = \"1234\"\nGameSaves1=9\n[server]\nbase = https://h:1");
     const Controller loaded = load().value();
-    EXPECT_EQ(loaded.player.idguild, PlayerId{1234});
+    EXPECT_EQ(loaded.player.guild, PlayerId{1234});
     EXPECT_THAT(loaded.player.name, testing::MatchesRegex("Guest:[0-9]+"));
-    EXPECT_EQ(loaded.view.optiportabletaille, 1);
+    EXPECT_EQ(loaded.view.planet_scale, 1);
     EXPECT_EQ(loaded.server, (ServerSettings{"https://h:1", "5050"}));
 }
 
@@ -68,8 +68,8 @@ TEST_F(Saves, ADamagedGalaxyIsSetAsideAndNeverOverAnEarlierOne) {
         folder.write(galaxy_save_name, content);
         game.log.str("");
         const Controller loaded = load().value();
-        EXPECT_FALSE(loaded.planetary.holds_galaxy());
-        EXPECT_EQ(loaded.player.idfixe, game.player());
+        EXPECT_FALSE(loaded.grid.holds_galaxy());
+        EXPECT_EQ(loaded.player.id, game.player());
         EXPECT_THAT(game.log.str(), HasSubstr(".unreadable"));
     }
     std::vector<std::string> kept;
@@ -84,11 +84,11 @@ TEST_F(Saves, WithoutASoundGameFileThePlayerIsTheHomePlanetsOwner) {
     for (const std::string& content : {whole.substr(0, whole.find("GameSaves4") + 13), std::string("garbage"),
                                        replace_all(whole, "rcolor=83", "rcolor=inf")}) {
         folder.write(game_save_name, content);
-        EXPECT_EQ(load().value().player.idfixe, game.player()) << content;
+        EXPECT_EQ(load().value().player.id, game.player()) << content;
         EXPECT_FALSE(fs::exists(folder.path() / game_save_name)) << content;
     }
     const Identity guest = load().value().player;
-    EXPECT_EQ(guest.idguild, game.player());
+    EXPECT_EQ(guest.guild, game.player());
     EXPECT_EQ(guest.name, "Guest:" + number_text(to_number(game.player()))) << "the name follows the id";
 }
 
@@ -122,7 +122,7 @@ TEST_F(Saves, AKillWhileSavingLeavesBothFilesWhole) {
         std::this_thread::sleep_for(std::chrono::microseconds(3000 + 900 * attempt));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        ASSERT_TRUE(load().value().planetary.holds_galaxy());
+        ASSERT_TRUE(load().value().grid.holds_galaxy());
         ASSERT_EQ(game.log.str(), "");
     }
 }
@@ -131,8 +131,8 @@ TEST_F(Saves, ANewGameKeepsOnlyTheServer) {
     world.server.base = "https://h";
     ASSERT_TRUE(write_new_game(world.server, folder.path(), game.log));
     const Controller loaded = load().value();
-    EXPECT_FALSE(loaded.planetary.holds_galaxy());
-    EXPECT_NE(loaded.player.idfixe, game.player());
+    EXPECT_FALSE(loaded.grid.holds_galaxy());
+    EXPECT_NE(loaded.player.id, game.player());
     EXPECT_EQ(loaded.server.base, "https://h");
     EXPECT_EQ(game.log.str(), "");
 }
@@ -152,7 +152,7 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
 
     game.run();
     std::size_t clouds = 0;
-    for (const Mark& mark : loaded.scenery.surf->content.marks()) {
+    for (const Mark& mark : loaded.scenery.backdrop->content.marks()) {
         const auto* nebula = std::get_if<marks::Offscreen>(&mark);
         if (!nebula) continue;
         for (const Mark& cloud : nebula->surface->content.marks())
@@ -172,10 +172,10 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
     game.run(2);
     game.click({loaded.camera.room.x / 2, 50});
     game.run(2);
-    EXPECT_EQ(loaded.view.systemstellairenow, 50) << "the last system";
-    EXPECT_EQ(loaded.orbits.xxorbitdist.front(), 3);
+    EXPECT_EQ(loaded.view.system_on_view, 50) << "the last system";
+    EXPECT_EQ(loaded.orbits.slot_rows.front(), 3);
 
-    loaded.view.systemstellairenow = 5;
+    loaded.view.system_on_view = 5;
     open_star(loaded);
     game.run(2);
     const std::vector<marks::Picture> gate = game.pictures_of(spr_gate);

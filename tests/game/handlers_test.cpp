@@ -19,15 +19,15 @@ TEST(Keys, ArrowsPanAsFarAsTheRoomsEdges) {
     TestGame game;
     Zoom& zoom = game.world().zoom;
     hold_key(game, Key::right, 5);
-    EXPECT_EQ(zoom.viewlerp, (Vec2{0, 0})) << "unzoomed, the whole room is on view";
+    EXPECT_EQ(zoom.corner_target, (Vec2{0, 0})) << "unzoomed, the whole room is on view";
 
-    zoom.zoomlerp = 2;
+    zoom.zoom_target = 2;
     hold_key(game, Key::right, 120);
     hold_key(game, Key::down, 120);
-    EXPECT_EQ(zoom.viewlerp, (Vec2{960, 540}));
+    EXPECT_EQ(zoom.corner_target, (Vec2{960, 540}));
     hold_key(game, Key::left, 120);
     hold_key(game, Key::up, 4);
-    EXPECT_EQ(zoom.viewlerp, (Vec2{0, 500}));
+    EXPECT_EQ(zoom.corner_target, (Vec2{0, 500}));
 }
 
 TEST(Keys, TheWheelScalesTheViewWithinItsRange) {
@@ -38,9 +38,9 @@ TEST(Keys, TheWheelScalesTheViewWithinItsRange) {
     } cases[] = {{1, -3, 0.7}, {1, -12, 0.2}, {0.25, -1, 0.15}, {0.2, 12, 1}, {0.95, 1, 1}};
     TestGame game;
     for (const auto& [from, notches_up, to] : cases) {
-        game.world().view.optiportabletaillelerp = from;
+        game.world().view.planet_scale_target = from;
         game.turn_wheel(notches_up);
-        EXPECT_NEAR(game.world().view.optiportabletaillelerp, to, 1e-9) << from << " by " << notches_up;
+        EXPECT_NEAR(game.world().view.planet_scale_target, to, 1e-9) << from << " by " << notches_up;
     }
     EXPECT_TRUE(game.world().timers.labels.is_running());
 }
@@ -48,30 +48,30 @@ TEST(Keys, TheWheelScalesTheViewWithinItsRange) {
 TEST(Keys, TheWheelScrollsAnOpenMenuInstead) {
     TestGame game;
     Menus& menus = game.world().menus;
-    const double scale = game.world().view.optiportabletaillelerp;
-    menus.menuplanet = Overlay::playersmenu;
+    const double scale = game.world().view.planet_scale_target;
+    menus.overlay = Overlay::players_menu;
     game.turn_wheel(-40);
-    EXPECT_EQ(menus.roll, 600);
+    EXPECT_EQ(menus.scroll, 600);
     game.turn_wheel(3);
-    EXPECT_EQ(menus.roll, 570);
-    EXPECT_EQ(game.world().view.optiportabletaillelerp, scale);
+    EXPECT_EQ(menus.scroll, 570);
+    EXPECT_EQ(game.world().view.planet_scale_target, scale);
 }
 
 TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     TestGame game;
     const View& view = game.world().view;
-    Overlay& overlay = game.world().menus.menuplanet;
+    Overlay& overlay = game.world().menus.overlay;
     game.look_at(25);
-    game.world().view.modesun = true;
+    game.world().view.shows_star = true;
 
     game.tap_key(Key::backspace);
-    EXPECT_EQ(overlay, Overlay::settingsscreen);
+    EXPECT_EQ(overlay, Overlay::settings);
     EXPECT_TRUE(view.shows(home_row));
-    EXPECT_FALSE(view.modesun);
-    EXPECT_EQ(view.systemstellairenow, 1);
+    EXPECT_FALSE(view.shows_star);
+    EXPECT_EQ(view.system_on_view, 1);
 
     game.tap_key(Key::backspace);
-    EXPECT_EQ(overlay, Overlay::nooverlay);
+    EXPECT_EQ(overlay, Overlay::none);
 
     // A planet without a ring empties the table of rocks; the home planet comes back with its own.
     game.planet(3).cell(column::ringcount) = 0;
@@ -83,9 +83,9 @@ TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     EXPECT_TRUE(std::all_of(rocks.begin(), rocks.end(), [](const auto& rock) { return rock.look.scale > 0; }));
 
     game.tap_key(Key::backspace);
-    overlay = Overlay::playersmenu;
+    overlay = Overlay::players_menu;
     game.tap_key(Key::backspace);
-    EXPECT_EQ(overlay, Overlay::playersmenu);
+    EXPECT_EQ(overlay, Overlay::players_menu);
 }
 
 TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
@@ -99,7 +99,7 @@ TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
     EXPECT_TRUE(game.units().obj_asteorid.empty());
     EXPECT_LT(game.home().stocks()[0], 1e9);
 
-    game.world().developer.maitredeslieu = true;
+    game.world().developer.developer_mode = true;
     press_them_all();
     press_them_all();
     EXPECT_EQ(game.units().obj_shipcommand.size(), 1u);
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(TransferReport, TellsEachArrivalOnceUnderItsOwnDestinationThenWritesTheRows) {
-    game.world().sector.buildaffect2 = 30;
+    game.world().sector.sweep_row = 30;
     arrive(20, 2);
     arrive(30, 1);
     game.run(4);

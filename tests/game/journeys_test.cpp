@@ -41,7 +41,7 @@ protected:
 
     void wait_for_sector() {
         ASSERT_TRUE(
-            game.run_until([&] { return world().sector.phpload; }, 600 * (1 + 2 * game.network.one_way_frames)));
+            game.run_until([&] { return world().sector.sector_loaded; }, 600 * (1 + 2 * game.network.one_way_frames)));
     }
 
     /// Drags one gauge of the open planet menu to a value. The bar takes no touch on its very end, so 0 is set as a
@@ -54,7 +54,7 @@ protected:
     /// that a place in the room can show, so that the bars stand where they rest.
     void open_menu() {
         game.click(planet_menu_button_place(landscape_room));
-        ASSERT_TRUE(game.run_until([&] { return panel_left + world().menus.xxmenulerp == panel_left; }, 600));
+        ASSERT_TRUE(game.run_until([&] { return panel_left + world().menus.slide == panel_left; }, 600));
     }
 
     void close_menu() {
@@ -66,8 +66,8 @@ protected:
     void set_home_gauges(double ress, double ships) {
         travel_to(game, home_row);
         open_menu();
-        set_gauge(StatKind::statress, ress);
-        set_gauge(StatKind::statship, ships);
+        set_gauge(StatKind::resources, ress);
+        set_gauge(StatKind::ships, ships);
         close_menu();
     }
 
@@ -81,7 +81,7 @@ protected:
 
     /// Runs until the sweep has merged this row once more.
     void sweep_past(Row row) {
-        const auto passed = [&] { return world().sector.buildaffect2 == row + 1; };
+        const auto passed = [&] { return world().sector.sweep_row == row + 1; };
         ASSERT_TRUE(game.run_until([&] { return !passed(); }, 2 + 4 * game.network.one_way_frames));
         ASSERT_TRUE(game.run_until(passed, 600 * (1 + 2 * game.network.one_way_frames)));
     }
@@ -98,7 +98,7 @@ protected:
     std::array<double, 7> flying_by_type() {
         std::array<double, 7> ships{};
         for (const Ship& ship : game.units().obj_ship) {
-            if (ship.partir == TravelOrder::ordertransfer || ship.partir == TravelOrder::orderguildtransfer) {
+            if (ship.partir == TravelOrder::transfer || ship.partir == TravelOrder::guild_transfer) {
                 ++ships[static_cast<int>(ship.type) - 1];
             }
         }
@@ -114,15 +114,15 @@ protected:
 
     /// Runs until the economy has just passed the home planet.
     void after_home_pass() {
-        ASSERT_TRUE(game.run_until([&] { return world().economy.buildaffect != home_row; }, 2));
-        ASSERT_TRUE(game.run_until([&] { return world().economy.buildaffect == home_row; }, row_count));
+        ASSERT_TRUE(game.run_until([&] { return world().economy.pass_row != home_row; }, 2));
+        ASSERT_TRUE(game.run_until([&] { return world().economy.pass_row == home_row; }, row_count));
     }
 
     /// Runs until the sweep has just sent the sector its request for this row.
     void until_asked_for(Row row) {
         const int most_frames = 600 * (1 + 2 * game.network.one_way_frames);
-        ASSERT_TRUE(game.run_until([&] { return world().sector.buildaffect2 != row; }, most_frames));
-        ASSERT_TRUE(game.run_until([&] { return world().sector.buildaffect2 == row; }, most_frames));
+        ASSERT_TRUE(game.run_until([&] { return world().sector.sweep_row != row; }, most_frames));
+        ASSERT_TRUE(game.run_until([&] { return world().sector.sweep_row == row; }, most_frames));
     }
 
     /// Sends ships of the home planet to one of the player's planets so that they land there while the sector's answer
@@ -136,9 +136,9 @@ protected:
         // The sweep asks for one row after another at a steady pace, which sets when to send the fleet. The launched
         // ships do not keep station for long, so the player goes for them shortly before.
         const auto frames_to_next_row = [&] {
-            const Row asked = world().sector.buildaffect2;
+            const Row asked = world().sector.sweep_row;
             int frames = 0;
-            for (; world().sector.buildaffect2 == asked && frames < 600; ++frames) game.run();  // 600: a stalled sweep.
+            for (; world().sector.sweep_row == asked && frames < 600; ++frames) game.run();  // 600: a stalled sweep.
             return frames;
         };
         frames_to_next_row();
@@ -163,7 +163,7 @@ protected:
         int frames_asked = -1;  // Since the sweep's request for the row went out.
         for (int frame = 0; frame < flight + 60 && ships_in_flight() > 0; ++frame) {
             game.run();
-            frames_asked = world().sector.buildaffect2 == row ? frames_asked + 1 : -1;
+            frames_asked = world().sector.sweep_row == row ? frames_asked + 1 : -1;
         }
         EXPECT_EQ(values_of(planet.ships()), landed);
         // A sector that answers at once leaves no time between the two.
@@ -182,8 +182,8 @@ protected:
 
 TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem) {
     open_menu();
-    set_gauge(StatKind::statress, 60);
-    set_gauge(StatKind::statship, 40);  // Type II, at 200,000 each.
+    set_gauge(StatKind::resources, 60);
+    set_gauge(StatKind::ships, 40);  // Type II, at 200,000 each.
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0}));
     close_menu();
     after_home_pass();
@@ -192,7 +192,7 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     ASSERT_EQ(home().science(), 0);
 
     game.close_window_for(8 * hour);
-    ASSERT_TRUE(game.run_until([&] { return !world().obj_info.queue.empty(); }, row_count));
+    ASSERT_TRUE(game.run_until([&] { return !world().notifications.queue.empty(); }, row_count));
 
     // Eight hours and the 501 frames to the next pass, the closing's own among them: 28,808.35 s, at 100 a second into
     // each of the nine stocks, and 0.1329 % more for the home fleet of 5/3/2: 2,884,662.40. Then 129 ships at 200,000
@@ -208,7 +208,7 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     game.run(600);
     EXPECT_TRUE(game.shows_text("During your absence you built 129 ships on your home planet"));
     game.run(600);
-    for (const Notification& news : world().obj_info.queue) EXPECT_NE(news.mode, InfoKind::infolost);
+    for (const Notification& news : world().notifications.queue) EXPECT_NE(news.mode, InfoKind::lost);
 
     open_menu();
     EXPECT_GT(home().ress(), ress_left) << "the passes since went on producing";
@@ -290,7 +290,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     // While the player looks elsewhere, each sweep of the planet counts its attack down by one pass for each 30 seconds
     // since the last, and the home planet pays as many ships: three and a half hours, and 420 ships.
     for (int level = 0; level < 2; ++level) tap(game, back_button);
-    ASSERT_EQ(world().view.echelle, ViewLevel::galaxyview);
+    ASSERT_EQ(world().view.level, ViewLevel::galaxy);
     for (int chunk = 0; chunk < 30 && target.alarmatk() > 0; ++chunk) {
         game.clock.advance(10 * 60);
         sweep_past(target_row);

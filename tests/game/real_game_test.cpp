@@ -103,11 +103,11 @@ TEST_P(PlayedGame, GoesFromTheHomePlanetToAnotherSystemsPlanetAndSavesTheGalaxy)
     ASSERT_TRUE(shows(room_centre(), {83, 41, 0})) << "the home planet of a new galaxy";
     ASSERT_EQ(end(said), 0) << said;
     std::optional<Controller> first = saved();
-    ASSERT_TRUE(first && first->planetary.holds_galaxy()) << said << log.str();
-    const PlayerId player = first->player.idfixe;
+    ASSERT_TRUE(first && first->grid.holds_galaxy()) << said << log.str();
+    const PlayerId player = first->player.id;
 
     // Row 11 is the second planet of system 2. Brought close to its star, it is picked with the star and wins.
-    const Planet close_in = first->planetary[11];
+    const Planet close_in = first->grid[11];
     close_in.stardistance() = 10 * 750'000 * GetParam().orbit_factor;
     close_in.planetsize() = 2500;
     close_in.set_idnow(noplayer);
@@ -132,10 +132,10 @@ TEST_P(PlayedGame, GoesFromTheHomePlanetToAnotherSystemsPlanetAndSavesTheGalaxy)
 
     std::optional<Controller> second = saved();
     ASSERT_TRUE(second) << log.str();
-    EXPECT_EQ(second->player.idfixe, player);
-    EXPECT_EQ(second->planetary[11].stardistance(), close_in.stardistance()) << "the same galaxy";
-    EXPECT_EQ(second->planetary[11].planetname(), "Vray.II");
-    EXPECT_EQ(second->planetary[11].warshiplost(), 0) << "saved anew";
+    EXPECT_EQ(second->player.id, player);
+    EXPECT_EQ(second->grid[11].stardistance(), close_in.stardistance()) << "the same galaxy";
+    EXPECT_EQ(second->grid[11].planetname(), "Vray.II");
+    EXPECT_EQ(second->grid[11].warshiplost(), 0) << "saved anew";
     EXPECT_EQ(said, "");
 }
 

@@ -21,7 +21,7 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
     TestGame game{{.sector = &door}};
     sector_clock.follow(game.clock);
     game.network.one_way_frames = slow_sector;
-    game.world().sector.phpload = true;
+    game.world().sector.sector_loaded = true;
 
     const Planet colony = bare_planet(game, colony_row, game.player(), {{300, 150, 60, 20, 5}});
     for (int zone = 1; zone <= zone_count; ++zone) colony.defzone(zone) = 1;

@@ -16,7 +16,7 @@ constexpr Row far_row = 25;
 
 void sweep(TestGame& game, Row row) {
     World& world = game.world();
-    world.sector.buildaffect2 = row;
+    world.sector.sweep_row = row;
     const RequestId asked = world.requests.get_planet(row);
     while (const std::optional<HttpAnswer> answer = game.network.poll()) {
         if (answer->id == asked) scr_datephp(world, read_planet_record(answer->result));
@@ -28,7 +28,7 @@ protected:
     LongPlay() {
         sector_clock.follow(game.clock);
         game.network.records = false;
-        game.world().sector.phpload = true;
+        game.world().sector.sector_loaded = true;
         bare_planet(game, home_row, game.player(), {{5000, 2, 1}});
     }
 
@@ -68,20 +68,20 @@ TEST_F(LongPlay, AColonisationFinishesAndTheColonyStays) {
     ASSERT_TRUE(within_hours(0.03, is_mine));
     EXPECT_NEAR(planet.temperature(), 11.5, 0.5001);
     EXPECT_EQ(planet.totalships(), 10);
-    EXPECT_EQ(game.world().obj_info.queue,
-              (std::deque<Notification>{{planet.planetname(), InfoKind::infoterraforming, far_row},
-                                        {planet.planetname(), InfoKind::infocolonized, far_row}}));
+    EXPECT_EQ(game.world().notifications.queue,
+              (std::deque<Notification>{{planet.planetname(), InfoKind::terraformed, far_row},
+                                        {planet.planetname(), InfoKind::colonised, far_row}}));
     EXPECT_FALSE(within_hours(2, [&] { return !is_mine() || planet.alarmatk() > 4000; }));
 }
 
 TEST_F(LongPlay, AColonisationWaitsForTheSectorAndYieldsToAnOwner) {
     const Planet planet = publish(noplayer, {{1, 1, 1}});
     planet.alarmcolo() = 5;
-    game.world().sector.phpload = false;
+    game.world().sector.sector_loaded = false;
     EXPECT_FALSE(within_hours(10, [&] { return planet.idnow() != noplayer || planet.alarmcolo() <= 0; }));
 
     planet.set_idnow(xahor);
-    game.world().sector.phpload = true;
+    game.world().sector.sector_loaded = true;
     EXPECT_TRUE(within_hours(0.01, [&] { return planet.alarmcolo() == 0; }));
     EXPECT_EQ(planet.idnow(), xahor);
 }
@@ -116,7 +116,7 @@ TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
 TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
     EmbeddedSector other_door{sector};
     TestGame other{{.seed = 2, .sector = &other_door, .clock = &game.clock}};
-    other.world().sector.phpload = true;
+    other.world().sector.sector_loaded = true;
     const Planet seen = bare_planet(other, far_row, noplayer, {});
     const Planet planet = publish(game.player(), {{20}});
     sweep(other, far_row);
@@ -151,17 +151,17 @@ TEST_F(LongPlay, AWeekWithClosingsKeepsEveryNumberSound) {
     for (int evening = 0; evening < 7; ++evening) {
         game.close_for(seconds_per_day - 40 * seconds_per_pass);
         World& world = game.world();
-        world.economy.enginematter = true;
+        world.economy.engine_on = true;
         std::ranges::copy(std::array{25, 25 + 10 * evening, 20, 30 - 5 * evening}, game.home().gauges().begin());
         for (Row row = 10 + evening; row < last_row; row += 40) game.planet(row).alarmcolo() = 200;
 
         for (int frame = 0; frame < 40 * row_count; ++frame) {
             game.run();
-            const Row row = world.economy.buildaffect;
+            const Row row = world.economy.pass_row;
             ASSERT_TRUE(is_sound(game.planet(row)));
             sweep(game, row);
             ASSERT_TRUE(is_sound(game.planet(row)));
-            if (row == last_row) world.sector.phpload = true;
+            if (row == last_row) world.sector.sector_loaded = true;
         }
     }
     EXPECT_EQ(game.home().idnow(), game.player());

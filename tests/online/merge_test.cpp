@@ -24,7 +24,7 @@ protected:
     }
 
     void merge(const std::optional<PlanetRecord>& answer) {
-        world.sector.buildaffect2 = swept_row;
+        world.sector.sweep_row = swept_row;
         scr_datephp(world, answer);
     }
 
@@ -45,7 +45,7 @@ TEST_F(Merge, OnlyANewerCopyBringsOwnerAttackerAndEconomy) {
     merge(record);
     EXPECT_EQ(values_of(planet.ships()), record.ships);
     EXPECT_EQ(planet.idname(), "Ada");
-    EXPECT_EQ(planet.idguildname(), "Oaks");
+    EXPECT_EQ(planet.guild_name(), "Oaks");
     EXPECT_EQ(planet.alarmatk(), 40);
     EXPECT_EQ(planet.idnow(), xahor);
     EXPECT_EQ(planet.ress(), 0);
@@ -74,10 +74,10 @@ TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
         start_over(c.owner);
         planet.alarmatk() = c.countdown;
         record.idnow = c.recorded;
-        record.idguild = rival;
+        record.guild = rival;
         merge(record);
         EXPECT_EQ(planet.idnow(), c.owner_after);
-        EXPECT_EQ(planet.idguild(), c.owner_after == me ? world.player.idguild : rival);
+        EXPECT_EQ(planet.guild(), c.owner_after == me ? world.player.guild : rival);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
         double gauge, ress, gauge_after, def_after;
         int flash_frames;
     };
-    world.view.planetnowid = swept_row;
+    world.view.planet_on_view = swept_row;
     for (const Case& c :
          {Case{10, 99'999, 0, 0, 0}, Case{10, 100'000, 10, 0, 10}, Case{9, 1e9, 0, 0, 0}, Case{20, 1e9, 20, 5, 10}}) {
         SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.ress);
@@ -158,7 +158,7 @@ TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
         merge(record);
         EXPECT_EQ(planet.vardef(), c.gauge_after);
         EXPECT_EQ(planet.def(), c.def_after);
-        EXPECT_EQ(world.menus.flash(StatKind::statdef).alarmjaugevar, c.flash_frames);
+        EXPECT_EQ(world.menus.flash(StatKind::defence).frames_left, c.flash_frames);
     }
 }
 
@@ -221,10 +221,10 @@ TEST_F(Merge, ARecordOverAWeekOldGetsANewAttack) {
 
 TEST_F(Merge, NoRecordFillsTheSectorAndAWrongOneChangesNothing) {
     start_over(xahor, 600);
-    const Grid before = world.planetary;
+    const Grid before = world.grid;
     record.id = 4000;
     merge(record);
-    EXPECT_TRUE(world.planetary == before);
+    EXPECT_TRUE(world.grid == before);
 
     planet.integrity() = 0;
     merge(std::nullopt);

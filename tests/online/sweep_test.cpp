@@ -30,20 +30,20 @@ protected:
     }
 
     void open_players_menu(OnlineTab tab) {
-        game.world().menus.menuplanet = Overlay::playersmenu;
-        game.world().menus.menuplanet3 = tab;
+        game.world().menus.overlay = Overlay::players_menu;
+        game.world().menus.tab = tab;
         dismiss_carrier(game.world());
         game.run();
     }
 
     /// Runs until the sweep has merged this row once more.
     void sweep_past(Row row) {
-        ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 != row + 1; }, 2));
-        ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == row + 1; }, 2 * row_count));
+        ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row + 1; }, 2));
+        ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == row + 1; }, 2 * row_count));
     }
 
     void close_players_menu() {
-        game.world().menus.menuplanet = Overlay::nooverlay;
+        game.world().menus.overlay = Overlay::none;
         dismiss_carrier(game.world());
         game.run();
     }
@@ -57,21 +57,21 @@ protected:
 
 TEST_F(Sweep, AsksForEveryRowInTurnAndLoadsOnceAt497) {
     EXPECT_FALSE(game.pictures_of(spr_loading).empty());
-    ASSERT_TRUE(game.run_until([&] { return sector().phpload; }, 600));
-    EXPECT_EQ(sector().buildaffect2, loaded_row);
+    ASSERT_TRUE(game.run_until([&] { return sector().sector_loaded; }, 600));
+    EXPECT_EQ(sector().sweep_row, loaded_row);
     const std::vector<int> asked = rows_asked();
     ASSERT_EQ(asked.size(), 498u) << "one request for each of rows 0 to 496, and one for 497";
     for (std::size_t at = 0; at < asked.size(); ++at) EXPECT_EQ(asked[at], static_cast<int>(at));
     game.run();
     EXPECT_TRUE(game.pictures_of(spr_loading).empty());
 
-    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 498; }, 10));
-    sector().phpload = false;  // As when the player hands his attack over.
+    ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 498; }, 10));
+    sector().sector_loaded = false;  // As when the player hands his attack over.
     game.run();
-    EXPECT_TRUE(sector().phpload);
-    EXPECT_EQ(sector().buildaffect2, last_row);
+    EXPECT_TRUE(sector().sector_loaded);
+    EXPECT_EQ(sector().sweep_row, last_row);
 
-    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 1; }, 10));
+    ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
     EXPECT_EQ(rows_asked().back(), 1) << "after row 499 the sweep starts again at 0";
 }
 
@@ -81,9 +81,9 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     set_fleet(home.ships(), ships);
     PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .idnow = PlayerId{777}};
     game.world().requests.scr_ecritureplanet(stranger);
-    sector().buildaffect2 = last_row;
+    sector().sweep_row = last_row;
     dismiss_carrier(game.world());
-    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 == 1; }, 10));
+    ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
     EXPECT_EQ(values_of(home.ships()), ships.values);
     EXPECT_EQ(home.idnow(), game.player());
 }
@@ -92,8 +92,8 @@ TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerC
     game.network.is_cut = true;
     dismiss_carrier(game.world());
     game.run();
-    const Row waiting_at = sector().buildaffect2;
-    const Row economy_at = game.world().economy.buildaffect;
+    const Row waiting_at = sector().sweep_row;
+    const Row economy_at = game.world().economy.pass_row;
     const std::size_t first_asked = rows_asked().size() - 1;
 
     // The frames from each request for the row to the next.
@@ -113,11 +113,11 @@ TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerC
     const int frames = (1 + 2 + 4 + 8 + 16 + 32 + 32) * second;
     EXPECT_THAT(pauses_within(frames), testing::ElementsAre(second, 2 * second, 4 * second, 8 * second, 16 * second,
                                                             32 * second, 32 * second));
-    EXPECT_EQ(sector().buildaffect2, waiting_at);
+    EXPECT_EQ(sector().sweep_row, waiting_at);
     for (std::size_t at = first_asked; at < rows_asked().size(); ++at) EXPECT_EQ(rows_asked()[at], waiting_at);
-    EXPECT_EQ(game.world().economy.buildaffect, (economy_at + frames) % row_count) << "one row a frame, as ever";
+    EXPECT_EQ(game.world().economy.pass_row, (economy_at + frames) % row_count) << "one row a frame, as ever";
 
-    open_players_menu(OnlineTab::scorestab);
+    open_players_menu(OnlineTab::scores);
     game.run(2 * second);
     EXPECT_TRUE(game.shows_text(text_no_connection)) << "also after the list has been asked for again";
     close_players_menu();
@@ -126,7 +126,7 @@ TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerC
     pauses_within(16 * second);
     game.network.is_cut = false;
     const std::size_t asked_when_back = rows_asked().size();
-    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 > waiting_at + 15; }, 32 * second));
+    ASSERT_TRUE(game.run_until([&] { return sector().sweep_row > waiting_at + 15; }, 32 * second));
     EXPECT_EQ(rows_asked().at(asked_when_back), waiting_at) << "the row that failed is asked for again";
 
     // Once an answer has come, the next failure is asked again after the shortest pause.
@@ -136,52 +136,52 @@ TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerC
 
 TEST_F(Sweep, ThePlayersMenuHoldsTheSweepUntilItClosesItselfAfter4000Frames) {
     game.run(50);
-    open_players_menu(OnlineTab::globaltab);
-    const Row held_at = sector().buildaffect2;
+    open_players_menu(OnlineTab::global_chat);
+    const Row held_at = sector().sweep_row;
     const std::size_t asked = rows_asked().size();
     EXPECT_EQ(game.network.posted_to("displaychat.php").back().field("type"), "1");
 
     game.run(3995);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::playersmenu);
-    EXPECT_EQ(sector().buildaffect2, held_at);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::players_menu);
+    EXPECT_EQ(sector().sweep_row, held_at);
     EXPECT_EQ(rows_asked().size(), asked);
     game.run(5);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
-    EXPECT_EQ(game.world().obj_info.queue.back(), (Notification{" ", InfoKind::infoplayersmenu, home_row}));
+    EXPECT_EQ(game.world().menus.overlay, Overlay::none);
+    EXPECT_EQ(game.world().notifications.queue.back(), (Notification{" ", InfoKind::players_menu_closed, home_row}));
     game.run(5);
     EXPECT_EQ(rows_asked().at(asked), held_at);
-    EXPECT_GT(sector().buildaffect2, held_at);
+    EXPECT_GT(sector().sweep_row, held_at);
 }
 
 TEST_F(Sweep, AListAskedForWhenTheMenuIsForcedShutNeverReachesTheMerge) {
     game.network.one_way_frames = 5;
-    open_players_menu(OnlineTab::scorestab);
-    const Row held_at = sector().buildaffect2;
-    game.world().menus.menuplanet = Overlay::nooverlay;  // As when the view changes under it.
+    open_players_menu(OnlineTab::scores);
+    const Row held_at = sector().sweep_row;
+    game.world().menus.overlay = Overlay::none;  // As when the view changes under it.
     game.run(30);
     EXPECT_EQ(rows_asked().at(rows_asked().size() - 3), held_at);
-    EXPECT_GT(sector().buildaffect2, held_at);
+    EXPECT_GT(sector().sweep_row, held_at);
 }
 
 TEST_F(Sweep, TheMemberListGoesBackToTheGuildChatOnceItsTabIsLeft) {
-    game.world().menus.guildchannel = GuildPanel::memberlistpanel;
-    open_players_menu(OnlineTab::scorestab);
+    game.world().menus.guild_panel = GuildPanel::members;
+    open_players_menu(OnlineTab::scores);
     EXPECT_TRUE(game.network.posted.back().url.ends_with("/displayguild.php")) << "the last request is awaited";
-    EXPECT_EQ(game.world().menus.guildchannel, GuildPanel::guildchatpanel);
+    EXPECT_EQ(game.world().menus.guild_panel, GuildPanel::guild_chat);
     game.run();
     EXPECT_EQ(carrier().awaited, Awaited::scores);
 }
 
 TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
     game.network.one_way_frames = 3;
-    sector().phpload = true;
+    sector().sector_loaded = true;
     const Row row = 30;
-    sector().buildaffect2 = row;
+    sector().sweep_row = row;
     dismiss_carrier(game.world());
     game.run();
     const Planet planet = bare_planet(game, row, game.player(), {{40}});
     write_row(game.world(), planet);  // Sent after the request, so its answer knows nothing of it.
-    ASSERT_TRUE(game.run_until([&] { return sector().buildaffect2 != row; }, 30));
+    ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row; }, 30));
     const std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
     EXPECT_EQ(planet.ships(ShipType::horus), 40);
@@ -265,27 +265,27 @@ TEST(SweepAnswers, NoAnswerHarmsTheGrid) {
     };
     for (const std::string& answer : answers) {
         const Row row = std::atoi(answer.c_str());
-        world.sector.buildaffect2 = row > 0 && row < row_count ? row : 40;
+        world.sector.sweep_row = row > 0 && row < row_count ? row : 40;
         world.sector.carrier_dismissed = true;
         game.run();
         game.network.answer(game.game().obj_highscore->get_highscores, answer);
         game.run();
-        EXPECT_NE(world.sector.buildaffect2, row) << "the sweep moves on";
+        EXPECT_NE(world.sector.sweep_row, row) << "the sweep moves on";
     }
     for (Row row = 0; row < row_count; ++row) {
-        for (int cell = 0; cell < column::count; ++cell) ASSERT_TRUE(std::isfinite(world.planetary[row].cell(cell)));
+        for (int cell = 0; cell < column::count; ++cell) ASSERT_TRUE(std::isfinite(world.grid[row].cell(cell)));
     }
-    EXPECT_LE(world.planetary[31].alarmatk(), largest_number);
-    EXPECT_EQ(world.planetary[33].idguild(), PlayerId{44});
+    EXPECT_LE(world.grid[31].alarmatk(), largest_number);
+    EXPECT_EQ(world.grid[33].guild(), PlayerId{44});
 }
 
 TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
-    EXPECT_EQ(read_planet_record("25x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-Ada-1-2-3-4-Oaks-777|")->idguild,
+    EXPECT_EQ(read_planet_record("25x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-Ada-1-2-3-4-Oaks-777|")->guild,
               PlayerId{777});
     const std::optional<PlanetRecord> bare = read_planet_record("26x-1-0-2-3|");
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->idguildname, "0");
-    EXPECT_EQ(bare->idguild, noplayer);
+    EXPECT_EQ(bare->guild_name, "0");
+    EXPECT_EQ(bare->guild, noplayer);
     EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->idname, "idname")
         << "an owner may have a name that reads like a header word";
 }

@@ -13,13 +13,13 @@ class TextEntryTest : public testing::Test {
 protected:
     TextEntryTest() {
         world.player.name = "Ada";
-        world.player.idguildname = "Oaks";
+        world.player.guild_name = "Oaks";
         world.scores.valid.ships = 12;
     }
 
     void open_players_menu(OnlineTab tab) {
-        world.menus.menuplanet = Overlay::playersmenu;
-        world.menus.menuplanet3 = tab;
+        world.menus.overlay = Overlay::players_menu;
+        world.menus.tab = tab;
         dismiss_carrier(world);
         game.run();
     }
@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(TextEntryTest, TheNameFollowsTheTypingAndEnterCommitsItWithTheScore) {
-    open_players_menu(OnlineTab::scorestab);
-    world.entry.keyboardcheck = false;
+    open_players_menu(OnlineTab::scores);
+    world.entry.name_done = false;
     world.typed.set("Bo");
     game.run();
     EXPECT_EQ(world.player.name, "Bo");
@@ -46,21 +46,21 @@ TEST_F(TextEntryTest, TheNameFollowsTheTypingAndEnterCommitsItWithTheScore) {
 
     enter("b-|");
     EXPECT_EQ(world.player.name, "Bob\u2212¦") << "as the sector will hold it";
-    EXPECT_TRUE(world.entry.keyboardcheck);
+    EXPECT_TRUE(world.entry.name_done);
     EXPECT_TRUE(world.typed.text().empty());
     EXPECT_EQ(game.network.posted_to("update.php").back().field("name"), base64_encode(world.player.name));
     EXPECT_EQ(posted("addmessage.php"), 0u);
 }
 
 TEST_F(TextEntryTest, ABlankNamePushesNoScore) {
-    open_players_menu(OnlineTab::globaltab);  // The highscores' list would push the score again as it is fetched.
+    open_players_menu(OnlineTab::global_chat);  // The highscores' list would push the score again as it is fetched.
     const struct {
         const char* name;
         bool pushes;
     } cases[] = {{"", false}, {" ", false}, {"  ", true}, {"A", true}};
     for (const auto& [name, pushes] : cases) {
         const std::size_t before = posted("update.php");
-        world.entry.keyboardcheck = false;
+        world.entry.name_done = false;
         world.typed.set(name);
         enter("");
         EXPECT_EQ(world.player.name, name);
@@ -69,7 +69,7 @@ TEST_F(TextEntryTest, ABlankNamePushesNoScore) {
 }
 
 TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
-    open_players_menu(OnlineTab::scorestab);
+    open_players_menu(OnlineTab::scores);
     const double height = world.camera.room.y;
     game.click({100, height - height / 2.07 - 10});
     ASSERT_TRUE(world.dialog.is_open());
@@ -77,7 +77,7 @@ TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
     game.tap_key(Key::escape);
     EXPECT_FALSE(world.dialog.is_open());
     EXPECT_EQ(world.player.name, "Ada");
-    EXPECT_TRUE(world.entry.keyboardcheck);
+    EXPECT_TRUE(world.entry.name_done);
 
     game.click({100, height - height / 2.07 - 10});
     game.type("Zed");
@@ -86,20 +86,20 @@ TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
     EXPECT_TRUE(game.shows_text("Name User = Zed"));
     game.tap_key(Key::enter);
     EXPECT_EQ(world.player.name, "Zed");
-    EXPECT_TRUE(world.entry.keyboardcheck);
+    EXPECT_TRUE(world.entry.name_done);
 }
 
 TEST_F(TextEntryTest, AnEditLeftUnfinishedGivesTheOldNamesBack) {
-    open_players_menu(OnlineTab::scorestab);
+    open_players_menu(OnlineTab::scores);
     start_name_edit(world);
-    world.menus.menuplanet = Overlay::nooverlay;
+    world.menus.overlay = Overlay::none;
     game.run();
     EXPECT_EQ(world.player.name, "Ada") << "leaving the menu";
 
-    open_players_menu(OnlineTab::guildtab);
+    open_players_menu(OnlineTab::guild);
     start_guild_name_edit(world);
     game.tap_key(Key::escape);
-    EXPECT_EQ(world.player.idguildname, "Oaks");
+    EXPECT_EQ(world.player.guild_name, "Oaks");
 
     start_name_edit(world);
     game.close_for(1);
@@ -107,25 +107,25 @@ TEST_F(TextEntryTest, AnEditLeftUnfinishedGivesTheOldNamesBack) {
 }
 
 TEST_F(TextEntryTest, AnEmptyGuildNameIsNone) {
-    world.entry.keyboardcheck2 = false;
+    world.entry.guild_name_done = false;
     world.typed.set("Elms");
     game.run();
-    EXPECT_EQ(world.player.idguildname, "Elms");
+    EXPECT_EQ(world.player.guild_name, "Elms");
     world.typed.clear();
     game.run();
-    EXPECT_EQ(world.player.idguildname, "None");
+    EXPECT_EQ(world.player.guild_name, "None");
 }
 
 TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
-    world.player.idguild = PlayerId{4321};
-    world.menus.lastprivatemessage = PlayerId{987};
+    world.player.guild = PlayerId{4321};
+    world.menus.private_recipient = PlayerId{987};
     struct Case {
         OnlineTab tab;
         std::string destination, channel, reader;
     };
     const std::string me = number_text(to_number(game.player()));
-    for (const Case& c : {Case{OnlineTab::globaltab, me, "1", "0"}, Case{OnlineTab::privatetab, "987", "2", me},
-                          Case{OnlineTab::guildtab, "4321", "3", "4321"}}) {
+    for (const Case& c : {Case{OnlineTab::global_chat, me, "1", "0"}, Case{OnlineTab::private_chat, "987", "2", me},
+                          Case{OnlineTab::guild, "4321", "3", "4321"}}) {
         open_players_menu(c.tab);
         const RequestId awaited = game.game().obj_highscore->get_highscores;
         enter("a & b = c + 100%");
@@ -145,7 +145,7 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
     EXPECT_EQ(posted("addmessage.php"), messages) << "a blank is not sent";
     EXPECT_EQ(posted("update.php"), pushes + 1);
 
-    world.menus.menuplanet = Overlay::nooverlay;
+    world.menus.overlay = Overlay::none;
     game.run();
     enter("hello");
     EXPECT_EQ(posted("addmessage.php"), messages) << "outside the players' menu Enter only empties the line";

@@ -18,7 +18,8 @@ class TwoGames : public testing::Test {
 protected:
     void SetUp() override {
         sector_clock.follow(a.clock);
-        for (TestGame* game : {&a, &b}) ASSERT_TRUE(game->run_until([&] { return game->world().sector.phpload; }, 600));
+        for (TestGame* game : {&a, &b})
+            ASSERT_TRUE(game->run_until([&] { return game->world().sector.sector_loaded; }, 600));
         a.run(600);  // Until each has counted its scores once.
         b.run(600);
         ASSERT_GT(a.world().scores.valid.ships, 0);
@@ -29,12 +30,12 @@ protected:
 
     /// Opens a tab of the players' menu, or changes to it, and waits for its list.
     static void open_tab(TestGame& game, OnlineTab tab) {
-        if (game.world().menus.menuplanet != Overlay::playersmenu) {
+        if (game.world().menus.overlay != Overlay::players_menu) {
             game.click(players_menu_button_place(room(game)));
         }
         constexpr std::array offsets{-160, -60, 60, 160};
         game.click({room(game).x / 2 + offsets[static_cast<int>(tab)], room(game).y - room(game).y / 37});
-        ASSERT_EQ(game.world().menus.menuplanet3, tab);
+        ASSERT_EQ(game.world().menus.tab, tab);
         wait_for_list(game);
     }
 
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(game.run_until(
             [&] {
                 const std::optional<Carrier>& carrier = game.game().obj_highscore;
-                return carrier && carrier->kind == CarrierKind::listcarrier && carrier->is_ready();
+                return carrier && carrier->kind == CarrierKind::list && carrier->is_ready();
             },
             10));
         game.run();
@@ -76,10 +77,10 @@ protected:
     /// Runs both until each has swept the row again.
     void sweep_both(Row row) {
         for (TestGame* game : {&a, &b}) {
-            if (game->world().menus.menuplanet == Overlay::playersmenu) {
+            if (game->world().menus.overlay == Overlay::players_menu) {
                 game->click(players_menu_button_place(room(*game)));  // The sweep waits while it is open.
             }
-            const auto passed = [&] { return game->world().sector.buildaffect2 == row + 1; };
+            const auto passed = [&] { return game->world().sector.sweep_row == row + 1; };
             ASSERT_TRUE(game->run_until([&] { return !passed(); }, 10));
             ASSERT_TRUE(game->run_until(passed, 600));
         }
@@ -108,20 +109,20 @@ TEST_F(TwoGames, OneConquersAPlanetAndTheOtherSeesTheNewOwner) {
 }
 
 TEST_F(TwoGames, APrivateMessageArrivesReadable) {
-    open_tab(b, OnlineTab::globaltab);
+    open_tab(b, OnlineTab::global_chat);
     send(b, "hello");
-    open_tab(a, OnlineTab::globaltab);
+    open_tab(a, OnlineTab::global_chat);
     ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
 
     // The reply icon of the first message.
-    const double line = 50 + 90 - a.world().menus.roll * 10;
+    const double line = 50 + 90 - a.world().menus.scroll * 10;
     a.click({30, line - 15});
-    EXPECT_EQ(a.world().menus.lastprivatemessage, b.player());
-    ASSERT_EQ(a.world().menus.menuplanet3, OnlineTab::privatetab);
+    EXPECT_EQ(a.world().menus.private_recipient, b.player());
+    ASSERT_EQ(a.world().menus.tab, OnlineTab::private_chat);
     wait_for_list(a);
     send(a, "Salut & à bientôt - x|y, Ærø!");
 
-    open_tab(b, OnlineTab::privatetab);
+    open_tab(b, OnlineTab::private_chat);
     ASSERT_EQ(b.game().obj_highscore->messages.size(), 1u);
     const ChatRecord& message = b.game().obj_highscore->messages[0];
     EXPECT_EQ(message.str, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
@@ -130,33 +131,33 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
 }
 
 TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
-    open_tab(a, OnlineTab::guildtab);
+    open_tab(a, OnlineTab::guild);
     touch_band(a, room(a).y / 2.7 + 10);  // "CHANGE GUILD NAME"
     ASSERT_TRUE(a.world().dialog.is_open());
     a.type("Stars & Co");
     a.tap_key(Key::enter);
-    EXPECT_EQ(a.world().player.idguildname, "Stars & Co");
-    a.world().requests.send_invitguild(a.world().player.idguildname, a.world().player.idguild, b.player());
+    EXPECT_EQ(a.world().player.guild_name, "Stars & Co");
+    a.world().requests.send_invitguild(a.world().player.guild_name, a.world().player.guild, b.player());
 
-    open_tab(b, OnlineTab::scorestab);
-    EXPECT_EQ(b.world().player.idguildinvitname, "Stars & Co");
-    EXPECT_EQ(b.world().player.idguildinvit, a.player());
-    open_tab(b, OnlineTab::guildtab);
+    open_tab(b, OnlineTab::scores);
+    EXPECT_EQ(b.world().player.invited_by_name, "Stars & Co");
+    EXPECT_EQ(b.world().player.invited_by, a.player());
+    open_tab(b, OnlineTab::guild);
     EXPECT_TRUE(b.shows_text("Guild invitation received = Stars & Co"));
     touch_band(b, room(b).y / 2.4 + 10);
     EXPECT_FALSE(b.world().dialog.is_open()) << "the send bar nearby stays shut";
-    EXPECT_EQ(b.world().player.idguild, a.player());
+    EXPECT_EQ(b.world().player.guild, a.player());
     b.run(2);
     EXPECT_TRUE(b.shows_text("GUILD NAME = Stars & Co"));
     send(b, "for the guild");
 
-    open_tab(a, OnlineTab::guildtab);
+    open_tab(a, OnlineTab::guild);
     ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
     EXPECT_EQ(a.game().obj_highscore->messages[0].str, "for the guild");
     touch_band(a, room(a).y / 3.4);  // The toggle, once for one press.
-    EXPECT_EQ(a.world().menus.guildchannel, GuildPanel::memberlistpanel);
+    EXPECT_EQ(a.world().menus.guild_panel, GuildPanel::members);
     wait_for_list(a);
-    EXPECT_EQ(a.world().menus.guildchannel, GuildPanel::memberlistpanel);
+    EXPECT_EQ(a.world().menus.guild_panel, GuildPanel::members);
     EXPECT_EQ(member_names(a), (std::vector<std::string>{a.world().player.name, b.world().player.name}));
 
     // B's ships land on A's planet.
@@ -177,8 +178,8 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     EXPECT_EQ(landing.ships(ShipType::horus), 15);
 
     a.world().requests.send_banishguild(b.player());
-    open_tab(b, OnlineTab::scorestab);  // B tells the sector of his guild again, which it no longer takes.
-    open_tab(a, OnlineTab::guildtab);
+    open_tab(b, OnlineTab::scores);  // B tells the sector of his guild again, which it no longer takes.
+    open_tab(a, OnlineTab::guild);
     EXPECT_EQ(member_names(a), (std::vector<std::string>{a.world().player.name}));
 }
 

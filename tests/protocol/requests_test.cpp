@@ -29,8 +29,8 @@ struct RecordingHttp final : Http {
 
 struct RequestsTest : testing::Test {
     void post_one_of_each() {
-        requests.send_message("a&b=c+d%", PlayerId{8}, 2081300000.7, PlayerId{7}, "", "Zoé", ChatChannel::privatechat);
-        requests.get_chat(PlayerId{7}, ChatChannel::guildchat);
+        requests.send_message("a&b=c+d%", PlayerId{8}, 2081300000.7, PlayerId{7}, "", "Zoé", ChatChannel::private_);
+        requests.get_chat(PlayerId{7}, ChatChannel::guild);
         requests.destroy_message(2081300000, PlayerId{7});
         requests.send_score("???a", 0, PlayerId{7});
         requests.update_score({"Ann", 12.5, PlayerId{7}, 1, 2, 3, 4.25, "Red Suns", PlayerId{9}, 5});
@@ -95,7 +95,7 @@ TEST_F(RequestsTest, NoSeparatorAndNoUnsoundNumberLeaves) {
                                  .ress = std::numeric_limits<double>::infinity(),
                                  .ships = {1e300},
                                  .idname = "-|$",
-                                 .idguildname = "-|$"});
+                                 .guild_name = "-|$"});
     const std::string& body = http.posted.at(0);
     EXPECT_THAT(body, HasSubstr("&alarmatk=0&flotteatk=0%240%240%240%240%240%240%240&"));
     EXPECT_THAT(body, HasSubstr("&ress=0&typea=1000000000000000&"));

@@ -50,7 +50,7 @@ struct Client {
 struct SectorTest : testing::Test {
     std::string planet(Row row) { return client.answer(requests.get_planet(row)); }
 
-    std::string scores(PlayerId asking, int lines, ScoreSort sort = ScoreSort::sortscore) {
+    std::string scores(PlayerId asking, int lines, ScoreSort sort = ScoreSort::score) {
         return client.answer(requests.get_scores(sort, asking, lines));
     }
 
@@ -82,9 +82,9 @@ struct SectorTest : testing::Test {
 TEST_F(SectorTest, NeverAnswersTheEmptyText) {
     requests.get_planet(0);
     requests.get_planet(499);
-    requests.get_scores(ScoreSort::sortdef, ann, 10);
+    requests.get_scores(ScoreSort::defence, ann, 10);
     requests.get_listguild(ann);
-    for (const ChatChannel channel : {globalchat, privatechat, guildchat}) requests.get_chat(noplayer, channel);
+    for (const ChatChannel channel : {global, private_, guild}) requests.get_chat(noplayer, channel);
     EXPECT_EQ(client.answers(), std::vector<std::string>(7, "none"));
 
     requests.send_ship({1}, 5);
@@ -100,7 +100,7 @@ TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
     PlanetRecord last = full_planet_record();
     last.id = 499;
     last.idname = "007";
-    last.idguildname = "";
+    last.guild_name = "";
     last.date = 2e9;
     requests.scr_ecritureplanet(last);
     requests.scr_ecritureplanet({.id = 1, .ships = {1e15}});
@@ -120,13 +120,13 @@ TEST_F(SectorTest, AcceptsTheLongestTextsThatCanBeTyped) {
     requests.send_score("", 0, last);
     requests.update_score({.name = text, .score = 1e300, .id = last, .guildname = text, .guildid = last});
     requests.send_invitguild(text, last, last);
-    requests.send_message(text + "cut", last, 1e300, last, text, text, guildchat);
-    requests.scr_ecritureplanet({.id = 1, .flotteatk = {1e-300, 1e-300}, .idname = text, .idguildname = text});
+    requests.send_message(text + "cut", last, 1e300, last, text, text, guild);
+    requests.scr_ecritureplanet({.id = 1, .flotteatk = {1e-300, 1e-300}, .idname = text, .guild_name = text});
     EXPECT_EQ(client.answers(), std::vector<std::string>(5, "ok"));
 
     const ScoreRecord expected{"1.", text, 1e15, 0, 0, 0, 0, text, last, Invitation{text, last}};
     EXPECT_THAT(read_score_records(scores(last, 10)), ElementsAre(expected));
-    EXPECT_THAT(chat(last, guildchat), ElementsAre(text));
+    EXPECT_THAT(chat(last, guild), ElementsAre(text));
 }
 
 TEST_F(SectorTest, AStartOfTheGameKeepsAKnownPlayersScores) {
@@ -141,11 +141,11 @@ TEST_F(SectorTest, EachListHasItsOwnOrderAndEndsWithTheAskingPlayer) {
     requests.update_score({"A", 3, ann, 1, 2, 1, 0});
     requests.update_score({"B", 2, bob, 3, 1, 2, 0});
     requests.update_score({"C", 1, cat, 2, 3, 3, 0});
-    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::sortscore)), ElementsAre("1.A", "3.C"));
-    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::sortress)), ElementsAre("1.B", "2.C"));
-    EXPECT_THAT(ranking(scores(ann, 2, ScoreSort::sortship)), ElementsAre("1.C", "2.A"));
-    EXPECT_THAT(ranking(scores(ann, 2, ScoreSort::sortscience)), ElementsAre("1.C", "2.B", "3.A"));
-    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::sortdef)), ElementsAre("1.A", "3.C"));
+    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::score)), ElementsAre("1.A", "3.C"));
+    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::resources)), ElementsAre("1.B", "2.C"));
+    EXPECT_THAT(ranking(scores(ann, 2, ScoreSort::ships)), ElementsAre("1.C", "2.A"));
+    EXPECT_THAT(ranking(scores(ann, 2, ScoreSort::research)), ElementsAre("1.C", "2.B", "3.A"));
+    EXPECT_THAT(ranking(scores(cat, 1, ScoreSort::defence)), ElementsAre("1.A", "3.C"));
     EXPECT_THAT(ranking(scores(PlayerId{99}, 1)), ElementsAre("1.A"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
     requests.update_score({.name = "Ann", .score = 1, .id = ann, .guildname = "Red", .guildid = ann});
     requests.update_score(bob_in_red);
     requests.update_score(bob_in_red);
-    say("let me in", bob, ann, guildchat);
+    say("let me in", bob, ann, guild);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
 
     requests.send_invitguild("Red", ann, bob);
@@ -179,38 +179,38 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
     requests.update_score(bob_in_red);
     requests.send_invitguild("Blue", cat, bob);
     requests.update_score(bob_in_red);
-    say("hello", bob, ann, guildchat);
+    say("hello", bob, ann, guild);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann", "2.Bob"));
-    EXPECT_THAT(chat(bob, guildchat), ElementsAre("hello"));
+    EXPECT_THAT(chat(bob, guild), ElementsAre("hello"));
 
     requests.send_invitguild("Red", ann, bob);
     requests.send_banishguild(bob);
     requests.update_score(bob_in_red);
-    say("still here", bob, ann, guildchat);
+    say("still here", bob, ann, guild);
     EXPECT_EQ(client.answer(requests.get_listguild(bob)), "1.-Qm9i-0-0-0-0-0-0-8-0$0-0|");
-    EXPECT_THAT(chat(bob, guildchat), IsEmpty());
-    EXPECT_THAT(chat(ann, guildchat), ElementsAre("hello"));
+    EXPECT_THAT(chat(bob, guild), IsEmpty());
+    EXPECT_THAT(chat(ann, guild), ElementsAre("hello"));
 }
 
 TEST_F(SectorTest, TheChatListsTheThirtyThatArrivedLast) {
-    for (int count = 1; count <= 35; ++count) say(std::to_string(count), ann, ann, globalchat, 100 - count);
-    const std::string answer = client.answer(requests.get_chat(bob, globalchat));
+    for (int count = 1; count <= 35; ++count) say(std::to_string(count), ann, ann, global, 100 - count);
+    const std::string answer = client.answer(requests.get_chat(bob, global));
     EXPECT_THAT(answer, testing::StartsWith("1.-65-35-7-65-7--Name-1|2.-"));
     EXPECT_THAT(answer, testing::EndsWith("|30.-94-6-7-94-7--Name-1|"));
 }
 
 TEST_F(SectorTest, PrivateMessagesStayBetweenTwoAndAloneCanBeDeleted) {
-    say("public", ann, ann, globalchat, 100);
-    say("é & a-b|c", ann, bob, privatechat, 100);
-    say("reply", bob, ann, privatechat, 100);
-    say("note", ann, ann, privatechat, 101);
-    EXPECT_THAT(chat(ann, privatechat), ElementsAre("note", "reply", "é & a−b¦c"));
-    EXPECT_THAT(chat(bob, privatechat), ElementsAre("reply", "é & a−b¦c"));
-    EXPECT_THAT(chat(cat, privatechat), IsEmpty());
+    say("public", ann, ann, global, 100);
+    say("é & a-b|c", ann, bob, private_, 100);
+    say("reply", bob, ann, private_, 100);
+    say("note", ann, ann, private_, 101);
+    EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply", "é & a−b¦c"));
+    EXPECT_THAT(chat(bob, private_), ElementsAre("reply", "é & a−b¦c"));
+    EXPECT_THAT(chat(cat, private_), IsEmpty());
 
     requests.destroy_message(100, ann);
-    EXPECT_THAT(chat(ann, privatechat), ElementsAre("note", "reply"));
-    EXPECT_THAT(chat(cat, globalchat), ElementsAre("public"));
+    EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply"));
+    EXPECT_THAT(chat(cat, global), ElementsAre("public"));
 }
 
 TEST_F(SectorTest, BadInputIsRefusedAndChangesNothing) {

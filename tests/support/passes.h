@@ -11,7 +11,7 @@ inline constexpr double seconds_per_pass = double{row_count} / frames_per_second
 
 /// Runs the economy step that passes this row.
 inline void pass(TestGame& game, Row row) {
-    game.world().economy.buildaffect = row == home_row ? last_row : row - 1;
+    game.world().economy.pass_row = row == home_row ? last_row : row - 1;
     scr_stepcomplete(game.world(), game.units());
 }
 

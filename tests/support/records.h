@@ -20,8 +20,8 @@ inline PlanetRecord full_planet_record() {
             .idnow = PlayerId{7},
             .idname = "Ann",
             .gauges = {10, 20, 30, 40},
-            .idguildname = "Red",
-            .idguild = PlayerId{9}};
+            .guild_name = "Red",
+            .guild = PlayerId{9}};
 }
 
 }  // namespace suns

@@ -45,10 +45,10 @@ void TestGame::close_window_for(double seconds) {
 
 void TestGame::look_at(Row row) {
     View& view = world().view;
-    view.echelle = ViewLevel::planetview;
-    view.modesun = false;
-    view.planetnowid = row;
-    view.systemstellairenow = planet(row).systemstellaire();
+    view.level = ViewLevel::planet;
+    view.shows_star = false;
+    view.planet_on_view = row;
+    view.system_on_view = planet(row).systemstellaire();
     run(2);
 }
 

@@ -26,9 +26,9 @@ public:
     Game& game() { return *game_; }
     World& world() { return game_->world; }
     Units& units() { return game_->units; }
-    Planet planet(Row row) { return world().planetary[row]; }
+    Planet planet(Row row) { return world().grid[row]; }
     Planet home() { return planet(home_row); }
-    PlayerId player() { return world().player.idfixe; }
+    PlayerId player() { return world().player.id; }
 
     /// Each frame turns the clock by a sixtieth of a second.
     void run(int frames = 1);

@@ -63,14 +63,12 @@ void travel_to(TestGame& game, Row row) {
     const Planet planet = game.planet(row);
     const int system = planet.systemstellaire();
     for (int taps = 0; taps < most_taps; ++taps) {
-        if (view.shows(row) && !view.modesun) return;
-        const bool in_system = view.systemstellairenow == system;
-        switch (view.echelle) {
-            case ViewLevel::planetview: tap(game, back_button_place(game)); break;
-            case ViewLevel::systemview:
-                tap(game, in_system ? place_to_tap(game, planet) : back_button_place(game));
-                break;
-            case ViewLevel::galaxyview: tap(game, constellation(system, view.portrait)); break;
+        if (view.shows(row) && !view.shows_star) return;
+        const bool in_system = view.system_on_view == system;
+        switch (view.level) {
+            case ViewLevel::planet: tap(game, back_button_place(game)); break;
+            case ViewLevel::system: tap(game, in_system ? place_to_tap(game, planet) : back_button_place(game)); break;
+            case ViewLevel::galaxy: tap(game, constellation(system, view.portrait)); break;
         }
     }
     throw std::runtime_error("the taps never led to " + planet.planetname());

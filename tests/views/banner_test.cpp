@@ -30,8 +30,8 @@ protected:
 
     /// Starts afresh with this one notification.
     void show(Notification news) {
-        world.obj_info.queue = {std::move(news)};
-        world.obj_info.display.cancel();
+        world.notifications.queue = {std::move(news)};
+        world.notifications.display.cancel();
         game.run();
     }
 
@@ -51,9 +51,9 @@ protected:
 };
 
 TEST_F(Banner, ShowsTenNotificationsTenSecondsEachAndDropsTheRest) {
-    Notifications& banner = world.obj_info;
-    banner.scr_addinfo("", infoattacked, 3);  // Never shown, and it takes no slot.
-    for (int news = 1; news <= 11; ++news) banner.scr_addinfo("P" + std::to_string(news), infoattacked, news);
+    Notifications& banner = world.notifications;
+    banner.scr_addinfo("", attacked, 3);  // Never shown, and it takes no slot.
+    for (int news = 1; news <= 11; ++news) banner.scr_addinfo("P" + std::to_string(news), attacked, news);
 
     std::vector<std::pair<std::string, int>> runs;  // What showed, and for how many frames in a row.
     for (int frame = 0; frame < 97 + 10 * 600 + 50; ++frame) {
@@ -78,15 +78,15 @@ TEST_F(Banner, EachKindHasItsOwnWords) {
         InfoKind kind;
         std::string value, text;
     } cases[] = {
-        {infogathered, "0", "During your absence you brought back 0 resources on your home planet"},
-        {infobuilt, "12", "During your absence you built 12 ships on your home planet"},
-        {infolost, "83", "During your absence you lost 83 ships on your home planet"},
-        {infoattacked, "Aleph", "Aleph is under attack !"},
-        {infoconquered, "Aleph", "Aleph has been conquered "},
-        {infocolonized, "Aleph", "You colonized Aleph"},
-        {infoarrived, "Aleph", "Your ships have arrived on Aleph"},
-        {infoterraforming, "Aleph", "Terraformation of Aleph in progress"},
-        {infoplayersmenu, " ", "if you stay too long in the players' menu, then multiplayer actions will not load"},
+        {gathered, "0", "During your absence you brought back 0 resources on your home planet"},
+        {built, "12", "During your absence you built 12 ships on your home planet"},
+        {lost, "83", "During your absence you lost 83 ships on your home planet"},
+        {attacked, "Aleph", "Aleph is under attack !"},
+        {conquered, "Aleph", "Aleph has been conquered "},
+        {colonised, "Aleph", "You colonized Aleph"},
+        {arrived, "Aleph", "Your ships have arrived on Aleph"},
+        {terraformed, "Aleph", "Terraformation of Aleph in progress"},
+        {players_menu_closed, " ", "if you stay too long in the players' menu, then multiplayer actions will not load"},
     };
     for (const auto& [kind, value, text] : cases) {
         show({value, kind, home_row});
@@ -98,7 +98,7 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
     wake();
     const Planet colony = game.planet(colony_row);
     colony.set_colors(Color{200, 10, 10}, Color{20, 0, 90});
-    show({"Aleph", infoattacked, colony_row});
+    show({"Aleph", attacked, colony_row});
     game.run(80);
 
     const std::vector<marks::Picture> buttons = banner_buttons();
@@ -113,17 +113,17 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
 
 TEST_F(Banner, ItsButtonOpensThePlanetUnlessAMenuIsOpen) {
     wake();
-    world.view.echelle = ViewLevel::galaxyview;
-    for (const Overlay overlay : {Overlay::settingsscreen, Overlay::nooverlay}) {
-        world.menus.menuplanet = overlay;
-        show({"Aleph", infoattacked, colony_row});
+    world.view.level = ViewLevel::galaxy;
+    for (const Overlay overlay : {Overlay::settings, Overlay::none}) {
+        world.menus.overlay = overlay;
+        show({"Aleph", attacked, colony_row});
         game.press(button());  // The band has hardly begun to slide in.
-        EXPECT_EQ(world.view.echelle == ViewLevel::planetview, overlay == Overlay::nooverlay);
+        EXPECT_EQ(world.view.level == ViewLevel::planet, overlay == Overlay::none);
         game.release();
     }
-    EXPECT_EQ(world.view.planetnowid, colony_row);
-    EXPECT_EQ(world.view.systemstellairenow, game.planet(colony_row).systemstellaire());
-    EXPECT_EQ(world.obj_info.queue.size(), 1u);
+    EXPECT_EQ(world.view.planet_on_view, colony_row);
+    EXPECT_EQ(world.view.system_on_view, game.planet(colony_row).systemstellaire());
+    EXPECT_EQ(world.notifications.queue.size(), 1u);
 }
 
 TEST_F(Banner, ItsLinesKeepClearOfTheButtonInEitherOrientation) {
@@ -131,7 +131,7 @@ TEST_F(Banner, ItsLinesKeepClearOfTheButtonInEitherOrientation) {
     for (const Vec2 window : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
         game.window.pixels = window;
         game.run();
-        show({"a name long enough to fill the band, and then to go on for another line or two", infoattacked, 0});
+        show({"a name long enough to fill the band, and then to go on for another line or two", attacked, 0});
         game.run(100);
         int lines_checked = 0;
         for (const Mark& mark : game.game().canvas.marks()) {

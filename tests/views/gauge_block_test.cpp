@@ -39,7 +39,7 @@ TEST(GaugeSliders, AnEarlierGaugeSqueezesTheLaterOnes) {
         open_planet_menu(game);
         if (drag) hold_at(game, {gauge_column + drag->x, drag->y});
         EXPECT_EQ(gauges_of(game.home()), shown) << stored[0] << " " << stored[1] << " " << stored[2];
-        EXPECT_EQ(game.world().menus.totalstats, free);
+        EXPECT_EQ(game.world().menus.free_share, free);
     }
 }
 
@@ -164,8 +164,8 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
         for (const bool portrait : {false, true}) {
             for (const Owner owner : {Owner::home, Owner::colony, Owner::faction, Owner::other_player}) {
                 TestGame game;
-                game.world().settings.moderatio = mode;
-                game.world().sector.phpload = true;
+                game.world().settings.screen_mode_number = mode;
+                game.world().sector.sector_loaded = true;
                 if (portrait) game.window.pixels = {1080, 1920};
                 game.run(2);
                 if (owner == Owner::colony) look_at_planet_of(game, game.player());
@@ -249,8 +249,8 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                     }
                     game.release();
                     game.run();
-                    game.world().menus.clickinvit = 0;
-                    game.world().menus.clickquit = 0;
+                    game.world().menus.guild_clicks = 0;
+                    game.world().menus.leave_clicks = 0;
                 }
             }
         }
@@ -259,14 +259,14 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
 
 TEST(GaugeFlashes, AFlashWaitsForTheMenuAndShowsForItsFullCount) {
     TestGame game;
-    game.world().menus.flash(StatKind::statship) = {colors::green, 100};
+    game.world().menus.flash(StatKind::ships) = {colors::green, 100};
     game.run(50);
     game.click(planet_menu_button_place(landscape_room));
     game.run(80);
-    EXPECT_EQ(game.world().menus.flash(StatKind::statship).alarmjaugevar, 18);
+    EXPECT_EQ(game.world().menus.flash(StatKind::ships).frames_left, 18);
     EXPECT_EQ(frames_of(game, spr_stats, 1).at(0).look.tint, colors::green);
     game.run(19);
-    EXPECT_EQ(game.world().menus.flash(StatKind::statship).jaugevar, colors::white);
+    EXPECT_EQ(game.world().menus.flash(StatKind::ships).color, colors::white);
     EXPECT_EQ(frames_of(game, spr_stats, 1).at(0).look.tint, colors::black);
 }
 

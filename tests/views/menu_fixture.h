@@ -17,7 +17,7 @@ inline constexpr double text_column = panel_left + 30;
 inline void open_planet_menu(TestGame& game) {
     game.click(planet_menu_button_place(game.world().camera.room));
     game.run(60);
-    game.world().menus.xxmenulerp = 0;
+    game.world().menus.slide = 0;
     game.run();
 }
 

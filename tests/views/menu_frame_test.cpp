@@ -20,16 +20,20 @@ TEST(MenuFrame, CornerButtonsOpenAndCloseTheirOverlays) {
     const struct {
         Vec2 at;
         Overlay to;
-    } presses[] = {{gear, Overlay::settingsscreen},        {gear, Overlay::nooverlay},
-                   {players_button, Overlay::playersmenu}, {gear, Overlay::settingsscreen},
-                   {menu_button, Overlay::planetmenu},     {gear, Overlay::planetmenu},
-                   {menu_button, Overlay::nooverlay},      {players_button, Overlay::playersmenu},
-                   {players_button, Overlay::nooverlay}};
+    } presses[] = {{gear, Overlay::settings},
+                   {gear, Overlay::none},
+                   {players_button, Overlay::players_menu},
+                   {gear, Overlay::settings},
+                   {menu_button, Overlay::planet_menu},
+                   {gear, Overlay::planet_menu},
+                   {menu_button, Overlay::none},
+                   {players_button, Overlay::players_menu},
+                   {players_button, Overlay::none}};
     for (const auto& [at, to] : presses) {
         const RequestId awaited = game.game().obj_highscore->get_highscores;
         game.click(at);
-        EXPECT_EQ(menus.menuplanet, to) << at.x << ", " << at.y;
-        EXPECT_EQ(game.game().obj_highscore->get_highscores != awaited, at != gear || to != Overlay::planetmenu)
+        EXPECT_EQ(menus.overlay, to) << at.x << ", " << at.y;
+        EXPECT_EQ(game.game().obj_highscore->get_highscores != awaited, at != gear || to != Overlay::planet_menu)
             << "every change into or out of the players' menu asks for another list";
     }
 }
@@ -38,26 +42,26 @@ TEST(MenuFrame, ThePanelSlidesInFromTheRight) {
     TestGame game;
     game.click(menu_button);
     const Menus& menus = game.world().menus;
-    EXPECT_EQ(menus.xxmenu, 0);
+    EXPECT_EQ(menus.slide_target, 0);
     game.run(57);  // With the press and the release, 59 frames of easing.
-    EXPECT_LT(menus.xxmenulerp, 1);
-    EXPECT_GT(menus.xxmenulerp, 0.9);
+    EXPECT_LT(menus.slide, 1);
+    EXPECT_GT(menus.slide, 0.9);
 }
 
 TEST(MenuFrame, AZoomedOrRepaintedViewClosesTheOverlayAndDrawsNone) {
     TestGame game;
     game.click(gear);
     game.world().zoom.zoom = 1.5;
-    game.world().zoom.zoomlerp = 1.5;
+    game.world().zoom.zoom_target = 1.5;
     game.run();
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::none);
     EXPECT_TRUE(game.pictures_of(spr_engrenage).empty());
 
     game.world().zoom = {};
     game.click(menu_button);
-    game.world().scenery.surf.reset();  // As a view does when it changes the scene, before the overlay's turn.
+    game.world().scenery.backdrop.reset();  // As a view does when it changes the scene, before the overlay's turn.
     scr_menuplanet(game.world(), game.units(), game.game().canvas);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::none);
 }
 
 TEST(MenuFrame, APendingGalaxyHidesTheOverlayButKeepsIt) {
@@ -66,7 +70,7 @@ TEST(MenuFrame, APendingGalaxyHidesTheOverlayButKeepsIt) {
     game.world().timers.generator.set(5);
     game.run();
     EXPECT_TRUE(game.pictures_of(spr_engrenage).empty());
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::settingsscreen);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::settings);
 }
 
 TEST(MenuFrame, CornerButtonsAreAbsentOverAFieldOfRocksAndTheStar) {
@@ -74,19 +78,19 @@ TEST(MenuFrame, CornerButtonsAreAbsentOverAFieldOfRocksAndTheStar) {
     game.home().integrity() = 0;
     game.click(menu_button);
     game.click(players_button);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::none);
     EXPECT_EQ(game.pictures_of(spr_highscore).size(), 0u);
     game.click(gear);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::settingsscreen) << "the gear works everywhere";
+    EXPECT_EQ(game.world().menus.overlay, Overlay::settings) << "the gear works everywhere";
 }
 
 TEST(MenuFrame, AnUnownedPlanetShowsItsStatistics) {
     TestGame game;
-    game.world().menus.statschoosemenu = PlanetPage::researchpage;
+    game.world().menus.page = PlanetPage::research;
     const Row unowned = 25;
     game.planet(unowned).set_idnow(noplayer);
     game.look_at(unowned);
-    EXPECT_EQ(game.world().menus.statschoosemenu, PlanetPage::statisticspage);
+    EXPECT_EQ(game.world().menus.page, PlanetPage::statistics);
 }
 
 TEST(MenuFrame, OnlyTheNearerOfTheZoomAndPlanetMenuButtonsActs) {
@@ -97,13 +101,13 @@ TEST(MenuFrame, OnlyTheNearerOfTheZoomAndPlanetMenuButtonsActs) {
     const Vec2 nearer_zoom = between - (menu_button - zoom) * 0.05;
 
     game.click(nearer_menu);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::planetmenu);
-    EXPECT_EQ(game.world().zoom.zoomlerp, 1);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::planet_menu);
+    EXPECT_EQ(game.world().zoom.zoom_target, 1);
     game.click(menu_button);
 
     game.click(nearer_zoom);
-    EXPECT_EQ(game.world().menus.menuplanet, Overlay::nooverlay);
-    EXPECT_EQ(game.world().zoom.zoomlerp, 1.5);
+    EXPECT_EQ(game.world().menus.overlay, Overlay::none);
+    EXPECT_EQ(game.world().zoom.zoom_target, 1.5);
 }
 
 }  // namespace

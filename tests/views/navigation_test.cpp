@@ -39,8 +39,8 @@ void go(TestGame& game, Vec2 at) {
 
 /// Where the planet in an orbit slot of the landscape system view stands now.
 Vec2 orbit_place(TestGame& game, int slot) {
-    const Row row = game.world().orbits.xxorbitdist.at(slot);
-    return room_centre + polar(game.planet(row).stardistance() / 750'000, game.world().orbits.randomangleorbit[slot]);
+    const Row row = game.world().orbits.slot_rows.at(slot);
+    return room_centre + polar(game.planet(row).stardistance() / 750'000, game.world().orbits.slot_angles[slot]);
 }
 
 TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar) {
@@ -49,37 +49,37 @@ TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar)
     ASSERT_TRUE(world.view.shows(home_row));
 
     go(game, back_button);
-    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
-    EXPECT_THAT(world.orbits.xxorbitdist, ElementsAre(0, 1, 2, 3, 4, 5, 6));
-    const Vec2 home_on_its_orbit = room_centre + polar(200, world.orbits.randomangleorbit[0]);
+    EXPECT_EQ(world.view.level, ViewLevel::system);
+    EXPECT_THAT(world.orbits.slot_rows, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    const Vec2 home_on_its_orbit = room_centre + polar(200, world.orbits.slot_angles[0]);
     EXPECT_EQ(discs_of(game.game().canvas, {83, 41, 0}, 6).size(), 1u) << "150 million km from its star, size 6000";
     EXPECT_LT(distance(discs_of(game.game().canvas, {83, 41, 0}, 6).at(0), home_on_its_orbit), 1);
 
     go(game, back_button);
-    EXPECT_EQ(world.view.echelle, ViewLevel::galaxyview);
+    EXPECT_EQ(world.view.level, ViewLevel::galaxy);
     EXPECT_THAT(discs_of(game.game().canvas, colors::red, 6), ElementsAre(Vec2{1516, 264}));
     EXPECT_EQ(discs_of(game.game().canvas, colors::white, 6).size(), 49u);
 
     go(game, {1704, 120});
-    EXPECT_EQ(world.view.systemstellairenow, 2);
-    EXPECT_THAT(world.orbits.xxorbitdist, ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18)) << "never its tenth";
+    EXPECT_EQ(world.view.system_on_view, 2);
+    EXPECT_THAT(world.orbits.slot_rows, ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18)) << "never its tenth";
 
     game.planet(12).stardistance() = 300 * 750'000;  // Away from the star and the back button.
     go(game, orbit_place(game, 2));
     EXPECT_TRUE(world.view.shows(12));
-    EXPECT_FALSE(world.view.modesun);
-    EXPECT_EQ(world.view.planetarycolor, game.planet(12).planetcolor());
+    EXPECT_FALSE(world.view.shows_star);
+    EXPECT_EQ(world.view.light_color, game.planet(12).planetcolor());
 
     go(game, back_button);
-    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
-    EXPECT_EQ(world.view.planetnowid, 2) << "the system's number";
+    EXPECT_EQ(world.view.level, ViewLevel::system);
+    EXPECT_EQ(world.view.planet_on_view, 2) << "the system's number";
 
     go(game, room_centre);
     EXPECT_TRUE(world.view.shows(2));
-    EXPECT_TRUE(world.view.modesun);
+    EXPECT_TRUE(world.view.shows_star);
     go(game, back_button);
-    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
-    EXPECT_FALSE(world.view.modesun);
+    EXPECT_EQ(world.view.level, ViewLevel::system);
+    EXPECT_FALSE(world.view.shows_star);
 }
 
 TEST(Navigation, EachSystemShowsItsFirstNineRows) {
@@ -94,13 +94,13 @@ TEST(Navigation, EachSystemShowsItsFirstNineRows) {
         std::vector<Row> rows(count);
         std::iota(rows.begin(), rows.end(), first);
         for (int twice = 0; twice < 2; ++twice) {
-            world.view.systemstellairenow = system;
+            world.view.system_on_view = system;
             scr_echelle1(world);
-            EXPECT_THAT(world.orbits.xxorbitdist, ElementsAreArray(rows)) << system;
+            EXPECT_THAT(world.orbits.slot_rows, ElementsAreArray(rows)) << system;
         }
     }
     EXPECT_TRUE(world.timers.input_guard.is_running());
-    EXPECT_FALSE(world.scenery.surf);
+    EXPECT_FALSE(world.scenery.backdrop);
 }
 
 TEST(Navigation, OfTwoSystemsUnderOneReleaseTheLaterIsEntered) {
@@ -112,7 +112,7 @@ TEST(Navigation, OfTwoSystemsUnderOneReleaseTheLaterIsEntered) {
 
     // In portrait, systems 47 and 49 lie 33.5 apart, at (256.6, 457.5) and (288.7, 448.0).
     go(game, {272.6, 452.7});
-    EXPECT_EQ(game.world().view.systemstellairenow, 49);
+    EXPECT_EQ(game.world().view.system_on_view, 49);
 }
 
 TEST(Navigation, APlanetPickedTogetherWithTheStarIsShownAsAPlanet) {
@@ -121,22 +121,22 @@ TEST(Navigation, APlanetPickedTogetherWithTheStarIsShownAsAPlanet) {
     go(game, back_button);
     go(game, room_centre);
     EXPECT_TRUE(game.world().view.shows(1));
-    EXPECT_FALSE(game.world().view.modesun);
+    EXPECT_FALSE(game.world().view.shows_star);
 }
 
 TEST(Navigation, BackButtonsWaitForTheOverlayButPlanetsAndStarsDoNot) {
     TestGame game;
     World& world = game.world();
     go(game, back_button);
-    world.menus.menuplanet = Overlay::settingsscreen;
+    world.menus.overlay = Overlay::settings;
     go(game, back_button);
-    EXPECT_EQ(world.view.echelle, ViewLevel::systemview);
+    EXPECT_EQ(world.view.level, ViewLevel::system);
 
     go(game, room_centre);
-    EXPECT_TRUE(world.view.modesun);
-    world.menus.menuplanet = Overlay::settingsscreen;  // The new backdrop has closed it.
+    EXPECT_TRUE(world.view.shows_star);
+    world.menus.overlay = Overlay::settings;  // The new backdrop has closed it.
     go(game, back_button);
-    EXPECT_TRUE(world.view.modesun);
+    EXPECT_TRUE(world.view.shows_star);
 }
 
 TEST(Navigation, OrbitsTightenAndPlanetsGrowInPortrait) {
@@ -145,7 +145,7 @@ TEST(Navigation, OrbitsTightenAndPlanetsGrowInPortrait) {
     game.run(2);
     const Vec2 centre{607.5 / 2, 540};
     go(game, {centre.x, 50});
-    const Vec2 home = centre + polar(200 / 1.5, game.world().orbits.randomangleorbit[0]);
+    const Vec2 home = centre + polar(200 / 1.5, game.world().orbits.slot_angles[0]);
     const std::vector<Vec2> shown = discs_of(game.game().canvas, {83, 41, 0}, 9);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_LT(distance(shown[0], home), 1);

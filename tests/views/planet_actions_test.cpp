@@ -18,7 +18,7 @@ void give_home_fleet(TestGame& game, const std::array<double, 7>& fleet) {
 
 /// A planet of another owner, with the sector loaded and the menu open over it.
 Planet open_menu_on(TestGame& game, PlayerId owner) {
-    game.world().sector.phpload = true;
+    game.world().sector.sector_loaded = true;
     const Planet planet = look_at_planet_of(game, owner);
     open_planet_menu(game);
     return planet;
@@ -50,7 +50,7 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_LT(target.alarmatk(), 500);
     EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
     EXPECT_EQ(target.flotteatk(ShipType::horus), 3) << "the faction attacks with the player's fleet";
-    EXPECT_FALSE(game.world().sector.phpload);
+    EXPECT_FALSE(game.world().sector.sector_loaded);
 
     game.click(action);
     EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u) << "closed until the sector is swept again";
@@ -60,7 +60,7 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
     const struct {
         double home_ships;
         PlayerId attacker;
-        bool phpload;
+        bool sector_loaded;
         double home_remoteness;
         double countdown;  ///< 0: no attack set.
     } cases[] = {{6, noplayer, true, 0, 250},
@@ -68,7 +68,7 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
                  {5, noplayer, true, 0, 0},
                  {6, other_player, true, 0, 0},
                  {6, noplayer, false, 0, 0}};
-    for (const auto& [home_ships, attacker, phpload, home_remoteness, countdown] : cases) {
+    for (const auto& [home_ships, attacker, sector_loaded, home_remoteness, countdown] : cases) {
         TestGame game;
         give_home_fleet(game, {home_ships, 0, 0, 0, 0, 0, 0});
         game.home().remoteness() = home_remoteness;
@@ -76,9 +76,9 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
         target.remoteness() = 250;
         target.set_idatk(attacker);
         target.alarmatk() = 9999;
-        game.world().sector.phpload = phpload;
+        game.world().sector.sector_loaded = sector_loaded;
         game.click(action);
-        EXPECT_EQ(target.alarmatk(), countdown == 0 ? 9999 : countdown) << home_ships << " " << phpload;
+        EXPECT_EQ(target.alarmatk(), countdown == 0 ? 9999 : countdown) << home_ships << " " << sector_loaded;
         EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), countdown == 0 ? 0u : 1u);
     }
 }
@@ -109,7 +109,7 @@ TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
                  {true, "guildkick.php", "Click 3 time to banish (2/3)"}};
     for (const auto& [is_member, file, label] : cases) {
         TestGame game;
-        game.world().player.idguildname = "Suns";
+        game.world().player.guild_name = "Suns";
         const Planet planet = look_at_planet_of(game, other_player);
         planet.set_idguild(is_member ? game.player() : other_player);
         open_planet_menu(game);
@@ -120,7 +120,7 @@ TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
         game.release();
         ASSERT_EQ(game.network.posted_to(file).size(), 1u) << "without waiting for the sector";
         EXPECT_EQ(game.network.posted_to(file).back().field("id"), "777");
-        EXPECT_EQ(game.world().menus.clickinvit, 0);
+        EXPECT_EQ(game.world().menus.guild_clicks, 0);
         if (!is_member) {
             const std::string invitation = "Suns$" + number_text(to_number(game.player()));
             EXPECT_EQ(game.network.posted_to(file).back().field("guildinvit"), invitation);
@@ -135,7 +135,7 @@ TEST(GuildButton, ClosingTheMenuForgetsTheCountAndOnlyPlayersPlanetsHaveIt) {
     game.click(guild_button);
     game.click(guild_button);
     game.click(planet_menu_button_place(landscape_room));
-    EXPECT_EQ(game.world().menus.clickinvit, 0);
+    EXPECT_EQ(game.world().menus.guild_clicks, 0);
 
     look_at_planet_of(game, xahor);
     open_planet_menu(game);
@@ -145,7 +145,7 @@ TEST(GuildButton, ClosingTheMenuForgetsTheCountAndOnlyPlayersPlanetsHaveIt) {
 // In the narrowest portrait rooms the guild button stands under Conquer, and their touch circles overlap.
 TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActsAndShowsItsLabel) {
     TestGame game;
-    game.world().settings.moderatio = 5;
+    game.world().settings.screen_mode_number = 5;
     game.window.pixels = {1080, 1920};
     game.run();
     give_home_fleet(game, {6, 0, 0, 0, 0, 0, 0});
@@ -160,14 +160,14 @@ TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActsAndShowsItsLabel) 
     EXPECT_TRUE(game.shows_text("Click 3 time to invit in alliance (0/3)"));
     EXPECT_FALSE(game.shows_text("Conquer"));
     game.release();
-    EXPECT_EQ(game.world().menus.clickinvit, 1);
+    EXPECT_EQ(game.world().menus.guild_clicks, 1);
     EXPECT_NE(target.idatk(), game.player());
 
     game.press(between + toward_conquer);
     EXPECT_TRUE(game.shows_text("Conquer"));
     EXPECT_FALSE(game.shows_text("Click 3 time to invit in alliance (1/3)"));
     game.release();
-    EXPECT_EQ(game.world().menus.clickinvit, 1);
+    EXPECT_EQ(game.world().menus.guild_clicks, 1);
     EXPECT_EQ(target.idatk(), game.player());
 }
 
@@ -241,7 +241,7 @@ TEST(Decolonize, IsHiddenUntilTheSectorHasLoadedAndNeverAtHome) {
     EXPECT_EQ(planet.idnow(), game.player());
     EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
 
-    game.world().sector.phpload = true;
+    game.world().sector.sector_loaded = true;
     game.look_at(home_row);
     game.run();
     EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());

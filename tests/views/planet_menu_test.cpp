@@ -20,20 +20,20 @@ TEST(PlanetMenu, PageIconsAnswerBelowWhereTheyAreDrawnOnceThePanelHasSettled) {
     const struct {
         PlayerId owner;
         PlanetPage page;
-    } cases[] = {{PlayerId{}, PlanetPage::researchpage}, {other_player, PlanetPage::hangarpage}};
+    } cases[] = {{PlayerId{}, PlanetPage::research}, {other_player, PlanetPage::hangar}};
     for (const auto& [owner, page] : cases) {
         TestGame game;
         if (owner != PlayerId{}) look_at_planet_of(game, owner);
         open_planet_menu(game);
         // 20 px from page 3's hit centre on the own planet; on another owner's, 35 px from it and 15 px from page 2's.
         game.click({icon_x, 169 - 15});
-        EXPECT_EQ(game.world().menus.statschoosemenu, page);
+        EXPECT_EQ(game.world().menus.page, page);
     }
 
     TestGame game;
     game.click(planet_menu_button_place(landscape_room));
     game.click({icon_x, 174});
-    EXPECT_EQ(game.world().menus.statschoosemenu, PlanetPage::statisticspage) << "while it slides in";
+    EXPECT_EQ(game.world().menus.page, PlanetPage::statistics) << "while it slides in";
 }
 
 TEST(PlanetMenu, AnUnownedPlanetOffersNoPageIcons) {
@@ -41,7 +41,7 @@ TEST(PlanetMenu, AnUnownedPlanetOffersNoPageIcons) {
     look_at_planet_of(game, noplayer);
     open_planet_menu(game);
     game.click({icon_x, 174});
-    EXPECT_EQ(game.world().menus.statschoosemenu, PlanetPage::statisticspage);
+    EXPECT_EQ(game.world().menus.page, PlanetPage::statistics);
     EXPECT_TRUE(game.pictures_of(spr_stats).empty());
     EXPECT_TRUE(game.shows_text("Colonial faction : ?"));
 }
@@ -90,21 +90,21 @@ TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
     std::ranges::copy(std::array{0.0, 0.0, 0.0, 25.0}, home.gauges().begin());
     fill(home.ships(), 0);
     home.ships(ShipType::horus) = 1200;
-    world.economy.buildaffect = 250;  // No pass of the home planet recounts it meanwhile.
+    world.economy.pass_row = 250;  // No pass of the home planet recounts it meanwhile.
 
     const struct {
         PlanetPage page;
         std::vector<std::string> lines;
     } pages[] = {
-        {PlanetPage::statisticspage,
+        {PlanetPage::statistics,
          {"Statistics's body", "Star's Distant : 149 600M/Km", "Colonial faction : Ada", "Name : Terra",
           "Velocity : 29.78 Km/s", "Diameter : 12 742 Km", "Temperature : -15 °C", "Magnetic fields : 0.25 G",
           "Surface Pressure : 101 325 M/s2", "Age : 4 G-Année", "Radiative power : 1 361", "Magnetosphere : 70 000",
           "Air oxygen : 21", "Air Carbon dioxide : 3"}},
-        {PlanetPage::resourcespage,
+        {PlanetPage::resources,
          {"Resources", "Raw material : 1 234 567", "Anti-matter : 4 321",
           "Start the anti-matter engine \r\n(doubled yields)"}},
-        {PlanetPage::hangarpage,
+        {PlanetPage::hangar,
          {"Ship hangar",           "Total ships : 1 200",    "Ships in flight : 7",    "I.Horus  (0 / 1 200)",
           "Speed : 17 m/s",        "fire power : 1 dmg/s",   "Hull strength : 300 N",  "Price : 50 000",
           "II.Eagle  (0 / 0)",     "Speed : 19 m/s",         "fire power : 2 dmg/s",   "Hull strength : 550 N",
@@ -115,13 +115,13 @@ TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
           "VI.Crusader  (0 / 0)",  "Speed : 4 m/s",          "fire power : 7 dmg/s",   "Hull strength : 20200 N",
           "Price : 10 800 000",    "VII.Imperator  (0 / 0)", "fire power : 9 dmg/s",   "Hull strength : 45000 N",
           "Price : 17 150 000"}},
-        {PlanetPage::defencepage,
+        {PlanetPage::defence,
          {"Military defence", "THREAT : ", "DEFENCE : ", "Enemy fleet's distance : 1 234M km",
           "Faction attack : Dominion", "Importance of the threat : 5 000 Ships", "Technology of the threat : 42 %",
           "Defence of the planet : 35 %", "Price : 250 000"}},
     };
     for (const auto& [page, lines] : pages) {
-        world.menus.statschoosemenu = page;
+        world.menus.page = page;
         game.run();
         for (const std::string& line : lines) EXPECT_TRUE(game.shows_text(line)) << line;
     }
@@ -130,26 +130,26 @@ TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
 TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
     TestGame game;
     Menus& menus = game.world().menus;
-    menus.statschoosemenu = PlanetPage::hangarpage;
+    menus.page = PlanetPage::hangar;
     open_planet_menu(game);
-    EXPECT_EQ(menus.roll, 1);
+    EXPECT_EQ(menus.scroll, 1);
     EXPECT_TRUE(game.shows_text("II.Eagle  (0 / " + number_text(game.home().ships(ShipType::eagle)) + ")"));
     EXPECT_TRUE(game.shows_text("Price : 10 800 000"));
 
     const double picture_x = text_column + 1920 - 1920 / 1.4;
-    menus.roll = 200;  // Type IV's picture, 517 + 900 + 170, comes up by 800.
+    menus.scroll = 200;  // Type IV's picture, 517 + 900 + 170, comes up by 800.
     hold_at(game, {picture_x, 787}, 3);
     const std::array<double, 4> chosen{0, 62, 0, 0};
     EXPECT_TRUE(std::equal(chosen.begin(), chosen.end(), game.home().gauges().begin()));
-    EXPECT_EQ(menus.totalstats, 38);
+    EXPECT_EQ(menus.free_share, 38);
 }
 
 TEST(HangarPage, TheScrollBarMovesThePageFourPixelsForEachOfItsOwn) {
     TestGame game;
-    game.world().menus.statschoosemenu = PlanetPage::hangarpage;
+    game.world().menus.page = PlanetPage::hangar;
     open_planet_menu(game);
     hold_at(game, {1920 - 60, 600});
-    EXPECT_EQ(game.world().menus.roll, 200);
+    EXPECT_EQ(game.world().menus.scroll, 200);
     const std::vector<marks::Picture> pictures = game.pictures_of(spr_bigship);
     EXPECT_EQ(pictures.at(3).at.y, 517 + 900 + 170 - 800);
 }
@@ -159,7 +159,7 @@ TEST(HangarPage, AnotherOwnersHangarShowsItsTotalsOnly) {
     const Planet planet = look_at_planet_of(game, other_player);
     fill(planet.ships(), 0);
     planet.ships(ShipType::horus) = planet.totalships() = 1234;
-    game.world().menus.statschoosemenu = PlanetPage::hangarpage;
+    game.world().menus.page = PlanetPage::hangar;
     open_planet_menu(game);
     EXPECT_TRUE(game.shows_text("Total ships : 1 234"));
     EXPECT_FALSE(tint_of_hull_picture(game));
@@ -180,7 +180,7 @@ TEST(ResearchPage, EntriesTurnToThePlanetsColourAsTheLevelReachesThem) {
         TestGame game;
         game.home().science() = level;
         fill(game.home().science_tracks(), level / 4);
-        game.world().menus.statschoosemenu = PlanetPage::researchpage;
+        game.world().menus.page = PlanetPage::research;
         open_planet_menu(game);
         for (const std::string& text : shown) EXPECT_TRUE(game.shows_text(text)) << level << ": " << text;
         for (const std::string& text : hidden) EXPECT_FALSE(game.shows_text(text)) << level << ": " << text;
@@ -213,9 +213,9 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
     const RequestId awaited = game.game().obj_highscore->get_highscores;
     game.press({text_column + 320, 437});
     const Menus& menus = game.world().menus;
-    EXPECT_EQ(menus.menuplanet, Overlay::playersmenu) << "at once, without a release";
-    EXPECT_EQ(menus.menuplanet3, OnlineTab::privatetab);
-    EXPECT_EQ(menus.lastprivatemessage, other_player);
+    EXPECT_EQ(menus.overlay, Overlay::players_menu) << "at once, without a release";
+    EXPECT_EQ(menus.tab, OnlineTab::private_chat);
+    EXPECT_EQ(menus.private_recipient, other_player);
     game.run();
     ASSERT_TRUE(game.game().obj_highscore);
     EXPECT_NE(game.game().obj_highscore->get_highscores, awaited) << "a carrier for the private messages";
@@ -224,18 +224,18 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
 TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {
     TestGame game;
     look_at_planet_of(game, dominion);
-    game.world().menus.statschoosemenu = PlanetPage::resourcespage;
+    game.world().menus.page = PlanetPage::resources;
     open_planet_menu(game);
     const Vec2 engine_switch{text_column + 20, 687};
     EXPECT_TRUE(game.shows_text("Start the anti-matter engine \r\n(doubled yields)"));
     game.press(engine_switch);
     game.run(5);
     game.release();
-    EXPECT_TRUE(game.world().economy.enginematter) << "once for a long press";
+    EXPECT_TRUE(game.world().economy.engine_on) << "once for a long press";
     EXPECT_TRUE(game.shows_text("Stop the anti-matter engine"));
     EXPECT_EQ(frames_of(game, spr_stats, 5).at(1).look.tint, colors::green);
     game.click(engine_switch);
-    EXPECT_FALSE(game.world().economy.enginematter);
+    EXPECT_FALSE(game.world().economy.engine_on);
 }
 
 TEST(DefencePage, ShowsTheThreatAndThePriceOfDefence) {
@@ -251,7 +251,7 @@ TEST(DefencePage, ShowsTheThreatAndThePriceOfDefence) {
         game.home().vardef() = 25;
         game.home().varress() = game.home().varship() = game.home().varscience() = 0;
         game.home().alarmatk() = -3;
-        game.world().menus.statschoosemenu = PlanetPage::defencepage;
+        game.world().menus.page = PlanetPage::defence;
         open_planet_menu(game);
         EXPECT_TRUE(game.shows_text(line)) << line;
         EXPECT_TRUE(game.shows_text("Price : 250 000"));

@@ -14,7 +14,7 @@ constexpr Vec2 centre{960, 540};
 void open(TestGame& game, Row row, bool as_star = false) {
     World& world = game.world();
     if (as_star) {
-        world.view.systemstellairenow = row;
+        world.view.system_on_view = row;
         open_star(world);
     } else {
         open_planet(world, row);
@@ -44,13 +44,13 @@ Planet bare_globe(TestGame& game, Row row) {
 TEST(PlanetView, TilesStandRoundTheRimInTheirOrderAndTurnWithThePlanet) {
     for (const double scale : {1.0, 0.5}) {
         TestGame game;
-        game.world().view.optiportabletaille = scale;
+        game.world().view.planet_scale = scale;
         bare_globe(game, 2);
         open(game, 2);
 
         const std::vector<marks::Picture> tiles = game.pictures_of(spr_build);
         ASSERT_EQ(tiles.size(), 72u) << "no moon, no moon tiles";
-        const double spin = game.world().view.rotaplanet;
+        const double spin = game.world().view.planet_turn;
         for (const marks::Picture& tile : tiles) {
             const double bearing = direction(centre, tile.at) - spin;
             const int entry = static_cast<int>(std::round(std::remainder(bearing, 360) / 5 + 72)) % 72;
@@ -73,11 +73,11 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
     EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 500u);
 
     const View& view = game.world().view;
-    EXPECT_NEAR(distance(view.xxlune1, centre), 240 + 400, 1e-6);
+    EXPECT_NEAR(distance(view.moon_centre, centre), 240 + 400, 1e-6);
     const double spin_per_frame = 1100.0 / 110000;
-    const double angle = view.luneangle1;
+    const double angle = view.moon_angle;
     game.run(10);
-    EXPECT_NEAR(view.luneangle1 - angle, 10 * spin_per_frame, 1e-9) << "at the planet's own spin";
+    EXPECT_NEAR(view.moon_angle - angle, 10 * spin_per_frame, 1e-9) << "at the planet's own spin";
     for (const marks::Picture& rock : game.pictures_of(spr_asteorid)) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(240 + 550), testing::Lt(240 + 900)));
         EXPECT_EQ(rock.look.tint, home.planetcolor());
@@ -110,7 +110,7 @@ TEST(PlanetView, ADestroyedPlanetIsAFieldOfRocksInItsTwoColours) {
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.2);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_NEAR(halos[0].radius, 3 * (240 + wreck.magnetosphere() * 100), 1e-9);
-    EXPECT_TRUE(game.world().view.destroyplanetnow);
+    EXPECT_TRUE(game.world().view.rubble_on_view);
 }
 
 TEST(PlanetView, ABodyWithoutARingClearsTheRingOfTheLastOne) {
@@ -135,11 +135,11 @@ TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
                  {stranger, PlayerId{55}, "Send spaceships"}};
     TestGame game;
     World& world = game.world();
-    world.player.idguild = PlayerId{55};
-    world.view.planetnowid = 20;
-    world.pointer.shipencible = true;
-    world.pointer.idplanet = {home_row};
-    world.pointer.xxmouse = centre + Vec2{10, 0};
+    world.player.guild = PlayerId{55};
+    world.view.planet_on_view = 20;
+    world.pointer.aiming = true;
+    world.pointer.selected_rows = {home_row};
+    world.pointer.held_at = centre + Vec2{10, 0};
     for (const auto& [owner, guild, hint] : cases) {
         game.planet(20).set_idnow(owner);
         game.planet(20).set_idguild(guild);
@@ -150,7 +150,7 @@ TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
         EXPECT_EQ(texts, hint.empty() ? std::vector<std::string_view>{} : std::vector{hint});
     }
 
-    world.pointer.idplanet = {20};
+    world.pointer.selected_rows = {20};
     Canvas canvas;
     draw_aiming_hint(world, canvas);
     draw_target_mark(world, canvas);
@@ -163,10 +163,10 @@ TEST(StarView, TheStarBurnsInSparksWithinAThirdOfItsRadiusAndAJetOnTheRim) {
     open(game, 2, true);
     game.run(20);
     const Effects& effects = game.world().effects;
-    EXPECT_THAT(effects.Snames.size(), testing::AllOf(testing::Gt(72u * 14), testing::Lt(180u * 16)))
+    EXPECT_THAT(effects.star_surface.size(), testing::AllOf(testing::Gt(72u * 14), testing::Lt(180u * 16)))
         << "about a hundred sparks a frame, each for 14 or 15 frames";
-    EXPECT_GT(effects.Snameg.size(), 0u);
-    EXPECT_EQ(game.world().view.planetarycolor, game.planet(2).planetcolor());
+    EXPECT_GT(effects.star_jet.size(), 0u);
+    EXPECT_EQ(game.world().view.light_color, game.planet(2).planetcolor());
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.3);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_NEAR(halos[0].radius, 2 * (100 + game.planet(2).magnetosphere() * 100), 1e-9);
@@ -177,9 +177,9 @@ TEST(StarView, AStarWithoutSizeShowsOnlyItsHalo) {
     TestGame game;
     open(game, 8, true);
     game.planet(8).starsize() = 0;
-    game.world().effects.Snames.clear();
+    game.world().effects.star_surface.clear();
     game.run(2);
-    EXPECT_EQ(game.world().effects.Snames.size(), 0u);
+    EXPECT_EQ(game.world().effects.star_surface.size(), 0u);
     EXPECT_TRUE(game.pictures_of(spr_asteorid).empty());
 }
 

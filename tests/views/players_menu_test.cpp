@@ -27,8 +27,8 @@ class PlayersLists : public testing::Test {
 protected:
     /// Opens a tab and gives its carrier this answer.
     void show(OnlineTab tab, const std::string& answer) {
-        world.menus.menuplanet = Overlay::playersmenu;
-        world.menus.menuplanet3 = tab;
+        world.menus.overlay = Overlay::players_menu;
+        world.menus.tab = tab;
         world.sector.carrier_dismissed = true;
         game.run();
         game.network.answer(game.game().obj_highscore->get_highscores, answer);
@@ -52,7 +52,7 @@ TEST(ScoreList, RawMaterialIsShownInMillions) {
 
 TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
     world.player.name = "Ada";
-    world.scores.scoretotal = 41.5;
+    world.scores.total = 41.5;
     world.scores.valid = {.ress = 2'600'000, .ships = 20, .science = 3, .def = 4};
     const struct {
         std::string line;
@@ -63,23 +63,23 @@ TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
                  {score_line("Ada", "41", "0$0"), ""},
                  {score_line("Ada", "41", "Elms"), ""}};
     for (const auto& [line, invited_to] : cases) {
-        world.player.idguildinvitname.clear();
-        show(OnlineTab::scorestab, score_line("Cy", "900") + line);
-        EXPECT_EQ(world.player.idguildinvitname, invited_to) << line;
+        world.player.invited_by_name.clear();
+        show(OnlineTab::scores, score_line("Cy", "900") + line);
+        EXPECT_EQ(world.player.invited_by_name, invited_to) << line;
         if (!invited_to.empty()) {
-            EXPECT_EQ(world.player.idguildinvit, PlayerId{99});
+            EXPECT_EQ(world.player.invited_by, PlayerId{99});
         }
     }
 }
 
 TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
-    show(OnlineTab::scorestab, score_line("score", "5") + "tail without an end");
+    show(OnlineTab::scores, score_line("score", "5") + "tail without an end");
     EXPECT_EQ(game.pictures_of(spr_stats).size(), 4u) << "the header's four icons";
     EXPECT_TRUE(game.shows_text("score")) << "a player so named keeps his name";
     EXPECT_TRUE(game.shows_text("> 3 M"));
     EXPECT_FALSE(game.shows_text("tail without an end"));
 
-    show(OnlineTab::globaltab, chat_line("str", "77", "Bob") + chat_line("hi #1", "78", "Cy"));
+    show(OnlineTab::global_chat, chat_line("str", "77", "Bob") + chat_line("hi #1", "78", "Cy"));
     const std::vector<std::string> texts = game.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Global Communication"), 1);
     EXPECT_EQ(game.pictures_of(spr_mail).size(), 2u) << "a message that reads \"str\" is a message";
@@ -90,13 +90,13 @@ TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
 TEST_F(PlayersLists, ARunawayAnswerIsCutShort) {
     std::string answer;
     for (int line = 0; line < 5000; ++line) answer += score_line("\xFF\xFE-" + std::string(300, 'x'), "1e999", "$$$");
-    show(OnlineTab::scorestab, answer);
+    show(OnlineTab::scores, answer);
     EXPECT_EQ(game.game().obj_highscore->scores.size(), most_records);
     EXPECT_LT(game.game().canvas.marks().size(), 20 * most_records);
 }
 
 TEST_F(PlayersLists, AHeldColumnIconSortsTheNextList) {
-    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    show(OnlineTab::scores, score_line("Ada", "5"));
     const struct {
         double x;  // Of the icon: 20 right of its column, which the widths of those before it place.
         const char* file;
@@ -106,7 +106,7 @@ TEST_F(PlayersLists, AHeldColumnIconSortsTheNextList) {
         game.release();
         EXPECT_TRUE(game.network.posted.back().url.ends_with(file)) << file;
         EXPECT_EQ(game.network.posted.back().field("no_lines"), "10");
-        show(OnlineTab::scorestab, score_line("Ada", "5"));
+        show(OnlineTab::scores, score_line("Ada", "5"));
     }
 }
 
@@ -114,8 +114,8 @@ TEST_F(PlayersLists, PortraitShowsPlaceNameAndScoreAndSortsByScoreAlone) {
     game.window.pixels = {720, 1280};
     game.run(2);
     ASSERT_TRUE(world.view.portrait);
-    world.menus.modetri = ScoreSort::sortship;
-    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    world.menus.sort = ScoreSort::ships;
+    show(OnlineTab::scores, score_line("Ada", "5"));
     EXPECT_TRUE(game.pictures_of(spr_stats).empty());
     EXPECT_FALSE(game.shows_text("Oaks"));
     EXPECT_TRUE(game.shows_text("Ada"));
@@ -127,7 +127,7 @@ TEST_F(PlayersLists, PortraitShowsPlaceNameAndScoreAndSortsByScoreAlone) {
 }
 
 TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
-    world.menus.guildchannel = GuildPanel::memberlistpanel;
+    world.menus.guild_panel = GuildPanel::members;
     const auto line_of = [&](std::string_view text) {
         for (const Mark& mark : game.game().canvas.marks()) {
             const auto* shown = std::get_if<marks::Text>(&mark);
@@ -137,14 +137,14 @@ TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
     };
     std::string members;
     for (int member = 0; member < 30; ++member) members += score_line("Ada" + std::to_string(member), "5");
-    show(OnlineTab::guildtab, members);
-    ASSERT_EQ(world.menus.roll, 1);
+    show(OnlineTab::guild, members);
+    ASSERT_EQ(world.menus.scroll, 1);
     const double header = line_of("name");
     const double first = line_of("Ada0");
     const double row_step = line_of("Ada1") - first;
     EXPECT_DOUBLE_EQ(first - header, row_step) << "at the bar's top the members stand as the highscores do";
 
-    world.menus.roll = 20;
+    world.menus.scroll = 20;
     game.run();
     EXPECT_EQ(line_of("name"), header);
     EXPECT_EQ(line_of("Ada0"), -1) << "scrolled past the header";
@@ -161,7 +161,7 @@ TEST_F(PlayersLists, MessagesStandClearOfTheSeparatorsTheIconsAndTheScrollBar) {
             game.window.pixels = {720, 1280};
             game.run(2);
         }
-        show(OnlineTab::privatetab, chat_line(long_text, "78", "Cy") + chat_line("hi", "79", "Di"));
+        show(OnlineTab::private_chat, chat_line(long_text, "78", "Cy") + chat_line("hi", "79", "Di"));
         const Canvas& canvas = game.game().canvas;
         const Vec2 shown_room = world.camera.room;
         std::vector<Rect> separators;
@@ -202,16 +202,16 @@ TEST_F(PlayersLists, MessagesStandClearOfTheSeparatorsTheIconsAndTheScrollBar) {
 TEST_F(PlayersLists, TheNewestMessagesShowBetweenTheTitleAndTheLowerPanel) {
     // The title stands in its band, so no empty row is kept for it above the messages.
     struct Case {
-        int moderatio;
+        int screen_mode_number;
         bool portrait;
         std::size_t shown;  ///< Of three short messages, 230 px apart.
     };
     for (const Case& room : {Case{1, false, 2}, Case{1, true, 2}, Case{2, false, 1}}) {
-        SCOPED_TRACE(testing::Message() << "mode " << room.moderatio << (room.portrait ? " portrait" : ""));
-        world.settings.moderatio = room.moderatio;
+        SCOPED_TRACE(testing::Message() << "mode " << room.screen_mode_number << (room.portrait ? " portrait" : ""));
+        world.settings.screen_mode_number = room.screen_mode_number;
         game.window.pixels = room.portrait ? Vec2{720, 1280} : Vec2{1920, 1080};
         game.run(2);
-        show(OnlineTab::globaltab,
+        show(OnlineTab::global_chat,
              chat_line("one", "78", "Cy") + chat_line("two", "79", "Di") + chat_line("three", "80", "Ed"));
         const double title_bottom = world.camera.room.y / 15;
         const double panel_top = world.camera.room.y / 2.1;
@@ -232,7 +232,7 @@ TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
             game.window.pixels = {720, 1280};
             game.run(2);
         }
-        show(OnlineTab::scorestab, "IOException");
+        show(OnlineTab::scores, "IOException");
         const Canvas& canvas = game.game().canvas;
         const marks::Text* waiting = nullptr;
         for (const Mark& mark : canvas.marks()) {
@@ -248,7 +248,7 @@ TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
 }
 
 TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
-    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    show(OnlineTab::guild, chat_line("hi", "78", "Cy"));
     const double toggle = room.y - room.y / 3.4;
     game.press({300, toggle});
     for (int frame = 0; frame < 6; ++frame) {
@@ -256,11 +256,11 @@ TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
         game.run();
     }
     game.release();
-    EXPECT_EQ(world.menus.guildchannel, GuildPanel::memberlistpanel);
+    EXPECT_EQ(world.menus.guild_panel, GuildPanel::members);
 
-    world.menus.guildchannel = GuildPanel::guildchatpanel;
-    show(OnlineTab::privatetab, chat_line("hi", "78", "Cy"));
-    const double line = 50 + 90 - world.menus.roll * 10;  // The first message's row.
+    world.menus.guild_panel = GuildPanel::guild_chat;
+    show(OnlineTab::private_chat, chat_line("hi", "78", "Cy"));
+    const double line = 50 + 90 - world.menus.scroll * 10;  // The first message's row.
     game.press({80, line - 15});
     for (int frame = 0; frame < 6; ++frame) {
         game.network.answer(awaited(), chat_line("hi", "78", "Cy"));
@@ -271,23 +271,23 @@ TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
     EXPECT_EQ(game.network.posted_to("destroymessage.php")[0].field("envoyeurid"), "78");
 
     // The reply icon stays under a held pointer while the private list arrives with another sender first.
-    show(OnlineTab::globaltab, chat_line("hi", "78", "Cy"));
+    show(OnlineTab::global_chat, chat_line("hi", "78", "Cy"));
     game.press({30, line - 15});
     for (int frame = 0; frame < 6; ++frame) {
         game.network.answer(awaited(), chat_line("yo", "79", "Di"));
         game.run();
     }
     game.release();
-    EXPECT_EQ(world.menus.lastprivatemessage, PlayerId{78});
+    EXPECT_EQ(world.menus.private_recipient, PlayerId{78});
 }
 
 TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
-    world.player.idguildinvit = PlayerId{99};
-    world.player.idguildinvitname = "Elms";
-    show(OnlineTab::guildtab, "");
-    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    world.player.invited_by = PlayerId{99};
+    world.player.invited_by_name = "Elms";
+    show(OnlineTab::guild, "");
+    show(OnlineTab::guild, chat_line("hi", "78", "Cy"));
     game.click({300, room.y - room.y / 2.4 - 10});
-    EXPECT_EQ(world.player.idguild, PlayerId{99});
+    EXPECT_EQ(world.player.guild, PlayerId{99});
     EXPECT_FALSE(world.dialog.is_open());
 
     game.click({300, room.y - room.y / 2.1 + 10});
@@ -295,7 +295,7 @@ TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
 }
 
 TEST_F(PlayersLists, AHeldTabAsksInEveryFrameAndATapOnce) {
-    show(OnlineTab::scorestab, score_line("Ada", "5"));
+    show(OnlineTab::scores, score_line("Ada", "5"));
     const Vec2 global_tab{room.x / 2 - 60, room.y - room.y / 37};
     const std::size_t before = game.network.posted_to("displaychat.php").size();
     game.click(global_tab);
@@ -307,29 +307,29 @@ TEST_F(PlayersLists, AHeldTabAsksInEveryFrameAndATapOnce) {
 }
 
 TEST_F(PlayersLists, TheScrollBarFollowsThePointerDownToTheSendBar) {
-    show(OnlineTab::globaltab, chat_line("hi", "78", "Cy"));
+    show(OnlineTab::global_chat, chat_line("hi", "78", "Cy"));
     game.press({room.x - 10, 300});
-    EXPECT_DOUBLE_EQ(world.menus.roll, 300 - room.y / 15);
+    EXPECT_DOUBLE_EQ(world.menus.scroll, 300 - room.y / 15);
     game.move_to({room.x - 10, room.y - 100});
     game.release();
-    EXPECT_DOUBLE_EQ(world.menus.roll, 300 - room.y / 15) << "below the list the pointer is on the send bar";
+    EXPECT_DOUBLE_EQ(world.menus.scroll, 300 - room.y / 15) << "below the list the pointer is on the send bar";
 }
 
 TEST_F(PlayersLists, AStoredInvitationCanBeAcceptedAgainAfterQuitting) {
-    world.player.idguildinvit = PlayerId{99};
-    world.player.idguildinvitname = "Elms";
+    world.player.invited_by = PlayerId{99};
+    world.player.invited_by_name = "Elms";
     const double invitation = room.y - room.y / 2.4 - 10;
     const double guild_name = room.y - room.y / 2.8 - 10;
-    show(OnlineTab::guildtab, chat_line("hi", "78", "Cy"));
+    show(OnlineTab::guild, chat_line("hi", "78", "Cy"));
     game.click({300, invitation});
-    EXPECT_EQ(world.player.idguild, PlayerId{99});
+    EXPECT_EQ(world.player.guild, PlayerId{99});
     game.click({300, guild_name});  // "QUIT GUILD"
-    EXPECT_EQ(world.player.idguild, game.player());
+    EXPECT_EQ(world.player.guild, game.player());
     game.run();
-    EXPECT_EQ(world.player.idguildname, "None");
+    EXPECT_EQ(world.player.guild_name, "None");
     game.click({300, invitation});
-    EXPECT_EQ(world.player.idguild, PlayerId{99});
-    EXPECT_EQ(world.player.idguildname, "Elms");
+    EXPECT_EQ(world.player.guild, PlayerId{99});
+    EXPECT_EQ(world.player.guild_name, "Elms");
 }
 
 }  // namespace

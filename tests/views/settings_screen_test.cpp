@@ -11,7 +11,7 @@ namespace {
 
 void open_settings(TestGame& game) {
     game.click(settings_gear_place(game.world().camera.room));
-    ASSERT_EQ(game.world().menus.menuplanet, Overlay::settingsscreen);
+    ASSERT_EQ(game.world().menus.overlay, Overlay::settings);
 }
 
 /// The middle of a band of the settings screen, which is `share` of the room's height down.
@@ -27,15 +27,15 @@ TEST(SettingsScreen, TheScreenModeBandCyclesThroughNineModes) {
     } cases[] = {{1, 3}, {3, 4}, {9, 10}, {10, 1}, {2, 3}};
     for (const auto& [from, to] : cases) {
         TestGame game;
-        game.world().settings.moderatio = from;
+        game.world().settings.screen_mode_number = from;
         game.run(2);
         open_settings(game);
         game.press(band_point(game, 1.0 / 3));
         game.run(10);
         game.release();
-        EXPECT_EQ(game.world().settings.moderatio, to) << "from " << from << ", once for a long press";
+        EXPECT_EQ(game.world().settings.screen_mode_number, to) << "from " << from << ", once for a long press";
         game.run(2);
-        EXPECT_EQ(game.world().menus.menuplanet, Overlay::settingsscreen);
+        EXPECT_EQ(game.world().menus.overlay, Overlay::settings);
         EXPECT_EQ(game.world().camera.room, screen_mode(to)->landscape);
     }
 }
@@ -47,12 +47,12 @@ TEST(SettingsScreen, QuitGameActsOnAReleaseAfterAPressInItsBand) {
     EXPECT_FALSE(game.game().is_over()) << "slid out of the band before the release";
     game.click(band_point(game, 1.0 / 6));
     EXPECT_TRUE(game.game().is_over());
-    EXPECT_FALSE(game.world().ending.nosave);
+    EXPECT_FALSE(game.world().ending.keep_new_game);
 }
 
 TEST(SettingsScreen, NewGameWantsThePressOnItsOwnBandOfAnOpenScreen) {
     TestGame game;
-    game.world().settings.moderatio = 9;
+    game.world().settings.screen_mode_number = 9;
     game.run(2);
     open_settings(game);
     // The mode band's press makes a smaller room, in which the pointer may come up over "NEW GAME".
@@ -60,14 +60,14 @@ TEST(SettingsScreen, NewGameWantsThePressOnItsOwnBandOfAnOpenScreen) {
     game.run();
     game.move_to(band_point(game, 0.5));
     game.release();
-    EXPECT_EQ(game.world().settings.moderatio, 10);
+    EXPECT_EQ(game.world().settings.screen_mode_number, 10);
     EXPECT_FALSE(game.game().is_over());
 
     // A press made before the screen was opened, here by Backspace, does not count either.
     game.tap_key(Key::backspace);
     game.press(band_point(game, 0.5));
     game.tap_key(Key::backspace);
-    ASSERT_EQ(game.world().menus.menuplanet, Overlay::settingsscreen);
+    ASSERT_EQ(game.world().menus.overlay, Overlay::settings);
     game.release();
     EXPECT_FALSE(game.game().is_over());
 }
@@ -78,7 +78,7 @@ TEST(SettingsScreen, NewGameLeavesAFirstStartBehind) {
     open_settings(game);
     game.click(band_point(game, 0.5));
     EXPECT_TRUE(game.game().is_over());
-    EXPECT_TRUE(game.world().ending.nosave);
+    EXPECT_TRUE(game.world().ending.keep_new_game);
 
     game.close_for(1);
     EXPECT_NE(game.player(), player);
@@ -92,7 +92,7 @@ TEST(SettingsScreen, ANewGameThatCannotBeWrittenSaysSoAndPlayOnGoes) {
     open_settings(game);
     game.click(band_point(game, 0.5));
     EXPECT_FALSE(game.game().is_over());
-    EXPECT_FALSE(game.world().ending.nosave);
+    EXPECT_FALSE(game.world().ending.keep_new_game);
     EXPECT_EQ(game.home().planetsize(), size);
     EXPECT_NE(game.log.str().find("A new game could not be written"), std::string::npos);
 }
@@ -110,19 +110,19 @@ TEST(DistanceSlider, DraggingSetsTheScaleWithinItsRange) {
         game.press({x, bar_middle});
         game.run(200);
         game.release();
-        EXPECT_NEAR(game.world().view.optiportabletaillelerp, target, 1e-9) << x;
-        EXPECT_NEAR(game.world().view.optiportabletaille, scale, 1e-6) << x;
+        EXPECT_NEAR(game.world().view.planet_scale_target, target, 1e-9) << x;
+        EXPECT_NEAR(game.world().view.planet_scale, scale, 1e-6) << x;
     }
 }
 
 TEST(DistanceSlider, TakesNoTouchUnderThePlanetMenuOrThePlayersMenu) {
-    for (const Overlay overlay : {Overlay::nooverlay, Overlay::planetmenu, Overlay::playersmenu}) {
+    for (const Overlay overlay : {Overlay::none, Overlay::planet_menu, Overlay::players_menu}) {
         TestGame game;
-        game.world().menus.menuplanet = overlay;
+        game.world().menus.overlay = overlay;
         game.world().timers.labels.set(500);
         hold_at(game, {1000, 1080 - 1080 / 20.0 + 10});
-        const double expected = overlay == Overlay::nooverlay ? (1000 - 640) / 640.0 : 1;
-        EXPECT_NEAR(game.world().view.optiportabletaillelerp, expected, 1e-9) << static_cast<int>(overlay);
+        const double expected = overlay == Overlay::none ? (1000 - 640) / 640.0 : 1;
+        EXPECT_NEAR(game.world().view.planet_scale_target, expected, 1e-9) << static_cast<int>(overlay);
     }
 }
 

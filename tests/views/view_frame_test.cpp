@@ -13,28 +13,28 @@ void settle(TestGame& game) { game.run(300); }
 
 /// The zoom button, near the top right corner of what the camera shows.
 Vec2 zoom_button(const World& world) {
-    const double zoomlerp = world.zoom.zoomlerp;
-    return world.camera.corner + Vec2{1920 / zoomlerp - 220 / zoomlerp, 40 / zoomlerp};
+    const double zoom_target = world.zoom.zoom_target;
+    return world.camera.corner + Vec2{1920 / zoom_target - 220 / zoom_target, 40 / zoom_target};
 }
 
 TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
     TestGame game;
     const World& world = game.world();
     const struct {
-        double zoomlerp;
-        Vec2 viewlerp;
+        double zoom_target;
+        Vec2 corner_target;
     } steps[] = {{1.5, {320, 180}}, {2, {480, 270}}, {2.5, {576, 324}}};
-    for (const auto& [zoomlerp, viewlerp] : steps) {
+    for (const auto& [zoom_target, corner_target] : steps) {
         game.click(zoom_button(world));
-        EXPECT_EQ(world.zoom.zoomlerp, zoomlerp);
-        EXPECT_EQ(world.zoom.viewlerp, viewlerp);
+        EXPECT_EQ(world.zoom.zoom_target, zoom_target);
+        EXPECT_EQ(world.zoom.corner_target, corner_target);
         settle(game);
-        EXPECT_NEAR(world.zoom.zoom, zoomlerp, 1e-3);
+        EXPECT_NEAR(world.zoom.zoom, zoom_target, 1e-3);
         EXPECT_EQ(game.pictures_of(spr_arrow).size(), 4u);
     }
 
     game.click(zoom_button(world));
-    EXPECT_EQ(world.zoom.zoomlerp, 1);
+    EXPECT_EQ(world.zoom.zoom_target, 1);
     EXPECT_EQ(world.zoom.zoom, 1) << "at once";
     EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
     EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
@@ -44,36 +44,36 @@ TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
 TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoomlerp = 2;
+    world.zoom.zoom_target = 2;
     settle(game);
     ASSERT_EQ(game.pictures_of(spr_arrow).size(), 4u);
 
     // The left arrow stands 50 inside the camera's left edge, half way down.
     game.press(world.camera.corner + Vec2{50, 270});
     game.run(200);
-    EXPECT_EQ(world.zoom.viewlerp.x, 0) << "it stops at the edge";
-    EXPECT_EQ(world.zoom.viewlerp.y, 0);
+    EXPECT_EQ(world.zoom.corner_target.x, 0) << "it stops at the edge";
+    EXPECT_EQ(world.zoom.corner_target.y, 0);
     EXPECT_GE(world.camera.corner.x, 0);
 }
 
 TEST(ViewFrame, AnOpenOverlayHoldsTheWholeRoomInView) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoomlerp = 2.5;
+    world.zoom.zoom_target = 2.5;
     settle(game);
-    world.menus.menuplanet = Overlay::settingsscreen;
+    world.menus.overlay = Overlay::settings;
     game.run();
     EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
     EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
-    EXPECT_EQ(world.zoom.zoomlerp, 2.5);
+    EXPECT_EQ(world.zoom.zoom_target, 2.5);
 }
 
 TEST(ViewFrame, TheMapsShowTheWholeRoomWhateverTheZoom) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoomlerp = 2;
-    for (const ViewLevel level : {ViewLevel::galaxyview, ViewLevel::systemview}) {
-        world.view.echelle = level;
+    world.zoom.zoom_target = 2;
+    for (const ViewLevel level : {ViewLevel::galaxy, ViewLevel::system}) {
+        world.view.level = level;
         settle(game);
         EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
         EXPECT_LT(world.zoom.zoom, 1.2) << "reset at each step, eased a tenth of the way after";
@@ -83,7 +83,7 @@ TEST(ViewFrame, TheMapsShowTheWholeRoomWhateverTheZoom) {
 TEST(ViewFrame, TheScreenModeSizesEveryRoomButTheMapsAndTheDisplaySetsItsOrientation) {
     TestGame game;
     World& world = game.world();
-    world.settings.moderatio = 4;
+    world.settings.screen_mode_number = 4;
     game.run();
     EXPECT_EQ(world.camera.room, (Vec2{1280, 800}));
     open_galaxy_map(world);
@@ -106,7 +106,7 @@ TEST(ViewFrame, InEveryRoomATapWorksTheZoomButtonOrTheBackButtonNeverBoth) {
         for (const bool portrait : {false, true}) {
             const std::string room = std::to_string(mode) + (portrait ? " portrait" : " landscape");
             const auto start = [&](TestGame& game) {
-                game.world().settings.moderatio = mode;
+                game.world().settings.screen_mode_number = mode;
                 if (portrait) game.window.pixels = {1080, 1920};
                 game.run(2);
                 const double width = game.world().camera.room.x;
@@ -121,49 +121,49 @@ TEST(ViewFrame, InEveryRoomATapWorksTheZoomButtonOrTheBackButtonNeverBoth) {
             const auto [zoom, back] = start(back_game);
             back_game.click(back + (zoom - back) / distance(zoom, back) * 49.5);
             back_game.run();
-            EXPECT_EQ(back_game.world().view.echelle, ViewLevel::systemview) << room;
-            EXPECT_EQ(back_game.world().zoom.zoomlerp, 1) << room;
+            EXPECT_EQ(back_game.world().view.level, ViewLevel::system) << room;
+            EXPECT_EQ(back_game.world().zoom.zoom_target, 1) << room;
 
             TestGame zoom_game;
             start(zoom_game);
             zoom_game.click(zoom + (back - zoom) / distance(zoom, back) * 39.5);
             zoom_game.run();
-            EXPECT_EQ(zoom_game.world().view.echelle, ViewLevel::planetview) << room;
-            EXPECT_EQ(zoom_game.world().zoom.zoomlerp, 1.5) << room;
+            EXPECT_EQ(zoom_game.world().view.level, ViewLevel::planet) << room;
+            EXPECT_EQ(zoom_game.world().zoom.zoom_target, 1.5) << room;
         }
     }
 }
 
 TEST(ViewFrame, TurningTheDisplayRepaintsTheBackdropAndDrawsNoViewInThatFrame) {
     TestGame game;
-    const auto before = game.world().scenery.surf;
+    const auto before = game.world().scenery.backdrop;
     game.window.pixels = {1080, 1920};
     game.run();
-    EXPECT_NE(game.world().scenery.surf, before);
-    EXPECT_EQ(game.world().scenery.surf->size, (Vec2{607.5, 1080}));
+    EXPECT_NE(game.world().scenery.backdrop, before);
+    EXPECT_EQ(game.world().scenery.backdrop->size, (Vec2{607.5, 1080}));
     EXPECT_TRUE(game.pictures_of(spr_build).empty());
     game.run();
     EXPECT_FALSE(game.pictures_of(spr_build).empty());
-    const auto portrait = game.world().scenery.surf;
+    const auto portrait = game.world().scenery.backdrop;
     game.run(5);
-    EXPECT_EQ(game.world().scenery.surf, portrait) << "painted once";
+    EXPECT_EQ(game.world().scenery.backdrop, portrait) << "painted once";
 }
 
 TEST(ViewFrame, TheLoadingIconTurnsUntilTheSectorIsLoaded) {
     TestGame game;
     World& world = game.world();
     game.run(60);
-    const double angle = world.view.rotaload;
+    const double angle = world.view.loading_angle;
     game.run(60);
-    EXPECT_EQ(world.view.rotaload - angle, 90) << "30 degrees in 20 frames";
+    EXPECT_EQ(world.view.loading_angle - angle, 90) << "30 degrees in 20 frames";
     ASSERT_EQ(game.pictures_of(spr_loading).size(), 1u);
     EXPECT_EQ(game.pictures_of(spr_loading)[0].at, (Vec2{1820, 980}));
     EXPECT_EQ(game.pictures_of(spr_loading)[0].look.scale, 0.4);
 
-    world.sector.phpload = true;
+    world.sector.sector_loaded = true;
     game.run(60);
     EXPECT_TRUE(game.pictures_of(spr_loading).empty());
-    EXPECT_LE(world.view.rotaload - angle, 120) << "it finishes the turn it had begun";
+    EXPECT_LE(world.view.loading_angle - angle, 120) << "it finishes the turn it had begun";
 }
 
 TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
@@ -173,15 +173,15 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
         int count = 0;
         for (const Mark& mark : game.game().canvas.marks()) {
             const auto* box = std::get_if<marks::Box>(&mark);
-            count += box && box->paint.color == world.view.planetarycolor;
+            count += box && box->paint.color == world.view.light_color;
         }
         return count;
     };
     game.press({100, 200});
     game.move_to({300, 400});
     EXPECT_EQ(boxes_in_planet_color(), 4) << "the four sides";
-    EXPECT_EQ(world.pointer.xxmousefin, (Vec2{300, 400}));
-    EXPECT_FALSE(world.pointer.shipencible) << "no ship is selected";
+    EXPECT_EQ(world.pointer.released_at, (Vec2{300, 400}));
+    EXPECT_FALSE(world.pointer.aiming) << "no ship is selected";
     game.window.pixels = {1080, 1920};
     game.run();
     EXPECT_EQ(boxes_in_planet_color(), 0) << "a frame without a backdrop tracks nothing, so draws no rectangle";
@@ -196,7 +196,7 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
     game.press({100, 200});
     game.move_to({300, 400});
     EXPECT_EQ(boxes_in_planet_color(), 0);
-    EXPECT_EQ(world.pointer.xxmouse, (Vec2{300, 400}));
+    EXPECT_EQ(world.pointer.held_at, (Vec2{300, 400}));
     EXPECT_EQ(world.timers.labels.left(), 500);
 }
 
