@@ -24,14 +24,14 @@ BENCHMARK(economy_step)->Iterations(20 * 60 * frames_per_second)->Unit(benchmark
 void worst_home_catch_up(benchmark::State& state) {
     TestGame game;
     const Planet home = bare_planet(game, home_row, game.player(), {{50}});
-    home.varress() = home.varship() = 20;
+    home.resource_gauge() = home.ship_gauge() = 20;
     for (Row row = 10; row < 20; ++row) bare_planet(game, row, noplayer, {});
     for (auto _ : state) {
-        home.ress() = home.antimatter() = 1e12;
+        home.resources() = home.antimatter() = 1e12;
         game.world().economy.engine_on = true;
         for (Row row = 10; row < 20; ++row) {
-            game.planet(row).alarmcolo() = 5000;
-            game.planet(row).radiativepower() = 1e6;
+            game.planet(row).colonisation_countdown() = 5000;
+            game.planet(row).radiative_power() = 1e6;
         }
         home.date() = stamp_now(game.clock);
         game.clock.advance(7 * seconds_per_day);
@@ -47,7 +47,7 @@ void merge_with_a_days_catch_up(benchmark::State& state) {
     game.network.records = false;
     game.world().sector.sweep_row = row;
     const Planet planet = bare_planet(game, row, xahor, {{50}});
-    PlanetRecord record{.id = row, .flotteatk = {500}, .idatk = game.player(), .ress = 1e12, .idnow = xahor};
+    PlanetRecord record{.id = row, .attack_fleet = {500}, .attacker = game.player(), .resources = 1e12, .owner = xahor};
     record.gauges = {20, 20, 20, 40};
     record.date = stamp_now(game.clock);
     game.clock.advance(seconds_per_day);

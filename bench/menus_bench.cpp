@@ -10,7 +10,7 @@ namespace {
 /// A game at home with the research page of the planet menu open and settled, its levels half reached.
 void open_research_page(TestGame& game) {
     game.network.records = false;
-    game.home().science() = 55.5;
+    game.home().research() = 55.5;
     fill(game.home().science_tracks(), 55.5 / 4);
     game.world().menus.page = PlanetPage::research;
     game.click(planet_menu_button_place(game.world().camera.room));

@@ -55,7 +55,7 @@ BENCHMARK(highscores_for_the_last_of_100000)->Iterations(200)->Unit(benchmark::k
 void sweep_step_on_the_embedded_sector(benchmark::State& state) {
     const TemporaryFolder folder;
     Game game(folder.path() / "sector.db");
-    PlanetRecord planet{.id = 1, .date = 2e9, .ress = 123'456, .ships = {500, 50, 5}};
+    PlanetRecord planet{.id = 1, .date = 2e9, .resources = 123'456, .ships = {500, 50, 5}};
     for (auto _ : state) {
         planet.date += 1;
         game.requests.scr_ecritureplanet(planet);

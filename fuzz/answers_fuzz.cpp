@@ -25,7 +25,7 @@ void merge_planet(TestGame& game, Row row, std::string_view answer) {
     scr_datephp(world, record);
 
     const Planet planet = world.grid[row];
-    world.view.system_on_view = planet.systemstellaire();
+    world.view.system_on_view = planet.star_system();
     world.view.planet_on_view = row;
     Canvas canvas;
     run_system_view(world, canvas);

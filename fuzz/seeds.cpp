@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     requests.update_score({.name = "Guest:1234567",
                            .score = 10,
                            .id = player,
-                           .ress = 3e6,
+                           .resources = 3e6,
                            .guildname = "Suns",
                            .guildid = player,
                            .rank = 2});
@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
     requests.send_invitguild("Suns", player, PlayerId{7654321});
     Planet planet = game.planet(25);
     PlanetRecord record{.id = 25,
-                        .alarmatk = 3,
-                        .flotteatk = {5, 1},
-                        .idatk = PlayerId{9},
+                        .attack_countdown = 3,
+                        .attack_fleet = {5, 1},
+                        .attacker = PlayerId{9},
                         .date = 2100000000,
-                        .ress = planet.ress(),
+                        .resources = planet.resources(),
                         .ships = {10, 2, 1},
-                        .idnow = player,
-                        .idname = "Guest:1234567"};
+                        .owner = player,
+                        .owner_name = "Guest:1234567"};
     requests.scr_ecritureplanet(record);
     requests.send_ship({1, 2, 3, 0, 0, 0, 1}, 25);
     requests.get_planet(25);

@@ -33,7 +33,7 @@ void send_asteroid(World& world, Units& units) {
     const Vec2 start = point_on_edge(random, Rect::between({}, world.camera.room).grown(margin));
     const double heading = direction(start, world.centre()) + random.uniform(-90, 90);
     add_asteroid(world, units, world.view.planet_on_view, start, heading);
-    world.timers.asteroid.set(random.uniform(10, world.viewed_planet().asteoriddelay()));
+    world.timers.asteroid.set(random.uniform(10, world.viewed_planet().asteroid_pause()));
 }
 
 void run_asteroid_timers(Units& units) {
@@ -85,7 +85,7 @@ void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.had_backdrop) return;
     for (const Asteroid& asteroid : units.obj_asteorid) {
         if (!world.view.shows(asteroid.planetparent)) continue;
-        const Color tint = Color::from_packed(world.grid.cells(asteroid.planetparent).numbers[column::planetcolor]);
+        const Color tint = Color::from_packed(world.grid.cells(asteroid.planetparent).numbers[column::light_color]);
         canvas.image(spr_asteorid, asteroid.frame, asteroid.body.at,
                      {.scale = asteroid.body.scale, .angle = asteroid.rota, .tint = tint});
     }

@@ -36,7 +36,7 @@ constexpr double cargo_stock_worth = 100;  ///< and for each stock.
 
 void unload_cargo(Planet planet, double soute) {
     if (soute <= 0) return;
-    planet.ress() += std::floor(cargo_worth * soute);
+    planet.resources() += std::floor(cargo_worth * soute);
     for (double& stock : planet.stocks()) stock += std::floor(cargo_stock_worth * soute);
 }
 

@@ -116,7 +116,7 @@ bool take_hit(World& world, Units& units, Defence& unit, double damage, const Bo
     if (is_on_shield && is_seen) spark_shield(world, striker.at, striker.angle, impact);
     if (!unit.armour.is_destroyed()) return true;
 
-    take(world.grid[unit.planetparent].defzone(unit.zone));
+    take(world.grid[unit.planetparent].zone_built(unit.zone));
     if (is_seen) explode(world, unit.xx, Blast::scaled(world.scale()));
     units.obj_defence.remove(unit);
     return false;
@@ -159,13 +159,13 @@ void collide_defences(World& world, Units& units) {
 void place_defences(World& world, Units& units) {
     for (Defence& unit : units.obj_defence) {
         const Planet planet = world.grid[unit.planetparent];
-        if (planet.systemstellaire() != world.view.system_on_view) {
+        if (planet.star_system() != world.view.system_on_view) {
             units.obj_defence.remove(unit);
             continue;
         }
         if (world.view.shows(unit.planetparent)) {
             unit.radius = planet.radius();
-            unit.enemy = unit.owner = planet.idnow();
+            unit.enemy = unit.owner = planet.owner();
             if (world.scenery.had_backdrop) place(world, unit);
         }
         unit.body.at = unit.xx;

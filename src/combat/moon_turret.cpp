@@ -14,7 +14,9 @@ constexpr double reach = 600;   ///< At scale 1.
 constexpr double lined_up = 6;  ///< Degrees between the barrel and the aim within which it fires.
 constexpr BoltKind heavy_bolt{.vitesse = 30, .fat = 1.5};
 
-double& slot_hp(World& world, Row row, const MoonTurret& turret) { return world.grid[row].hpturretmoon()[turret.slot]; }
+double& slot_hp(World& world, Row row, const MoonTurret& turret) {
+    return world.grid[row].moon_turret_hp()[turret.slot];
+}
 
 /// A planet without a moon has no turrets to show, whatever its slots hold.
 bool is_active(World& world, Row row, const MoonTurret& turret) {
@@ -25,7 +27,7 @@ bool is_active(World& world, Row row, const MoonTurret& turret) {
 void fire(World& world, Units& units, MoonTurret& turret) {
     const Row row = world.view.planet_on_view;
     if (!is_active(world, row, turret)) return;
-    turret.enemy = world.grid[row].idnow();
+    turret.enemy = world.grid[row].owner();
     const Ship* cible = nearest_hostile_ship(units, row, turret.enemy, turret.xx, reach * world.scale());
     if (!cible) return;
 
@@ -70,7 +72,7 @@ void aim(World& world, MoonTurret& turret) {
 
     const Planet planet = world.grid[row];
     const double s = world.scale();
-    turret.enemy = planet.idnow();
+    turret.enemy = planet.owner();
     turret.body.at = turret.xx;
     turret.xx = world.view.moon_centre + polar(planet.moon_radius() * s, 90.0 * turret.slot);
     turret.dir = direction(turret.xx, turret.varxshoot);

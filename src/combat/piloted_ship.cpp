@@ -135,8 +135,8 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
 
     const Planet planet = world.grid[ship.planetparent];
     ship.body.at = ship.xx;
-    ship.colorshiprgb = planet.planetcolor();
-    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.had_backdrop) return;
+    ship.colorshiprgb = planet.light_color();
+    if (ship.vargetdsgrid.attacker <= noplayer || !world.scenery.had_backdrop) return;
 
     ship.colorshiprgb = side_tint(world, ship, ship.colorshiprgb);
     if (ship.retarget.left() <= 0) {
@@ -144,7 +144,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
         ship.retarget.set(world.random.uniform(17, 35));
     }
     const double d = distance(ship.xx, world.centre());
-    if (ship.enemy == planet.idnow() && d < ship.vargetdsgrid.radius - 10 * world.scale()) {
+    if (ship.enemy == planet.owner() && d < ship.vargetdsgrid.radius - 10 * world.scale()) {
         return remove_ship(world, units, ship);
     }
     move(world, units, ship, is_viewed);

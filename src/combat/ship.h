@@ -14,14 +14,14 @@ enum class TravelOrder { none, colonise, attack, transfer, moon_repair, guild_tr
 
 /// What a ship knows of its planet. It lags a few frames behind on a planet that is not on view.
 struct PlanetCache {
-    double alarmatk = 0;
-    PlayerId idatk = noplayer;
+    double attack_countdown = 0;
+    PlayerId attacker = noplayer;
     double radius = 0;  ///< On screen.
-    PlayerId idnow = noplayer;
+    PlayerId owner = noplayer;
 };
 
 inline PlanetCache cache_of(Planet planet, double scale) {
-    return {planet.alarmatk(), planet.idatk(), planet.radius() * scale, planet.idnow()};
+    return {planet.attack_countdown(), planet.attacker(), planet.radius() * scale, planet.owner()};
 }
 
 /// A factor of a ship's speed, which swells as it goes to warp.

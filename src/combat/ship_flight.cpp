@@ -151,7 +151,7 @@ void steer_and_warp(Flight& f) {
 void fly_attacker(Flight& f) {
     Ship& ship = f.ship;
     const bool is_raider = ship.eventenemy;
-    if (std::floor(ship.vargetdsgrid.alarmatk) <= 0 || is_raider) {
+    if (std::floor(ship.vargetdsgrid.attack_countdown) <= 0 || is_raider) {
         if (ship.retarget.left() <= 0) {
             retarget_as_attacker(f.world, f.units, ship);
             ship.retarget.set(f.world.random.uniform(17, 25));
@@ -182,7 +182,7 @@ bool repair_moon(Flight& f) {
     const Vec2 moon = f.world.view.moon_centre;
     ship.dir = direction(ship.xx, moon);
     if (!within(ship.xx, moon, f.planet.moon_radius() * f.s)) return false;
-    const auto turrets = f.planet.hpturretmoon();
+    const auto turrets = f.planet.moon_turret_hp();
     const auto empty = std::ranges::find_if(turrets, [](double hp) { return hp <= 0; });
     if (empty != turrets.end()) {
         *empty += moon_turret_hp;
@@ -203,7 +203,7 @@ void fly_defender(Flight& f) {
         ship.has_business = true;
         ship.dir = direction(ship.xx, f.world.centre() + polar(f.R, ship.rotaaleatdecol));
     }
-    if (ship.enemy == f.planet.idnow() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
+    if (ship.enemy == f.planet.owner() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
     if (!ship.has_business) {
         ship.dir = f.home();
     } else {
@@ -228,8 +228,8 @@ void fly_stray(Flight& f) {
 /// planet is not on view, and leaves once the colonisation has come to nothing.
 void fly_colonist(Flight& f) {
     Ship& ship = f.ship;
-    const bool is_won = f.planet.idnow() == f.world.player.id;
-    if (!is_won && f.planet.alarmcolo() <= 0) return fly_stray(f);
+    const bool is_won = f.planet.owner() == f.world.player.id;
+    if (!is_won && f.planet.colonisation_countdown() <= 0) return fly_stray(f);
     if (!f.viewed) return;
     if (is_won) {
         if (ship.plusdecol > 0) --ship.plusdecol;
@@ -252,8 +252,8 @@ double engine_power(ShipType type) {
 
 ShipRole role_of(const Ship& ship) {
     if (ship.colonisateur) return ShipRole::colonist;
-    if (ship.enemy == ship.vargetdsgrid.idatk || ship.attakguy) return ShipRole::attacker;
-    if (ship.enemy == ship.vargetdsgrid.idnow) return ShipRole::defender;
+    if (ship.enemy == ship.vargetdsgrid.attacker || ship.attakguy) return ShipRole::attacker;
+    if (ship.enemy == ship.vargetdsgrid.owner) return ShipRole::defender;
     return ShipRole::stray;
 }
 
@@ -270,8 +270,8 @@ Color side_tint(const World& world, const Ship& ship, Color tint) {
         case 7: tint = colors::red; break;
         default: break;
     }
-    if (ship.enemy == ship.vargetdsgrid.idatk) tint = view.light_color;
-    if (ship.enemy == ship.vargetdsgrid.idnow) tint = view.dark_color;
+    if (ship.enemy == ship.vargetdsgrid.attacker) tint = view.light_color;
+    if (ship.enemy == ship.vargetdsgrid.owner) tint = view.dark_color;
     if (ship.enemy == noplayer) tint = view.light_color;
     return tint;
 }
@@ -281,7 +281,7 @@ void fly_ship(World& world, Units& units, Ship& ship) {
     if (ship.set_up.left() > 0) return;
     const Planet planet = world.grid[ship.planetparent];
     ship.body.at = ship.xx;
-    ship.colorshiprgb = planet.planetcolor();
+    ship.colorshiprgb = planet.light_color();
     Flight f{world,
              units,
              ship,
@@ -291,14 +291,14 @@ void fly_ship(World& world, Units& units, Ship& ship) {
              distance(ship.xx, world.centre()),
              world.view.shows(ship.planetparent)};
     if (ship.createtp) return fly_in(f);
-    if (ship.vargetdsgrid.idatk <= noplayer || !world.scenery.had_backdrop) return;
+    if (ship.vargetdsgrid.attacker <= noplayer || !world.scenery.had_backdrop) return;
 
     if (f.viewed)
         emit_engine_trail(world, ship.xx, heading_of(ship), engine_power(ship.type), 0.01 / engine_power(ship.type));
     const ShipRole role = role_of(ship);
     if (role == ShipRole::colonist) return fly_colonist(f);
 
-    if (has_travel_order(ship) && ship.vargetdsgrid.alarmatk <= 5) return remove_ship(world, units, ship);
+    if (has_travel_order(ship) && ship.vargetdsgrid.attack_countdown <= 5) return remove_ship(world, units, ship);
     ship.colorshiprgb = ship.suislepatron ? colors::red : side_tint(world, ship, ship.colorshiprgb);
     switch (role) {
         case ShipRole::attacker: return fly_attacker(f);

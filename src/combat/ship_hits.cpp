@@ -21,40 +21,40 @@ constexpr Range called_off_countdown{1000, 50000};
 /// The ships of a player count his losses here until the sector has them.
 void count_loss(const Ship& ship, Planet planet) {
     if (ship.eventenemy || planet.is_home()) return;
-    if (ship.enemy == planet.idnow() && is_human(ship.enemy)) {
-        ++planet.lossowner(ship.type);
-    } else if (ship.enemy == planet.idatk() && is_human(ship.enemy)) {
-        ++planet.lossatk(ship.type);
+    if (ship.enemy == planet.owner() && is_human(ship.enemy)) {
+        ++planet.owner_losses(ship.type);
+    } else if (ship.enemy == planet.attacker() && is_human(ship.enemy)) {
+        ++planet.attacker_losses(ship.type);
     }
 }
 
 /// The player's attack is flown with the home planet's ships, and is called off when too few are left there.
 void book_attacker(World& world, const Ship& ship, Planet planet) {
-    if (ship.eventenemy || ship.enemy != planet.idatk()) return;
-    take(planet.totalflotteatk());
-    if (planet.idatk() != world.player.id) return;
+    if (ship.eventenemy || ship.enemy != planet.attacker()) return;
+    take(planet.attack_fleet_total());
+    if (planet.attacker() != world.player.id) return;
     const Planet home = world.grid.home();
-    take(home.totalships());
+    take(home.ship_total());
     take(home.ships(ship.type));
-    if (home.totalships() >= home_guard_floor) return;
+    if (home.ship_total() >= home_guard_floor) return;
     const double prochaineguerre = world.random.whole(called_off_countdown.from, called_off_countdown.to);
-    planet.alarmatk() = prochaineguerre;
-    planet.totalflotteatk() = prochaineguerre / 100;
+    planet.attack_countdown() = prochaineguerre;
+    planet.attack_fleet_total() = prochaineguerre / 100;
 }
 
 /// Shots never take a hull type's last ships; a rock spares a planet's last two ships of any type.
 void book_owner(const Ship& ship, Planet planet, HitKind kind) {
-    if (ship.enemy != planet.idnow() || planet.idnow() <= noplayer) return;
+    if (ship.enemy != planet.owner() || planet.owner() <= noplayer) return;
     if (kind == HitKind::asteroid) {
-        if (planet.totalships() <= asteroid_reserve) return;
-        take(planet.totalships());
+        if (planet.ship_total() <= asteroid_reserve) return;
+        take(planet.ship_total());
         take(planet.ships(ship.type));
         return;
     }
-    if (planet.totalships() <= 0 || planet.ships(ship.type) <= hull_of(ship.type).reserve) return;
-    take(planet.totalships());
+    if (planet.ship_total() <= 0 || planet.ships(ship.type) <= hull_of(ship.type).reserve) return;
+    take(planet.ship_total());
     take(planet.ships(ship.type));
-    ++planet.warshiplost();
+    ++planet.defenders_lost();
 }
 
 void book_loss(World& world, const Ship& ship, HitKind kind) {
@@ -76,7 +76,7 @@ struct Striker {
 bool strike(World& world, Units& units, Ship& ship, const Striker& partner, double damage, HitKind kind) {
     if (partner.side == ship.enemy || partner.planetparent != ship.planetparent) return false;
     // Any contact with an enemy ends a colonisation, which the colonist ship survives.
-    if (ship.colonisateur) world.grid[ship.planetparent].alarmcolo() = 0;
+    if (ship.colonisateur) world.grid[ship.planetparent].colonisation_countdown() = 0;
     const bool is_viewed = world.view.shows(ship.planetparent);
     if (ship.armour.is_shielded() && is_viewed) {
         if (kind == HitKind::laser) {

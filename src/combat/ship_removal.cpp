@@ -19,7 +19,7 @@ void leave_wreck(World& world, Units& units, const Ship& ship) {
 
 /// Only the owner's ships bring their cargo home.
 void pay_cargo(const Ship& ship, Planet planet) {
-    if (ship.enemy == planet.idnow()) unload_cargo(planet, ship.soute);
+    if (ship.enemy == planet.owner()) unload_cargo(planet, ship.soute);
 }
 
 /// The colonist's and the moon repair's orders wrote the ship off when they were given.
@@ -31,9 +31,9 @@ bool was_written_off(const Ship& ship) {
 void count_in(World& world, const Ship& ship) {
     if (!ship.berth || was_written_off(ship)) return;
     const Planet berth = world.grid[ship.berth->row];
-    if (berth.idnow() != ship.berth->owner || berth.flight(ship.type) <= 0) return;
+    if (berth.owner() != ship.berth->owner || berth.flight(ship.type) <= 0) return;
     take(berth.flight(ship.type));
-    take(berth.totalflight());
+    take(berth.flight_total());
 }
 
 /// The piloted ship gives the camera back.

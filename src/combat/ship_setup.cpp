@@ -14,8 +14,8 @@ bool flies_small_hulls(PlayerId id) { return id >= PlayerId{1} && id <= cehenyth
 
 /// Whose family of looks the ship wears: a faction's own, or the common one.
 std::optional<PlayerId> look_of(const Ship& ship, Planet planet) {
-    if (ship.enemy == planet.idatk() || ship.enemy == planet.idnow()) return ship.enemy;
-    if (ship.enemy == noplayer) return planet.idnow();
+    if (ship.enemy == planet.attacker() || ship.enemy == planet.owner()) return ship.enemy;
+    if (ship.enemy == noplayer) return planet.owner();
     return std::nullopt;
 }
 
@@ -40,8 +40,8 @@ void choose_look(Ship& ship, Planet planet) {
 /// The planet whose ships the ship stands for: its own planet's for the owner's, the home planet's for the player's
 /// attack. Any other ship stands for none.
 std::optional<Row> counting_row(const Ship& ship, Planet planet, PlayerId id) {
-    if (ship.enemy == planet.idnow()) return planet.row();
-    if (ship.enemy == planet.idatk() && ship.enemy == id) return home_row;
+    if (ship.enemy == planet.owner()) return planet.row();
+    if (ship.enemy == planet.attacker() && ship.enemy == id) return home_row;
     return std::nullopt;
 }
 
@@ -50,9 +50,9 @@ bool count_out(World& world, Ship& ship, Planet planet) {
     const std::optional<Row> row = counting_row(ship, planet, world.player.id);
     if (!row) return true;
     const Planet berth = world.grid[*row];
-    ship.berth = Berth{*row, berth.idnow()};
+    ship.berth = Berth{*row, berth.owner()};
     ++berth.flight(ship.type);
-    ++berth.totalflight();
+    ++berth.flight_total();
     return berth.flight(ship.type) <= berth.ships(ship.type) + tolerance;
 }
 
@@ -77,9 +77,9 @@ void give_stats(Ship& ship, Random& random, double scienceflotte) {
 
 void set_up_ship(World& world, Units& units, Ship& ship) {
     const Planet planet = world.grid[ship.planetparent];
-    const double research = ship.enemy == planet.idatk() ? planet.scienceatk() : planet.science();
+    const double research = ship.enemy == planet.attacker() ? planet.attacker_research() : planet.research();
     const double scienceflotte = std::clamp(research, 1.0, 100.0);
-    ship.propulsion = 1 + planet.science3() / 50;
+    ship.propulsion = 1 + planet.speed_research() / 50;
     choose_look(ship, planet);
     if (ship.is_piloted) {
         ship.type = ShipType::terhen;

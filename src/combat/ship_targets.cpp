@@ -64,7 +64,7 @@ double aim_at(World& world, Ship& ship, const Search& search) {
 Search search_as_defender(const Units& units, const Ship& ship) {
     Search search(ship.xx, defenders_reach);
     scan_ships(units.obj_ship, false, ship, search,
-               [](const Ship& other) { return other.enemy != other.vargetdsgrid.idnow; });
+               [](const Ship& other) { return other.enemy != other.vargetdsgrid.owner; });
     scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != defence.owner; });
     return search;
 }
@@ -97,7 +97,7 @@ std::optional<Sighting> sight(const Units& units, const Target& target) {
 
 void retarget_as_attacker(World& world, Units& units, Ship& ship) {
     Search search(ship.xx, attackers_reach);
-    const auto is_no_attacker = [](const Ship& other) { return other.enemy != other.vargetdsgrid.idatk; };
+    const auto is_no_attacker = [](const Ship& other) { return other.enemy != other.vargetdsgrid.attacker; };
     scan_ships(units.obj_ship, false, ship, search, is_no_attacker);
     if (!units.obj_shipcommand.empty()) {
         aim_at(world, ship, search);

@@ -19,7 +19,7 @@ constexpr int cooldown_frames = 50;
 double heading_of(const Ship& ship) { return ship.body.angle; }
 
 bool is_at_rest(World& world, const Ship& ship) {
-    const bool is_owners = ship.enemy == world.grid[ship.planetparent].idnow();
+    const bool is_owners = ship.enemy == world.grid[ship.planetparent].owner();
     return (ship.patrol.is_idle() && is_owners) || ship.enemy == noplayer;
 }
 

@@ -24,13 +24,13 @@ Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
 
 TradeShip& add_freighter(World& world, Units& units, Planet planet) {
     return units.obj_shipcommerce.add({.planetparent = planet.row(),
-                                       .owner = planet.idnow(),
-                                       .vardist = planet.varress(),
+                                       .owner = planet.owner(),
+                                       .vardist = planet.resource_gauge(),
                                        .rotaaleatdecol = world.random.angle(),
                                        .vitesseship = world.random.uniform(0.5, 1)});
 }
 
-double base_run_frames(Planet planet) { return 3000 / (1 + planet.science3() / 100); }
+double base_run_frames(Planet planet) { return 3000 / (1 + planet.speed_research() / 100); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void put_on_rim(Ship& ship, Vec2 centre) {
 
 Ship& add_piloted_ship(World& world, Units& units) {
     const Planet planet = world.viewed_planet();
-    Ship& ship = units.obj_shipcommand.add(new_ship(world, planet, planet.idnow(), ShipType::terhen));
+    Ship& ship = units.obj_shipcommand.add(new_ship(world, planet, planet.owner(), ShipType::terhen));
     ship.is_piloted = true;
     ship.stationaire = true;
     // Unlike a combat ship, it can be hit before its set-up.
@@ -64,10 +64,10 @@ Ship& add_piloted_ship(World& world, Units& units) {
 
 TradeShip& add_trade_ship(World& world, Units& units, Planet planet) {
     TradeShip& ship = add_freighter(world, units, planet);
-    const double frames = base_run_frames(planet) * (1 + planet.varress() / 50);
+    const double frames = base_run_frames(planet) * (1 + planet.resource_gauge() / 50);
     ship.run.set(frames);
     ship.outbound.set(frames / 2);
-    ++planet.totalflight();
+    ++planet.flight_total();
     return ship;
 }
 
@@ -82,10 +82,10 @@ TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
 
 Defence& add_defence(World& world, Units& units, Planet planet, int zone) {
     return units.obj_defence.add({.planetparent = planet.row(),
-                                  .enemy = planet.idnow(),
+                                  .enemy = planet.owner(),
                                   .zone = zone,
-                                  .technow = planet.science(),
-                                  .owner = planet.idnow(),
+                                  .technow = planet.research(),
+                                  .owner = planet.owner(),
                                   .rotaleat = world.random.angle(),
                                   .weapons = Timer(world.random.uniform(10, 15))});
 }

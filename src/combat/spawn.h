@@ -20,7 +20,7 @@ void put_on_rim(Ship& ship, Vec2 centre);
 /// The piloted ship, on the rim of the viewed planet as it is at the present scale.
 Ship& add_piloted_ship(World& world, Units& units);
 
-/// A trade ship with its run timed. It is counted in the planet's `totalflight` at once.
+/// A trade ship with its run timed. It is counted in the planet's `flight_total` at once.
 TradeShip& add_trade_ship(World& world, Units& units, Planet planet);
 
 /// A refugee ship of the planet's present owner, with its run timed.

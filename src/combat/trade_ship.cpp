@@ -49,16 +49,16 @@ void set_up(World& world, Units& units, TradeShip& ship) {
         const int type = (mode - 1) % 5 + 1;
         ship.type = ShipType{type};
         ship.hp = hulls[type - 1].hp;
-        ship.vitesseship = 2 * (1 + planet.science3() / 50);
+        ship.vitesseship = 2 * (1 + planet.speed_research() / 50);
         ship.frame = mode - 1;
     } else {
         // A ship of no faction and no player: it flies as the smallest of the players' hulls, and pays nothing.
         ship.frame = 0;
     }
-    ship.left_under_attack = planet.alarmatk() <= 5;
+    ship.left_under_attack = planet.attack_countdown() <= 5;
     ship.radius = planet.radius() * world.scale();
-    ship.propulsion = 1 + planet.science3() / 50;
-    ship.colorshiprgb = planet.planetcolor();
+    ship.propulsion = 1 + planet.speed_research() / 50;
+    ship.colorshiprgb = planet.light_color();
     ship.body = {.shape = &ship_outline(ship.frame), .at = ship.body.at, .angle = 0, .scale = 1};
 
     if (!is_trade(ship) || !ship.type) return;
@@ -89,7 +89,7 @@ void tick(World& world, Units& units, TradeShip& ship) {
         ship.view = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
         if (!ship.view) ship.toutcequeturate += alarmopti;
     }
-    if (is_trade(ship) && planet.alarmatk() <= 10) return destroy_trade_ship(world, units, ship);
+    if (is_trade(ship) && planet.attack_countdown() <= 10) return destroy_trade_ship(world, units, ship);
     ship.tick.set(alarmopti);
 }
 
@@ -98,7 +98,7 @@ void pay_income(World& world, TradeShip& ship) {
     const Planet planet = world.grid[ship.planetparent];
     const double worth = ship.vardist * number_of(*ship.type) * 5;
     Random& random = world.random;
-    planet.ress() += std::floor(random.uniform(1, 1.1) * worth * 8);
+    planet.resources() += std::floor(random.uniform(1, 1.1) * worth * 8);
     for (double& stock : planet.stocks()) stock += std::floor(random.uniform(1, 1.1) * worth);
 }
 
@@ -154,7 +154,7 @@ void fly(World& world, TradeShip& ship) {
     const Planet planet = world.grid[ship.planetparent];
     const WarpBand band = homebound ? homebound_band : outbound_band;
     const double from_centre = distance(ship.body.at, world.centre());
-    const double warp_goal = (1 + planet.science3()) * 2;
+    const double warp_goal = (1 + planet.speed_research()) * 2;
     const bool is_in_band = band.distvitmin * s < from_centre && from_centre < band.distvitmax * s;
     ship.warp.tracelerp = is_in_band ? warp_goal : 1;
     if (!world.view.shows(ship.planetparent)) return;
@@ -175,7 +175,7 @@ void destroy_trade_ship(World& world, Units& units, TradeShip& ship) {
     if (!units.obj_shipcommerce.holds(ship)) return;
     const Planet planet = world.grid[ship.planetparent];
     if (is_trade(ship)) {
-        take(planet.totalflight());
+        take(planet.flight_total());
         if (ship.type) take(planet.flight(*ship.type));
     }
     unload_cargo(planet, ship.soute);

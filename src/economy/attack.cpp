@@ -12,29 +12,29 @@ constexpr Fleet passes_per_attacking_ship{{10, 20, 40, 100, 200, 400, 600}};
 PlayerId draw_attacker(Random& random) { return random.one_of({dominion, xahor}); }
 
 void announce_attack(Planet planet, Random& random, double prochaineguerre, double threat) {
-    planet.alarmatk() = prochaineguerre;
-    planet.totalflotteatk() = threat;
+    planet.attack_countdown() = prochaineguerre;
+    planet.attack_fleet_total() = threat;
     for (const ShipType type : ship_types) {
-        planet.flotteatk(type) = std::floor(prochaineguerre / passes_per_attacking_ship[type]);
+        planet.attack_fleet(type) = std::floor(prochaineguerre / passes_per_attacking_ship[type]);
     }
-    planet.scienceatk() = random.whole(1, 80);
+    planet.attacker_research() = random.whole(1, 80);
 }
 
 void close_battle(Planet planet) {
-    planet.warshiplost() = planet.warshiplaunched() = 0;
-    if (!is_human(planet.idnow())) planet.idname() = no_name;
+    planet.defenders_lost() = planet.defenders_launched() = 0;
+    if (!is_human(planet.owner())) planet.owner_name() = no_name;
 }
 
 void draw_next_attack(Planet planet, Random& random) {
     const double prochaineguerre = random.whole(500, 20000);
     announce_attack(planet, random, prochaineguerre, prochaineguerre / 3);
-    planet.set_idatk(draw_attacker(random));
+    planet.set_attacker(draw_attacker(random));
     close_battle(planet);
 }
 
 void hand_over_attack(Planet planet, Random& random) {
-    planet.alarmatk() = planet.totalflotteatk() = random.whole(100, 500);
-    planet.set_idatk(draw_attacker(random));
+    planet.attack_countdown() = planet.attack_fleet_total() = random.whole(100, 500);
+    planet.set_attacker(draw_attacker(random));
 }
 
 void give_attack_to_faction(World& world, Planet target) {

@@ -22,23 +22,23 @@ double wear_down_defenders(Planet planet, double units) {
         if (spare <= within_reach) {
             shiploose += count;
             units -= type == ShipType::horus ? spare : count * units_per_ship[type];
-            planet.totalflotteatk() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
+            planet.attack_fleet_total() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
             count = hull_of(type).reserve;
-        } else if (planet.totalflotteatk() > least_threat) {
+        } else if (planet.attack_fleet_total() > least_threat) {
             shiploose += within_reach;
             units = 0;
-            planet.totalflotteatk() -= within_reach;
+            planet.attack_fleet_total() -= within_reach;
             count -= within_reach;
         }
     }
-    if (units > 0) take(planet.def(), units);
+    if (units > 0) take(planet.defence(), units);
     return shiploose;
 }
 
 void wear_down_attackers(Planet planet, double units) {
     for (const ShipType type : ship_types) {
         if (units <= 0) return;
-        double& count = planet.flotteatk(type);
+        double& count = planet.attack_fleet(type);
         const double within_reach = std::floor(units / units_per_ship[type]);
         units = count > within_reach ? 0 : units - std::floor(count * units_per_ship[type]);
         take(count, within_reach);
@@ -50,7 +50,7 @@ void wear_down_attackers(Planet planet, double units) {
 double fight_unseen(Planet planet, double units, double most_harm) {
     const double shiploose = wear_down_defenders(planet, std::min(units, most_harm));
     wear_down_attackers(planet, units);
-    planet.totalships() = sum_of(planet.ships());
+    planet.ship_total() = sum_of(planet.ships());
     return shiploose;
 }
 
@@ -62,10 +62,12 @@ void pay_for_attack(Planet home, double units) {
     }
 }
 
-void keep_threat_alive(Planet planet) { planet.totalflotteatk() = std::max(planet.totalflotteatk(), least_threat); }
+void keep_threat_alive(Planet planet) {
+    planet.attack_fleet_total() = std::max(planet.attack_fleet_total(), least_threat);
+}
 
 void shorten_countdown(Planet planet, double passes) {
-    if (planet.alarmatk() > 0) take(planet.alarmatk(), passes);
+    if (planet.attack_countdown() > 0) take(planet.attack_countdown(), passes);
 }
 
 }  // namespace suns

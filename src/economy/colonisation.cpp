@@ -23,15 +23,15 @@ struct ClimateGoal {
 constexpr Band journey_end{0, 5, 0.1};
 
 constexpr std::array<ClimateGoal, 9> habitable{{
-    {column::surfacepressure, {1012, 1013, 1}},
-    {column::radiativepower, {123398, 123399, 1}},
+    {column::pressure, {1012, 1013, 1}},
+    {column::radiative_power, {123398, 123399, 1}},
     {column::temperature, {11, 12, 0.1}},
-    {column::magneticfield, {0.24, 0.25, 0.01}},
+    {column::magnetic_field, {0.24, 0.25, 0.01}},
     {column::magnetosphere, {3.9, 4, 0.1}},
-    {column::airgas1, {77, 78, 0.1}},
-    {column::airoxygen, {20, 21, 0.1}},
-    {column::airgas2, {0.9, 1, 0.1}},
-    {column::aircarbondioxide, {0.039, 0.04, 0.001}},
+    {column::gas1, {77, 78, 0.1}},
+    {column::oxygen, {20, 21, 0.1}},
+    {column::gas2, {0.9, 1, 0.1}},
+    {column::carbon_dioxide, {0.039, 0.04, 0.001}},
 }};
 
 /// Takes a step for each started second, until the value is in its band. True when it was there already.
@@ -51,40 +51,40 @@ bool terraform(Planet planet, double seconds) {
 }
 
 void found_colony(World& world, Planet planet) {
-    world.notifications.scr_addinfo(planet.planetname(), InfoKind::colonised, planet.row());
+    world.notifications.scr_addinfo(planet.name(), InfoKind::colonised, planet.row());
     const double countdown = world.random.whole(500, 4000);
     announce_attack(planet, world.random, countdown, std::floor(countdown / 2));
-    planet.set_idatk(draw_attacker(world.random));
+    planet.set_attacker(draw_attacker(world.random));
 
-    planet.alarmcolo() = 0;
-    planet.set_idnow(world.player.id);
-    planet.ress() = 1000;
-    planet.totalships() = 3;
+    planet.colonisation_countdown() = 0;
+    planet.set_owner(world.player.id);
+    planet.resources() = 1000;
+    planet.ship_total() = 3;
     planet.ships(ShipType::horus) += 3;
     planet.ships(ShipType::eagle) += 2;
     planet.ships(ShipType::terhen) += 2;
-    planet.science() = 0;
+    planet.research() = 0;
     fill(planet.science_tracks(), 0);
-    planet.def() = 1;
+    planet.defence() = 1;
     write_row(world, planet);
 }
 
 void advance_colonisation(World& world, Units& units, Planet planet, double seconds) {
-    double& alarmcolo = planet.alarmcolo();
-    if (planet.idnow() != noplayer) {
-        alarmcolo = 0;
+    double& colonisation_countdown = planet.colonisation_countdown();
+    if (planet.owner() != noplayer) {
+        colonisation_countdown = 0;
         return;
     }
-    approach(alarmcolo, journey_end, seconds);
-    if (!is_below(alarmcolo, 6)) return;
+    approach(colonisation_countdown, journey_end, seconds);
+    if (!is_below(colonisation_countdown, 6)) return;
 
     if (launch_colonist_ship(world, units, planet)) {
-        world.notifications.scr_addinfo(planet.planetname(), InfoKind::terraformed, planet.row());
+        world.notifications.scr_addinfo(planet.name(), InfoKind::terraformed, planet.row());
     }
-    if (terraform(planet, seconds)) alarmcolo = std::max(alarmcolo - 1, 1.0);
+    if (terraform(planet, seconds)) colonisation_countdown = std::max(colonisation_countdown - 1, 1.0);
 
     // Until the sector has loaded, the planet may have an owner whom this game has not heard of.
-    if (is_below(alarmcolo, 2) && world.sector.sector_loaded) found_colony(world, planet);
+    if (is_below(colonisation_countdown, 2) && world.sector.sector_loaded) found_colony(world, planet);
 }
 
 }  // namespace
@@ -92,21 +92,22 @@ void advance_colonisation(World& world, Units& units, Planet planet, double seco
 void advance_colonisations(World& world, Units& units, double seconds) {
     for (Row row = home_row; row <= last_row; ++row) {
         const Planet planet = world.grid[row];
-        if (planet.alarmcolo() > 0 && planet.is_intact()) advance_colonisation(world, units, planet, seconds);
+        if (planet.colonisation_countdown() > 0 && planet.is_intact())
+            advance_colonisation(world, units, planet, seconds);
     }
 }
 
 void give_up_planet(World& world, Units& units, Planet planet) {
     launch_refugees(world, units, planet);
-    const bool is_taken_in_battle = planet.alarmatk() < 1 && planet.idatk() < PlayerId{5};
-    planet.set_idnow(is_taken_in_battle ? planet.idatk() : noplayer);
+    const bool is_taken_in_battle = planet.attack_countdown() < 1 && planet.attacker() < PlayerId{5};
+    planet.set_owner(is_taken_in_battle ? planet.attacker() : noplayer);
 
     const Planet home = world.grid[home_row];
     for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
 
-    planet.flotteatk(ShipType::crusader) = 0;
-    planet.flotteatk(ShipType::imperator) = 0;
-    planet.science() = 0;
+    planet.attack_fleet(ShipType::crusader) = 0;
+    planet.attack_fleet(ShipType::imperator) = 0;
+    planet.research() = 0;
     reset_garrison(planet);
     send_row(world, planet, Stamp::renew);
 }

@@ -5,8 +5,8 @@
 
 namespace suns {
 
-/// Moves every colonisation on by these seconds. One counts `alarmcolo` down to 5, terraforms the planet until its
-/// climate is like home's, and a few passes later makes it the player's.
+/// Moves every colonisation on by these seconds. One counts `colonisation_countdown` down to 5, terraforms the planet
+/// until its climate is like home's, and a few passes later makes it the player's.
 void advance_colonisations(World& world, Units& units, double seconds);
 
 /// The player gives up a planet of his. It is left to the faction whose battle for it is under way, or to nobody;

@@ -29,9 +29,9 @@ Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
 }
 
 void release_one(World& world, Units& units, Planet planet, Vec2 point) {
-    switch (planet.encounterkind()) {
+    switch (planet.encounter_kind()) {
         case EncounterKind::ambush: {
-            Ship& raider = release_ship(world, units, planet.idatk(), point);
+            Ship& raider = release_ship(world, units, planet.attacker(), point);
             raider.eventenemy = raider.attakguy = true;
             break;
         }
@@ -40,7 +40,7 @@ void release_one(World& world, Units& units, Planet planet, Vec2 point) {
                        {.size = 1.2, .sideways = spread * world.scale(), .radial = 70, .degrees = 5});
             break;
         case EncounterKind::derelicts:
-            ++planet.ships(release_ship(world, units, planet.idnow(), point).type);
+            ++planet.ships(release_ship(world, units, planet.owner(), point).type);
             note_changed_ships(world, planet);
             break;
         case EncounterKind::none: break;
@@ -51,21 +51,22 @@ void release_one(World& world, Units& units, Planet planet, Vec2 point) {
 
 void draw_encounter(Planet planet, Random& random, Range passes, Range distance) {
     using enum EncounterKind;
-    planet.encountertimer() = random.uniform(passes);
-    planet.encounterdist() = random.uniform(distance);
-    planet.encounterangle() = random.angle();
-    planet.set_encounterkind(random.one_of({ambush, wrecks, derelicts}));
-    planet.encountercount() = random.uniform(5, most_released);
-    planet.set_encounterstate(EncounterState::waiting);
+    planet.encounter_timer() = random.uniform(passes);
+    planet.encounter_distance() = random.uniform(distance);
+    planet.encounter_angle() = random.angle();
+    planet.set_encounter_kind(random.one_of({ambush, wrecks, derelicts}));
+    planet.encounter_count() = random.uniform(5, most_released);
+    planet.set_encounter_state(EncounterState::waiting);
 }
 
 std::optional<Vec2> waiting_encounter(World& world) {
     const Planet planet = world.viewed_planet();
-    if (planet.idnow() != world.player.id || planet.encountertimer() >= shown_passes) return std::nullopt;
+    if (planet.owner() != world.player.id || planet.encounter_timer() >= shown_passes) return std::nullopt;
     // A planet has no kind until its first pass under the player has drawn one.
-    if (planet.encounterkind() == EncounterKind::none) return std::nullopt;
-    if (planet.encounterstate() == EncounterState::released) return std::nullopt;
-    return world.centre() + polar((planet.radius() + planet.encounterdist()) * world.scale(), planet.encounterangle());
+    if (planet.encounter_kind() == EncounterKind::none) return std::nullopt;
+    if (planet.encounter_state() == EncounterState::released) return std::nullopt;
+    return world.centre() +
+           polar((planet.radius() + planet.encounter_distance()) * world.scale(), planet.encounter_angle());
 }
 
 void run_encounter(World& world, Units& units) {
@@ -74,8 +75,8 @@ void run_encounter(World& world, Units& units) {
     if (!is_found_by(units.obj_ship, world, *point) && !is_found_by(units.obj_shipcommand, world, *point)) return;
 
     const Planet planet = world.viewed_planet();
-    planet.set_encounterstate(EncounterState::released);
-    for (int left = whole_within(std::round(planet.encountercount()), 0, most_released); left > 0; --left) {
+    planet.set_encounter_state(EncounterState::released);
+    for (int left = whole_within(std::round(planet.encounter_count()), 0, most_released); left > 0; --left) {
         release_one(world, units, planet, *point);
     }
 }

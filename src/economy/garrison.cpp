@@ -6,23 +6,23 @@ namespace {
 /// Sets the first so many types, and the total to their sum.
 void station(Planet planet, std::initializer_list<double> ships) {
     std::ranges::copy(ships, planet.ships().begin());
-    planet.totalships() = sum_of(ships);
+    planet.ship_total() = sum_of(ships);
 }
 
 }  // namespace
 
 void reset_garrison(Planet planet) {
     station(planet, {2, 2, 1, 0, 0, 0, 0});
-    planet.def() = 2;
+    planet.defence() = 2;
     for (double& track : planet.science_tracks()) track /= 2;
     fill(planet.flight(), 0);
-    planet.totalflight() = planet.warshiplost() = planet.warshiplaunched() = 0;
+    planet.flight_total() = planet.defenders_lost() = planet.defenders_launched() = 0;
 }
 
 void keep_garrison_floor(Planet planet) {
-    planet.def() = std::max(planet.def(), 0.0);
-    if (planet.totalships() < 4) station(planet, {3, 2, 2, 0, 0});
-    if (planet.idnow() == noplayer) station(planet, {1, 1, 1, 0, 0});
+    planet.defence() = std::max(planet.defence(), 0.0);
+    if (planet.ship_total() < 4) station(planet, {3, 2, 2, 0, 0});
+    if (planet.owner() == noplayer) station(planet, {1, 1, 1, 0, 0});
 }
 
 }  // namespace suns

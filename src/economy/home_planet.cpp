@@ -18,10 +18,10 @@ constexpr double seconds_per_countdown_pass = 100;
 void share_out_all_work(World& world, Planet home) {
     Random& random = world.random;
     if (world.view.planet_on_view == home_row) world.menus.free_share = 0;
-    home.varress() = random.one_of({0.0, random.whole(20, 82)});
-    home.varship() = random.whole(0, 100 - home.varress());
-    home.varscience() = random.one_of({0.0, random.whole(0, 100 - home.varress() - home.varship())});
-    home.vardef() = 100 - sum_of(home.gauges().first<3>());
+    home.resource_gauge() = random.one_of({0.0, random.whole(20, 82)});
+    home.ship_gauge() = random.whole(0, 100 - home.resource_gauge());
+    home.research_gauge() = random.one_of({0.0, random.whole(0, 100 - home.resource_gauge() - home.ship_gauge())});
+    home.defence_gauge() = 100 - sum_of(home.gauges().first<3>());
 }
 
 /// Gives the seconds of work: twice those elapsed for as long as the engine has anti-matter for each of them.
@@ -45,12 +45,12 @@ int build_ships(World& world, Planet home, double seconds) {
 
 /// Gives the ships lost.
 double suffer_attack(World& world, Planet home, double rattrapage) {
-    if (home.totalflotteatk() <= harmless_fleet || home.totalships() <= harmless_fleet) return 0;
+    if (home.attack_fleet_total() <= harmless_fleet || home.ship_total() <= harmless_fleet) return 0;
     const double units = std::floor(rattrapage / seconds_per_battle_unit);
     shorten_countdown(home, std::floor(rattrapage / seconds_per_countdown_pass));
-    const double shiploose = home.alarmatk() <= 0 ? fight_unseen(home, units, home.totalflotteatk()) : 0;
-    home.totalships() = sum_of(home.ships());
-    if (home.idatk() == world.player.id) pay_for_attack(home, units);
+    const double shiploose = home.attack_countdown() <= 0 ? fight_unseen(home, units, home.attack_fleet_total()) : 0;
+    home.ship_total() = sum_of(home.ships());
+    if (home.attacker() == world.player.id) pay_for_attack(home, units);
     return shiploose;
 }
 
@@ -58,7 +58,7 @@ double suffer_attack(World& world, Planet home, double rattrapage) {
 void catch_up_home(World& world, Units& units, Planet home, double rattrapage) {
     world.settings.last_catch_up = world.platform.clock.now();
     advance_colonisations(world, units, rattrapage);
-    if (home.idnow() != world.player.id) share_out_all_work(world, home);
+    if (home.owner() != world.player.id) share_out_all_work(world, home);
 
     const double seconds_of_work = run_engine(world.economy.engine_on, home, rattrapage);
     const double gathered = produce(home, seconds_of_work);

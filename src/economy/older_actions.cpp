@@ -11,9 +11,9 @@ bool is_button_released(const World& world, double slide) {
 }
 
 void order_attack(World& world, Planet planet) {
-    planet.alarmatk() = planet.remoteness();
-    planet.set_idatk(world.player.id);
-    planet.totalflotteatk() = world.grid.home().totalships();
+    planet.attack_countdown() = planet.remoteness();
+    planet.set_attacker(world.player.id);
+    planet.attack_fleet_total() = world.grid.home().ship_total();
 }
 
 }  // namespace
@@ -22,19 +22,19 @@ void scr_colonize(World& world, Color colorcolo) {
     if (!is_button_released(world, world.menus.slide)) return;
     const Planet planet = world.viewed_planet();
     const double price = planet.remoteness() * 1000;
-    double& funds = world.grid.home().ress();
+    double& funds = world.grid.home().resources();
     if (colorcolo != world.view.dark_color) {
         funds += price;
-        planet.alarmcolo() = 0;
+        planet.colonisation_countdown() = 0;
     } else if (funds > price) {
         funds -= price;
-        planet.alarmcolo() = planet.remoteness();
+        planet.colonisation_countdown() = planet.remoteness();
     }
 }
 
 Color scr_attaque(World& world) {
     const Planet planet = world.viewed_planet();
-    const Color colorcolo = planet.idatk() == world.player.id ? colors::red : world.view.dark_color;
+    const Color colorcolo = planet.attacker() == world.player.id ? colors::red : world.view.dark_color;
     if (is_button_released(world, 0)) {
         colorcolo == world.view.dark_color ? order_attack(world, planet) : hand_over_attack(planet, world.random);
     }

@@ -13,23 +13,23 @@ constexpr double idle_gauge = 5;
 
 void recount_holdings(Planet planet) {
     double zones = 0;
-    for (int zone = 1; zone <= zone_count; ++zone) zones += planet.defzone(zone);
-    planet.def() = std::min(std::floor(def_per_zone * zones), highest_level);
-    planet.ress() = std::floor(sum_of(planet.stocks()) + tolerance);  // Nine ninths may fall a hair short.
-    planet.totalships() = sum_of(planet.ships());
+    for (int zone = 1; zone <= zone_count; ++zone) zones += planet.zone_built(zone);
+    planet.defence() = std::min(std::floor(def_per_zone * zones), highest_level);
+    planet.resources() = std::floor(sum_of(planet.stocks()) + tolerance);  // Nine ninths may fall a hair short.
+    planet.ship_total() = sum_of(planet.ships());
 }
 
 void recount_totals(Planet planet) {
     recount_holdings(planet);
-    planet.science() = std::min(sum_of(planet.science_tracks()), highest_level);
-    planet.totalflotteatk() = std::floor(sum_of(planet.flotteatk()));
-    planet.totalflight() = sum_of(planet.flight());
+    planet.research() = std::min(sum_of(planet.science_tracks()), highest_level);
+    planet.attack_fleet_total() = std::floor(sum_of(planet.attack_fleet()));
+    planet.flight_total() = sum_of(planet.flight());
 }
 
 void reroll_gauges(Planet planet, Random& random) {
-    if (is_human(planet.idnow())) return;
-    planet.varress() = random.whole(20, 82);
-    double left = 100 - planet.varress();
+    if (is_human(planet.owner())) return;
+    planet.resource_gauge() = random.whole(20, 82);
+    double left = 100 - planet.resource_gauge();
     for (double& gauge : planet.gauges().subspan<1>()) {
         gauge = random.whole(0, left);
         left -= gauge;
@@ -39,21 +39,21 @@ void reroll_gauges(Planet planet, Random& random) {
 void roll_tile(Planet planet, Random& random, int tile) {
     for (const double gauge : planet.gauges()) {
         const bool builds = gauge > idle_gauge && random.whole(gauge, 100) >= 99;
-        if (builds) planet.set_surfacetile(tile, structure_tiles + random.index(10));
+        if (builds) planet.set_tile(tile, structure_tiles + random.index(10));
     }
     if (std::ranges::max(planet.gauges()) < idle_gauge) {
-        const int first = planet.atmovalable() == 1 ? atmosphere_tiles : barren_tiles;
-        planet.set_surfacetile(tile, first + random.index(barren_tiles + 9 - first));
+        const int first = planet.breathable() == 1 ? atmosphere_tiles : barren_tiles;
+        planet.set_tile(tile, first + random.index(barren_tiles + 9 - first));
     }
 }
 
 void charge_moon_turret(Planet planet) {
     if (planet.flight(ShipType::emperor) <= 0) return;
-    for (double& hp : planet.hpturretmoon()) {
+    for (double& hp : planet.moon_turret_hp()) {
         if (hp > 0) continue;
         hp += moon_turret_hp;
         take(planet.flight(ShipType::emperor));
-        take(planet.totalflight());
+        take(planet.flight_total());
         return;
     }
 }

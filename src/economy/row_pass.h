@@ -7,7 +7,7 @@
 
 namespace suns {
 
-/// Works out `ress`, `totalships` and `def` from the stocks, the hangar and the zones.
+/// Works out `resources`, `ship_total` and `defence` from the stocks, the hangar and the zones.
 void recount_holdings(Planet planet);
 
 /// Works out all six totals from their parts.

@@ -36,27 +36,27 @@ void turn_orbits(Orbits& orbits) {
 
 /// The home planet closes each cycle of the cursor, and publishes its sums.
 void add_to_scores(Scores& scores, Planet planet) {
-    scores.running.ress += planet.ress();
-    scores.running.ships += planet.totalships();
-    scores.running.science += planet.science();
-    scores.running.def += planet.def();
+    scores.running.resources += planet.resources();
+    scores.running.ships += planet.ship_total();
+    scores.running.research += planet.research();
+    scores.running.defence += planet.defence();
     if (!planet.is_home()) return;
 
     const Holdings& valid = scores.valid = std::exchange(scores.running, {});
-    scores.total = std::floor(1 + valid.ress / 1'000'000) + std::floor(valid.ships) + std::floor(valid.science) +
-                   std::floor(valid.def);
+    scores.total = std::floor(1 + valid.resources / 1'000'000) + std::floor(valid.ships) + std::floor(valid.research) +
+                   std::floor(valid.defence);
 }
 
 void run_encounter_clock(Planet planet, Random& random) {
-    if (planet.encountertimer() <= 0) return draw_encounter(planet, random, {55, 100}, {700, 2100});
-    --planet.encountertimer();
+    if (planet.encounter_timer() <= 0) return draw_encounter(planet, random, {55, 100}, {700, 2100});
+    --planet.encounter_timer();
 }
 
 void clear_destroyed_planet(Planet planet) {
-    planet.set_idnow(noplayer);
+    planet.set_owner(noplayer);
     fill(planet.ships().first<3>(), 0);
     fill(planet.gauges(), 0);
-    planet.ress() = planet.totalships() = planet.science() = planet.def() = 0;
+    planet.resources() = planet.ship_total() = planet.research() = planet.defence() = 0;
 }
 
 void pass_row(World& world, Units& units, Planet planet) {
@@ -66,7 +66,7 @@ void pass_row(World& world, Units& units, Planet planet) {
         roll_tile(planet, world.random, world.economy.tile_to_change);
     }
     if (planet.is_home()) run_home_planet(world, units);
-    const bool is_players = planet.idnow() == world.player.id;
+    const bool is_players = planet.owner() == world.player.id;
     if (!is_players) charge_moon_turret(planet);
     if (!planet.is_intact()) return clear_destroyed_planet(planet);
 

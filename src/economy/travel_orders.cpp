@@ -13,7 +13,7 @@ bool is_selected_elsewhere(const Ship& ship, Planet target) {
 
 /// The player's attackers belong to the planet that they attack, whose ships are not his to move or spend.
 bool is_at_own_planet(World& world, const Ship& ship) {
-    return world.grid[ship.planetparent].idnow() == world.player.id;
+    return world.grid[ship.planetparent].owner() == world.player.id;
 }
 
 void give_order(Ship& ship, TravelOrder order) {
@@ -35,7 +35,7 @@ void write_off(World& world, const Ship& ship) {
     const Planet planet = world.grid[ship.planetparent];
     take(planet.ships(ship.type));
     take(planet.flight(ship.type));
-    take(planet.totalflight());
+    take(planet.flight_total());
     note_changed_ships(world, planet);
 }
 
@@ -50,22 +50,22 @@ void colonise(World& world, Units& units, Planet target) {
         if (ship.type != ShipType::emperor || !is_selected_elsewhere(ship, target)) continue;
         if (!is_at_own_planet(world, ship)) continue;
         write_off(world, ship);
-        target.alarmcolo() = send_off(world, ship, TravelOrder::colonise, target);
+        target.colonisation_countdown() = send_off(world, ship, TravelOrder::colonise, target);
         return;
     }
 }
 
 void register_attack(World& world, Planet target, const Fleet& fleet, double countdown) {
-    target.alarmatk() = countdown;
-    target.set_idatk(world.player.id);
-    target.totalflotteatk() = sum_of(fleet.values);
-    std::ranges::copy(fleet.values, target.flotteatk().begin());
-    target.scienceatk() = std::floor(target.science());
+    target.attack_countdown() = countdown;
+    target.set_attacker(world.player.id);
+    target.attack_fleet_total() = sum_of(fleet.values);
+    std::ranges::copy(fleet.values, target.attack_fleet().begin());
+    target.attacker_research() = std::floor(target.research());
     write_row(world, target);
 }
 
 void attack(World& world, Units& units, Planet target) {
-    if (world.grid.home().totalships() <= smallest_home_guard) return;
+    if (world.grid.home().ship_total() <= smallest_home_guard) return;
     Fleet fleet;
     double last_travel_time = 0;
     for (Ship& ship : units.obj_ship) {
@@ -73,7 +73,7 @@ void attack(World& world, Units& units, Planet target) {
         last_travel_time = send_off(world, ship, TravelOrder::attack, target);
         ++fleet[ship.type];
     }
-    if (fleet != Fleet{} && !is_human(target.idatk())) register_attack(world, target, fleet, last_travel_time);
+    if (fleet != Fleet{} && !is_human(target.attacker())) register_attack(world, target, fleet, last_travel_time);
 }
 
 }  // namespace
@@ -94,9 +94,9 @@ void send_selection_to_planet(World& world, Units& units) {
     const Planet target = world.viewed_planet();
     if (target.belongs_to_guild(world.player.guild)) {
         transfer(world, units, target, TravelOrder::guild_transfer);
-    } else if (target.idnow() == world.player.id) {
+    } else if (target.owner() == world.player.id) {
         transfer(world, units, target, TravelOrder::transfer);
-    } else if (target.idnow() != noplayer) {
+    } else if (target.owner() != noplayer) {
         attack(world, units, target);
     } else if (target.is_intact()) {
         colonise(world, units, target);

@@ -14,27 +14,28 @@ constexpr double written_passes = 10;  ///< The other players hear of each of a 
 
 /// Which faction it is gets settled on arrival. One that would attack its own planet waits for another draw.
 void bring_faction_in(Planet planet, Random& random) {
-    planet.set_idatk(draw_attacker(random));
-    const bool is_the_owner = planet.idatk() == planet.idnow();
-    if (is_the_owner) planet.set_idatk(draw_attacker(random));
-    planet.alarmatk() = is_the_owner ? 1 : 0;
+    planet.set_attacker(draw_attacker(random));
+    const bool is_the_owner = planet.attacker() == planet.owner();
+    if (is_the_owner) planet.set_attacker(draw_attacker(random));
+    planet.attack_countdown() = is_the_owner ? 1 : 0;
 }
 
 void count_down(World& world, Planet planet) {
-    if (planet.alarmatk() < 2 && !is_human(planet.idatk())) {
+    if (planet.attack_countdown() < 2 && !is_human(planet.attacker())) {
         bring_faction_in(planet, world.random);
     } else {
-        take(planet.alarmatk());
+        take(planet.attack_countdown());
     }
-    if (planet.alarmatk() <= 0) world.notifications.scr_addinfo(planet.planetname(), InfoKind::attacked, planet.row());
-    planet.warshiplost() = planet.warshiplaunched() = 0;
-    if (planet.alarmatk() < written_passes) write_row(world, planet);
+    if (planet.attack_countdown() <= 0)
+        world.notifications.scr_addinfo(planet.name(), InfoKind::attacked, planet.row());
+    planet.defenders_lost() = planet.defenders_launched() = 0;
+    if (planet.attack_countdown() < written_passes) write_row(world, planet);
 }
 
 void spend_one_attacker(Planet planet) {
-    const auto fleet = planet.flotteatk();
+    const auto fleet = planet.attack_fleet();
     const auto smallest = std::ranges::find_if(fleet, [](double ships) { return ships > 0; });
-    take(smallest != fleet.end() ? *smallest : planet.totalflotteatk());
+    take(smallest != fleet.end() ? *smallest : planet.attack_fleet_total());
 }
 
 void end_war(World& world, Planet planet) {
@@ -43,40 +44,40 @@ void end_war(World& world, Planet planet) {
 }
 
 bool owner_flees(Planet planet) {
-    return !is_human(planet.idnow()) && planet.warshiplost() > std::floor(planet.warshiplaunched() / 1.5) &&
-           planet.warshiplaunched() > planet.totalships();
+    return !is_human(planet.owner()) && planet.defenders_lost() > std::floor(planet.defenders_launched() / 1.5) &&
+           planet.defenders_launched() > planet.ship_total();
 }
 
 void abandon(World& world, Units& units, Planet planet) {
     launch_refugees(world, units, planet);
-    planet.set_idnow(noplayer);
+    planet.set_owner(noplayer);
 }
 
 /// The attacker moves into an empty planet, with a garrison so small that the fall is settled in the same pass.
 void conquer(World& world, Planet planet) {
     const double prochaineguerre = world.random.whole(500, 20000);
-    planet.set_idnow(planet.idatk());
+    planet.set_owner(planet.attacker());
     announce_attack(planet, world.random, prochaineguerre, prochaineguerre / 3);
     reset_garrison(planet);
     close_battle(planet);
     write_row(world, planet);
 }
 
-bool is_defenceless(Planet planet) { return planet.def() < 10 && planet.totalships() <= 6; }
+bool is_defenceless(Planet planet) { return planet.defence() < 10 && planet.ship_total() <= 6; }
 
 /// Half of the falls are followed by a peace twice as long.
 void start_over(Planet planet, Random& random, double shortest_peace) {
     const double varhelpdie = random.one_of({1, 2});
     const double prochaineguerre = std::floor(random.uniform(shortest_peace, 20000) * varhelpdie);
     announce_attack(planet, random, prochaineguerre, std::floor(prochaineguerre / 3 / varhelpdie));
-    planet.set_idatk(draw_attacker(random));
+    planet.set_attacker(draw_attacker(random));
     reset_garrison(planet);
     close_battle(planet);
 }
 
 /// The home planet cannot be lost: it is robbed of half its raw material instead.
 void plunder(Planet home, Random& random) {
-    const double share = std::floor(home.ress() / 2 / 9);
+    const double share = std::floor(home.resources() / 2 / 9);
     for (double& stock : home.stocks()) take(stock, share);
     start_over(home, random, 1000);
 }
@@ -84,9 +85,9 @@ void plunder(Planet home, Random& random) {
 void fall(World& world, Units& units, Planet planet) {
     if (planet.is_home()) return plunder(planet, world.random);
     launch_refugees(world, units, planet);
-    world.notifications.scr_addinfo(planet.planetname(), InfoKind::conquered, planet.row());
-    planet.set_idnow(planet.idatk());
-    planet.science() = 0;
+    world.notifications.scr_addinfo(planet.name(), InfoKind::conquered, planet.row());
+    planet.set_owner(planet.attacker());
+    planet.research() = 0;
     fill(planet.science_tracks(), 0);
     draw_owner_gauges(planet, world.random);
     start_over(planet, world.random, 500);
@@ -94,7 +95,8 @@ void fall(World& world, Units& units, Planet planet) {
 }
 
 void fight_on(World& world, Units& units, Planet planet) {
-    const double ttalshipdef = 1 + 2 * std::max(planet.warshiplost(), 1.0) / std::max(planet.warshiplaunched(), 1.0);
+    const double ttalshipdef =
+        1 + 2 * std::max(planet.defenders_lost(), 1.0) / std::max(planet.defenders_launched(), 1.0);
     launch_wave(world, units, planet, ttalshipdef);
 
     // The next merge takes this fleet from the sector, and would put the spent ships back.
@@ -103,11 +105,12 @@ void fight_on(World& world, Units& units, Planet planet) {
 
 /// One battle pass: the attacker spends a ship, then the planet flees, falls or fights on.
 void fight(World& world, Units& units, Planet planet) {
-    if (planet.idatk() == planet.idnow() && !is_human(planet.idatk())) planet.set_idatk(draw_attacker(world.random));
+    if (planet.attacker() == planet.owner() && !is_human(planet.attacker()))
+        planet.set_attacker(draw_attacker(world.random));
     spend_one_attacker(planet);
-    if (planet.totalflotteatk() <= 1) return end_war(world, planet);
+    if (planet.attack_fleet_total() <= 1) return end_war(world, planet);
     if (owner_flees(planet)) abandon(world, units, planet);
-    if (planet.idnow() == noplayer) conquer(world, planet);
+    if (planet.owner() == noplayer) conquer(world, planet);
     if (is_defenceless(planet)) return fall(world, units, planet);
     fight_on(world, units, planet);
 }
@@ -116,7 +119,7 @@ void fight(World& world, Units& units, Planet planet) {
 
 void run_war_cycle(World& world, Units& units, Planet planet) {
     if (!world.sector.sector_loaded && !planet.is_home()) return;
-    if (planet.alarmatk() > 0) return count_down(world, planet);
+    if (planet.attack_countdown() > 0) return count_down(world, planet);
     fight(world, units, planet);
 }
 

@@ -21,7 +21,7 @@ std::optional<ShipType> largest_hull(ShipType largest, Test passes) {
 }
 
 void launch_defenders(World& world, Units& units, Planet planet, double tries) {
-    if (planet.totalships() <= planet.totalflight()) return;
+    if (planet.ship_total() <= planet.flight_total()) return;
 
     Fleet typelaunch;  // Launched in this wave: a ship counts itself in flight only a frame later.
     const auto can_spare = [&](ShipType type) {
@@ -31,7 +31,7 @@ void launch_defenders(World& world, Units& units, Planet planet, double tries) {
         const std::optional<ShipType> type = largest_hull(ShipType::imperator, can_spare);
         if (!type) return;
         ++typelaunch[*type];
-        ++planet.warshiplaunched();
+        ++planet.defenders_launched();
         launch_defender(world, units, planet, *type);
     }
 }
@@ -43,15 +43,15 @@ void sound_arrival(World& world, Planet planet) {
 }
 
 void launch_attackers(World& world, Units& units, Planet planet, double tries) {
-    const ShipType largest_flown = is_human(planet.idatk()) ? ShipType::imperator : ShipType::emperor;
+    const ShipType largest_flown = is_human(planet.attacker()) ? ShipType::imperator : ShipType::emperor;
     const ShipType drawn{1 + world.random.index(number_of(largest_flown))};
-    const auto is_in_fleet = [planet](ShipType type) { return planet.flotteatk(type) > 0; };
+    const auto is_in_fleet = [planet](ShipType type) { return planet.attack_fleet(type) > 0; };
     for (; tries >= 1; --tries) {
         const std::optional<ShipType> type = largest_hull(drawn, is_in_fleet);
         if (!type) return;
-        take(planet.flotteatk(*type));
+        take(planet.attack_fleet(*type));
         sound_arrival(world, planet);
-        Ship& ship = add_ship(world, units, planet, planet.idatk(), *type);
+        Ship& ship = add_ship(world, units, planet, planet.attacker(), *type);
         ship.attakguy = ship.createtp = true;
     }
 }
@@ -59,8 +59,8 @@ void launch_attackers(World& world, Units& units, Planet planet, double tries) {
 }  // namespace
 
 void launch_wave(World& world, Units& units, Planet planet, double ttalshipdef) {
-    if (planet.systemstellaire() != world.view.system_on_view) return;
-    const double repeatnbr = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.totalflotteatk());
+    if (planet.star_system() != world.view.system_on_view) return;
+    const double repeatnbr = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.attack_fleet_total());
     launch_defenders(world, units, planet, repeatnbr * std::clamp(ttalshipdef, 1.0, 2.0));
     launch_attackers(world, units, planet, repeatnbr * 1.5);
 }

@@ -18,11 +18,11 @@ bool settle_gauge(double& gauge, double off) {
     return gauge > 0;
 }
 
-ShipType hull_to_build(double varship, double ress) {
+ShipType hull_to_build(double ship_gauge, double resources) {
     using enum ShipType;
-    if (varship <= 80) return ShipType{static_cast<int>(std::ceil(varship / 20))};
-    if (ress >= hull_of(imperator).price) return imperator;
-    return ress >= hull_of(crusader).price ? crusader : emperor;
+    if (ship_gauge <= 80) return ShipType{static_cast<int>(std::ceil(ship_gauge / 20))};
+    if (resources >= hull_of(imperator).price) return imperator;
+    return resources >= hull_of(crusader).price ? crusader : emperor;
 }
 
 void pay_from_each_stock(Planet planet, double cost) {
@@ -32,46 +32,46 @@ void pay_from_each_stock(Planet planet, double cost) {
 }  // namespace
 
 double produce(Planet planet, double seconds) {
-    if (planet.varress() <= 2) return 0;
+    if (planet.resource_gauge() <= 2) return 0;
     double fleet_bonus = 1;
     for (std::size_t type = 0; type < ships_to_double_yield.size(); ++type) {
         fleet_bonus += planet.ships()[type] / ships_to_double_yield[type];
     }
-    const double gain = std::floor(seconds * fleet_bonus * 100 * (1 + planet.science() / 200));
+    const double gain = std::floor(seconds * fleet_bonus * 100 * (1 + planet.research() / 200));
     for (double& stock : planet.stocks()) stock += gain;
-    planet.ress() += 9 * gain;
+    planet.resources() += 9 * gain;
     return gain;
 }
 
 Work build_ship(Planet planet) {
-    if (!settle_gauge(planet.varship(), 5)) return Work::idle;
-    const ShipType type = hull_to_build(planet.varship(), planet.ress());
-    if (planet.ress() < hull_of(type).price) return Work::too_dear;
+    if (!settle_gauge(planet.ship_gauge(), 5)) return Work::idle;
+    const ShipType type = hull_to_build(planet.ship_gauge(), planet.resources());
+    if (planet.resources() < hull_of(type).price) return Work::too_dear;
 
     ++planet.ships(type);
-    planet.ress() -= hull_of(type).price;
-    fill(planet.stocks(), std::floor(planet.ress() / 9));
+    planet.resources() -= hull_of(type).price;
+    fill(planet.stocks(), std::floor(planet.resources() / 9));
     return Work::paid;
 }
 
 Work research(Planet planet) {
-    if (!settle_gauge(planet.varscience(), 2) || !is_below(planet.science(), 100)) return Work::idle;
-    const double cost = std::floor(planet.science() * 1000 / 9 * planet.varscience());
-    if (planet.ress() <= cost) return Work::too_dear;
+    if (!settle_gauge(planet.research_gauge(), 2) || !is_below(planet.research(), 100)) return Work::idle;
+    const double cost = std::floor(planet.research() * 1000 / 9 * planet.research_gauge());
+    if (planet.resources() <= cost) return Work::too_dear;
 
-    for (double& track : planet.science_tracks()) track += planet.varscience() / 1000;
+    for (double& track : planet.science_tracks()) track += planet.research_gauge() / 1000;
     pay_from_each_stock(planet, cost);
     return Work::paid;
 }
 
 Work build_defences(Planet planet) {
-    if (planet.vardef() < lowest_working_gauge) return Work::idle;
-    if (planet.ress() < pricestation / 10 * planet.vardef()) return Work::too_dear;
+    if (planet.defence_gauge() < lowest_working_gauge) return Work::idle;
+    if (planet.resources() < pricestation / 10 * planet.defence_gauge()) return Work::too_dear;
 
-    double budget = planet.vardef();
+    double budget = planet.defence_gauge();
     for (int zone = 1; zone <= zone_count && budget >= gauge_per_zone; ++zone) {
-        if (planet.defzone(zone) != 0) continue;
-        planet.defzone(zone) = 1;
+        if (planet.zone_built(zone) != 0) continue;
+        planet.zone_built(zone) = 1;
         budget -= gauge_per_zone;
         pay_from_each_stock(planet, pricestation / 10);
     }

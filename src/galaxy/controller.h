@@ -180,10 +180,10 @@ struct TextEntry {
 
 /// Raw material, ships, research and defence, summed over the player's planets.
 struct Holdings {
-    double ress = 0;
+    double resources = 0;
     double ships = 0;
-    double science = 0;
-    double def = 0;
+    double research = 0;
+    double defence = 0;
 };
 
 struct Scores {

@@ -33,7 +33,7 @@ Palette home_palette(Random& random) {
 }
 
 void lay_tile(Planet planet, Random& random, int tile, const Palette& palette) {
-    planet.set_surfacetile(tile, palette[random.index(10)]);
+    planet.set_tile(tile, palette[random.index(10)]);
 }
 
 void lay_tiles(Planet planet, Random& random, const Palette& palette) {
@@ -50,15 +50,15 @@ struct ClimateValue {
 };
 
 constexpr std::array<ClimateValue, 9> climate{{
-    {column::surfacepressure, 1013, {500, 1230}},
-    {column::radiativepower, 123399, {103399, 153399}},
+    {column::pressure, 1013, {500, 1230}},
+    {column::radiative_power, 123399, {103399, 153399}},
     {column::temperature, 12, {-154, 352}},
-    {column::magneticfield, 0.25, {0.01, 1}},
+    {column::magnetic_field, 0.25, {0.01, 1}},
     {column::age, 4.6, {1, 5}},
-    {column::airgas1, 78, {40, 99}},
-    {column::airoxygen, 21, {0.5, 44}},
-    {column::airgas2, 1, {0.1, 5}},
-    {column::aircarbondioxide, 0.04, {0.01, 1}},
+    {column::gas1, 78, {40, 99}},
+    {column::oxygen, 21, {0.5, 44}},
+    {column::gas2, 1, {0.1, 5}},
+    {column::carbon_dioxide, 0.04, {0.01, 1}},
 }};
 
 void give_temperate_climate(Planet planet) {
@@ -83,46 +83,46 @@ void begin_planet(Planet planet, int system) {
         {column::spare29, Color{83, 41, 0}.packed()},
     }};
     for (const auto& [spare, value] : spares) planet.cell(spare) = value;
-    planet.cell(column::planetid) = planet.row();
-    planet.cell(column::systemstellaire) = system;
-    planet.rotaspeed() = 1100;
+    planet.cell(column::own_row) = planet.row();
+    planet.cell(column::star_system) = system;
+    planet.spin_speed() = 1100;
     planet.integrity() = 100;
 }
 
 /// The totals only stand until the row's first pass.
-void settle(Planet planet, PlayerId owner, double ress, double ships, double science, double def) {
-    planet.set_idnow(owner);
-    planet.ress() = ress;
-    planet.totalships() = ships;
-    planet.science() = science;
-    planet.def() = def;
+void settle(Planet planet, PlayerId owner, double resources, double ships, double research, double defence) {
+    planet.set_owner(owner);
+    planet.resources() = resources;
+    planet.ship_total() = ships;
+    planet.research() = research;
+    planet.defence() = defence;
     planet.ships(ShipType::horus) = 5;
     planet.ships(ShipType::eagle) = 3;
     planet.ships(ShipType::terhen) = 2;
 }
 
 void give_moon(Planet planet, double size, double distance) {
-    planet.lunesize() = size;
-    planet.lunedist() = distance;
+    planet.moon_size() = size;
+    planet.moon_distance() = distance;
 }
 
 void give_ring(Planet planet, double inner, double width, double rocks, double scale) {
-    planet.ringinner() = inner;
-    planet.ringouter() = inner + width;
-    planet.cell(column::ringcount) = rocks;
-    planet.ringscale() = scale;
+    planet.ring_inner() = inner;
+    planet.ring_outer() = inner + width;
+    planet.cell(column::ring_count) = rocks;
+    planet.ring_scale() = scale;
 }
 
 // The home system
 
 struct HandMadePlanet {
-    double stardistance;
-    double atmovalable;
-    double planetsize;
-    Color planetcolor;
-    Color planetcolor2;
+    double star_distance;
+    double breathable;
+    double size;
+    Color light_color;
+    Color dark_color;
     double remoteness;
-    double asteoriddelay;
+    double asteroid_pause;
 };
 
 constexpr std::array<HandMadePlanet, 7> home_system{{
@@ -142,12 +142,12 @@ Planet begin_hand_made_planet(Grid& grid, Row row) {
     planet.cell(column::spare10) = 1;
     planet.velocity() = 26;
     planet.diameter() = 6371;
-    planet.stardistance() = made.stardistance;
-    planet.atmovalable() = made.atmovalable;
-    planet.planetsize() = made.planetsize;
-    planet.set_colors(made.planetcolor, made.planetcolor2);
+    planet.star_distance() = made.star_distance;
+    planet.breathable() = made.breathable;
+    planet.size() = made.size;
+    planet.set_colors(made.light_color, made.dark_color);
     planet.remoteness() = made.remoteness;
-    planet.asteoriddelay() = made.asteoriddelay;
+    planet.asteroid_pause() = made.asteroid_pause;
     return planet;
 }
 
@@ -157,7 +157,7 @@ void make_home_planet(Grid& grid, Random& random, PlayerId player, double now) {
     settle(home, player, 5000, 5, 2, 1);
     fill(home.stocks(), 100);
     home.date() = now;
-    home.encountercount() = 35;
+    home.encounter_count() = 35;
     home.guild_name() = "";
     give_moon(home, random.uniform(600, 2500), 400);
     give_ring(home, 550, 350, 500, 0.2);
@@ -181,7 +181,7 @@ void make_faction_neighbour(Grid& grid, Random& random, Row row, PlayerId factio
 }
 
 void draw_neighbour_ring(Planet planet, Random& random, double rocks, double scale) {
-    const double inner = planet.lunedist() + random.uniform(200, 600);
+    const double inner = planet.moon_distance() + random.uniform(200, 600);
     give_ring(planet, inner, random.uniform(50, 700), rocks, scale);
 }
 
@@ -205,11 +205,11 @@ void make_neighbours(Grid& grid, Random& random) {
 void draw_body(Planet planet, Random& random) {
     planet.cell(column::spare4) = random.index(4);
     planet.cell(column::spare10) = random.uniform(0.5, 1);
-    planet.stardistance() = random.uniform(50'000'000, 340'000'000);
-    planet.atmovalable() = random.index(10) == 0;
-    planet.planetsize() = planet.diameter() = random.uniform(2500, 9000);
+    planet.star_distance() = random.uniform(50'000'000, 340'000'000);
+    planet.breathable() = random.index(10) == 0;
+    planet.size() = planet.diameter() = random.uniform(2500, 9000);
     planet.velocity() = random.uniform(17, 35);
-    planet.remoteness() = random.uniform(100, 150) * planet.systemstellaire();
+    planet.remoteness() = random.uniform(100, 150) * planet.star_system();
     draw_wild_climate(planet, random, {1, 4});
 }
 
@@ -230,7 +230,7 @@ void draw_moon_and_ring(Planet planet, Random& random) {
         give_moon(planet, size, random.uniform(200, 1000));
     }
     const double factor = random.one_of({0, 0, 1, 2, 3, 4, 5});
-    const double inner = planet.lunedist() + random.uniform(100, 200 * factor);
+    const double inner = planet.moon_distance() + random.uniform(100, 200 * factor);
     const double width = random.uniform(50, 200 * factor);
     const double rocks = random.uniform(50, 500) * factor;
     give_ring(planet, inner, width, rocks, random.uniform(0.15, 0.2));
@@ -240,13 +240,13 @@ void make_owned(Planet planet, Random& random, PlayerId faction) {
     const double strength = random.whole(20, 100);
     settle(planet, faction, strength, strength, strength, strength);
     draw_owner_gauges(planet, random);
-    planet.asteoriddelay() = random.uniform(2000, 5000);
+    planet.asteroid_pause() = random.uniform(2000, 5000);
     lay_tiles(planet, random, settled_palette(random));
 }
 
 void make_free(Planet planet, Random& random) {
-    planet.asteoriddelay() = random.uniform(100, 5000);
-    const bool has_air = planet.atmovalable() == 1;
+    planet.asteroid_pause() = random.uniform(100, 5000);
+    const bool has_air = planet.breathable() == 1;
     lay_tiles(planet, random, has_air ? mixed_palette(random, {bare_ground, living_ground}) : bare_ground);
 }
 
@@ -262,20 +262,20 @@ void generate_planet(Planet planet, Random& random) {
 // Every row but the last
 
 void draw_first_attack(Planet planet, Random& random) {
-    planet.alarmatk() = planet.idnow() != noplayer ? random.whole(50, 10000) : random.whole(500, 200000);
-    planet.totalflotteatk() = planet.alarmatk() / 10;
-    planet.set_idatk(random.one_of({dominion, xahor}));
-    planet.flotteatk(ShipType::horus) = random.whole(100, 500);
-    for (double& ships : planet.flotteatk().subspan<1, 4>()) ships = random.whole(10, 50);
+    planet.attack_countdown() = planet.owner() != noplayer ? random.whole(50, 10000) : random.whole(500, 200000);
+    planet.attack_fleet_total() = planet.attack_countdown() / 10;
+    planet.set_attacker(random.one_of({dominion, xahor}));
+    planet.attack_fleet(ShipType::horus) = random.whole(100, 500);
+    for (double& ships : planet.attack_fleet().subspan<1, 4>()) ships = random.whole(10, 50);
 }
 
 void finish_row(Planet planet, Random& random) {
     constexpr std::array numerals{".I", ".II", ".III", ".IV", ".V", ".VI", ".VII", ".VIII", ".IX", ".X"};
     draw_first_attack(planet, random);
     for (double& stock : planet.stocks()) stock += random.whole(50, 150);
-    if (planet.row() <= last_star_row) planet.starsize() = random.uniform(2000, 5000);
-    planet.cell(column::nbrcloud) = random.uniform(700, 5000);
-    planet.planetname() = std::string(starname(planet.systemstellaire())) + numerals[planet.row() % 10];
+    if (planet.row() <= last_star_row) planet.star_size() = random.uniform(2000, 5000);
+    planet.cell(column::cloud_count) = random.uniform(700, 5000);
+    planet.name() = std::string(starname(planet.star_system())) + numerals[planet.row() % 10];
 }
 
 }  // namespace
@@ -290,10 +290,10 @@ void generate_galaxy(Grid& grid, Random& random, PlayerId player, double now) {
 }
 
 void draw_owner_gauges(Planet planet, Random& random) {
-    planet.varress() = random.whole(10, 50);
-    planet.varship() = random.whole(10, 25);
-    planet.varscience() = random.whole(10, 25);
-    planet.vardef() = 100 - sum_of(planet.gauges().first<3>());
+    planet.resource_gauge() = random.whole(10, 50);
+    planet.ship_gauge() = random.whole(10, 25);
+    planet.research_gauge() = random.whole(10, 25);
+    planet.defence_gauge() = 100 - sum_of(planet.gauges().first<3>());
 }
 
 }  // namespace suns

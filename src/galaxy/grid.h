@@ -16,7 +16,7 @@ public:
     RowCells& cells(Row row) { return rows_[row]; }
     const RowCells& cells(Row row) const { return rows_[row]; }
 
-    bool holds_galaxy() const { return cells(home_row).numbers[column::planetsize] > 0; }
+    bool holds_galaxy() const { return cells(home_row).numbers[column::size] > 0; }
 
     /// Clears what counts the units of one run: ships in flight, battle tallies and loss counters.
     void clear_run_columns();

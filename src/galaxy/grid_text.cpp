@@ -16,8 +16,8 @@ constexpr double largest_cell = 1e100;
 /// The text of a text column, null for every other.
 std::string RowCells::*text_in(int column) {
     switch (column) {
-        case column::planetname: return &RowCells::planetname;
-        case column::idname: return &RowCells::idname;
+        case column::name: return &RowCells::name;
+        case column::owner_name: return &RowCells::owner_name;
         case column::guild_name: return &RowCells::guild_name;
         default: return nullptr;
     }

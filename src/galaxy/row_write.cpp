@@ -14,17 +14,17 @@ std::array<double, N> copy_of(std::span<double, N> cells) {
 
 PlanetRecord record_of(Planet planet) {
     return {.id = planet.row(),
-            .alarmatk = planet.alarmatk(),
-            .flotteatk = copy_of(planet.flotteatk()),
-            .scienceatk = planet.scienceatk(),
-            .idatk = planet.idatk(),
+            .attack_countdown = planet.attack_countdown(),
+            .attack_fleet = copy_of(planet.attack_fleet()),
+            .attacker_research = planet.attacker_research(),
+            .attacker = planet.attacker(),
             .date = planet.date(),
-            .ress = planet.ress(),
+            .resources = planet.resources(),
             .ships = copy_of(planet.ships()),
-            .science = planet.science(),
-            .def = planet.def(),
-            .idnow = planet.idnow(),
-            .idname = planet.idname(),
+            .research = planet.research(),
+            .defence = planet.defence(),
+            .owner = planet.owner(),
+            .owner_name = planet.owner_name(),
             .gauges = copy_of(planet.gauges()),
             .guild_name = planet.guild_name(),
             .guild = planet.guild()};
@@ -36,7 +36,7 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 
 void send_row(World& world, Planet planet, Stamp stamp) {
     if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
-    if (planet.idnow() == world.player.id) planet.idname() = world.player.name;
+    if (planet.owner() == world.player.id) planet.owner_name() = world.player.name;
     world.requests.scr_ecritureplanet(record_of(planet));
 
     // The counts just sent are those after the losses, which a merge must not take off a second time.

@@ -153,7 +153,7 @@ std::optional<Controller> load_saves(const fs::path& folder, Random& random, con
         log << "The saves cannot be used: " << error.what() << '\n';
         return std::nullopt;
     }
-    complete_identity(save.player, controller.grid.home().idnow(), idnumbervar);
+    complete_identity(save.player, controller.grid.home().owner(), idnumbervar);
     controller.player = save.player;
     controller.settings = save.settings;
     controller.server = save.server;

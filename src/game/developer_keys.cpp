@@ -26,7 +26,7 @@ void handle_developer_keys(World& world, Units& units) {
     if (world.input.right_button_pressed) board_piloted_ship(world, units);
     if (pressed.has(Key::down)) draw_encounter(world.grid.home(), world.random, {55, 69}, {600, 2100});
     if (pressed.has(Key::right)) enrich(world.grid.home());
-    if (pressed.has(Key::up)) world.viewed_planet().alarmatk() = 1;
+    if (pressed.has(Key::up)) world.viewed_planet().attack_countdown() = 1;
     if (pressed.has(Key::left)) send_asteroid(world, units);
 }
 

@@ -35,7 +35,7 @@ bool has_selection(const Units& units) {
 
 /// One ship of each hull that has any beyond its reserve, and a type I ship in place of each hull that has none.
 void launch_patrol(World& world, Units& units, Planet planet) {
-    if (planet.idnow() != world.player.id || planet.totalships() <= planet.totalflight()) return;
+    if (planet.owner() != world.player.id || planet.ship_total() <= planet.flight_total()) return;
     const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
     for (const ShipType hull : ship_types) {
         const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;

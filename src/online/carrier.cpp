@@ -142,10 +142,10 @@ void push_score(World& world) {
     world.requests.update_score({.name = player.name,
                                  .score = scores.total,
                                  .id = player.id,
-                                 .ress = scores.valid.ress,
+                                 .resources = scores.valid.resources,
                                  .ship = scores.valid.ships,
-                                 .science = scores.valid.science,
-                                 .def = scores.valid.def,
+                                 .research = scores.valid.research,
+                                 .defence = scores.valid.defence,
                                  .guildname = player.guild_name,
                                  .guildid = player.guild,
                                  .rank = player.rank});

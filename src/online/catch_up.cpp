@@ -19,14 +19,14 @@ bool run_build_cycle(World& world, Planet planet) {
     if (build_defences(planet) == Work::paid) {
         flash_gauge(world, planet, StatKind::defence, Work::paid, 10);
     } else {
-        planet.vardef() = 0;
+        planet.defence_gauge() = 0;
     }
     return ship == Work::paid;
 }
 
 void work(World& world, Planet planet, double seconds) {
     // The player's colonies live on trade, and he arms their moons himself.
-    const bool is_players = planet.idnow() == world.player.id;
+    const bool is_players = planet.owner() == world.player.id;
     if (!is_players) produce(planet, seconds);
     int cycles = static_cast<int>(seconds / seconds_per_cycle);
     while (cycles > 0 && run_build_cycle(world, planet)) --cycles;
@@ -36,21 +36,21 @@ void work(World& world, Planet planet, double seconds) {
 void advance_attack(World& world, Planet planet, double seconds, double recorded_threat) {
     const double units = std::floor(seconds / seconds_per_battle_unit);
     const bool wears_down =
-        planet.idnow() != noplayer && planet.totalflotteatk() > harmless_fleet && planet.totalships() > 0;
+        planet.owner() != noplayer && planet.attack_fleet_total() > harmless_fleet && planet.ship_total() > 0;
 
     // Each merge puts the sector's countdown back, so a player's attack would never arrive if it stood still here.
-    if (wears_down || is_human(planet.idatk())) shorten_countdown(planet, units);
+    if (wears_down || is_human(planet.attacker())) shorten_countdown(planet, units);
     if (!wears_down) return;
 
-    if (planet.alarmatk() <= 0) fight_unseen(planet, units, recorded_threat);
+    if (planet.attack_countdown() <= 0) fight_unseen(planet, units, recorded_threat);
     keep_threat_alive(planet);
-    if (planet.idatk() == world.player.id) pay_for_attack(world.grid.home(), units);
+    if (planet.attacker() == world.player.id) pay_for_attack(world.grid.home(), units);
 }
 
 }  // namespace
 
 bool answers_for(PlayerId player, Planet planet) {
-    return planet.is_owned_or_attacked_by(player) || !is_human(planet.idnow());
+    return planet.is_owned_or_attacked_by(player) || !is_human(planet.owner());
 }
 
 void catch_up(World& world, Planet planet, double age, double recorded_threat) {
@@ -58,11 +58,11 @@ void catch_up(World& world, Planet planet, double age, double recorded_threat) {
     if (age > fresh_record_age) {
         const double seconds = std::min(age, seconds_per_day);
         world.settings.last_catch_up = world.platform.clock.now();
-        if (planet.idnow() != noplayer) work(world, planet, seconds);
+        if (planet.owner() != noplayer) work(world, planet, seconds);
         advance_attack(world, planet, seconds, recorded_threat);
     }
     recount_holdings(planet);
-    planet.science() = std::min(planet.science(), 100.0);
+    planet.research() = std::min(planet.research(), 100.0);
     reroll_gauges(planet, world.random);
     roll_tile(planet, world.random, world.economy.tile_to_change);
 }

@@ -22,9 +22,9 @@ void forfeit_fleet(Planet home, double fleet) {
 }
 
 PlayerId merged_owner(Planet planet, PlayerId recorded, PlayerId player) {
-    const PlayerId owner = planet.idnow();
+    const PlayerId owner = planet.owner();
     // The player's own game decides a battle for his planet.
-    if (owner == player && planet.alarmatk() <= 1) return owner;
+    if (owner == player && planet.attack_countdown() <= 1) return owner;
     if (recorded != noplayer) return recorded;
 
     // Another player has given it up. Were he kept, this game's next write would hand it back to him.
@@ -33,12 +33,12 @@ PlayerId merged_owner(Planet planet, PlayerId recorded, PlayerId player) {
 
 /// Takes off the ships that were shot down here and that the sector still counts.
 void reconcile_losses(Planet planet) {
-    double budget = planet.totalflotteatk();
+    double budget = planet.attack_fleet_total();
     for (const ShipType type : ship_types) {
         if (budget <= 0) return;
         if (planet.ships(type) > kept_after_losses[type]) {
-            take(planet.ships(type), planet.lossowner(type));
-            budget -= planet.lossowner(type);
+            take(planet.ships(type), planet.owner_losses(type));
+            budget -= planet.owner_losses(type);
         } else {
             planet.ships(type) = kept_after_losses[type];
         }
@@ -46,21 +46,21 @@ void reconcile_losses(Planet planet) {
 }
 
 void take_economy(Planet planet, const PlanetRecord& record) {
-    planet.ress() = record.ress;
-    fill(planet.stocks(), record.ress / 9);
-    planet.science() = record.science;
-    fill(planet.science_tracks(), record.science / 4);
-    planet.def() = record.def;
+    planet.resources() = record.resources;
+    fill(planet.stocks(), record.resources / 9);
+    planet.research() = record.research;
+    fill(planet.science_tracks(), record.research / 4);
+    planet.defence() = record.defence;
     std::ranges::copy(record.gauges, planet.gauges().begin());
 }
 
 void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
     const PlayerId player = world.player.id;
-    if (planet.idatk() == player && record.idatk != player) {
-        forfeit_fleet(world.grid.home(), planet.totalflotteatk());
+    if (planet.attacker() == player && record.attacker != player) {
+        forfeit_fleet(world.grid.home(), planet.attack_fleet_total());
     }
-    planet.set_idatk(record.idatk);
-    planet.set_idnow(merged_owner(planet, record.idnow, player));
+    planet.set_attacker(record.attacker);
+    planet.set_owner(merged_owner(planet, record.owner, player));
     planet.date() = stamp_within_allowance(record.date, world.platform.clock);
     take_economy(planet, record);
     if (planet.is_owned_or_attacked_by(player)) reconcile_losses(planet);
@@ -68,23 +68,23 @@ void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
 }
 
 void take_guild(Planet planet, const PlanetRecord& record, const Identity& player) {
-    const bool is_players = planet.idnow() == player.id;
+    const bool is_players = planet.owner() == player.id;
     planet.guild_name() = is_players ? player.guild_name : record.guild_name;
-    planet.set_idguild(is_players ? player.guild : record.guild);
+    planet.set_guild(is_players ? player.guild : record.guild);
 }
 
 /// Of a faction's attack on anyone else, each game keeps a fleet of its own.
 void take_attack(Planet planet, const PlanetRecord& record, PlayerId player) {
-    planet.alarmatk() = record.alarmatk;
-    if (planet.idnow() != player && !is_human(planet.idatk())) return;
-    std::ranges::copy(record.flotteatk, planet.flotteatk().begin());
-    planet.totalflotteatk() = sum_of(record.flotteatk);
-    planet.scienceatk() = std::floor(record.scienceatk);
+    planet.attack_countdown() = record.attack_countdown;
+    if (planet.owner() != player && !is_human(planet.attacker())) return;
+    std::ranges::copy(record.attack_fleet, planet.attack_fleet().begin());
+    planet.attack_fleet_total() = sum_of(record.attack_fleet);
+    planet.attacker_research() = std::floor(record.attacker_research);
 }
 
 void take_record(World& world, Planet planet, const PlanetRecord& record) {
     std::ranges::copy(record.ships, planet.ships().begin());
-    planet.idname() = record.idname;
+    planet.owner_name() = record.owner_name;
     if (record.date > planet.date()) take_newer_copy(world, planet, record);
     take_guild(planet, record, world.player);
     take_attack(planet, record, world.player.id);
@@ -109,7 +109,7 @@ void scr_datephp(World& world, const std::optional<PlanetRecord>& record) {
     const double age = seconds_since(record ? record->date : 0, world.platform.clock.now());
     if (record) {
         take_record(world, planet, *record);
-        const double recorded_threat = planet.totalflotteatk();
+        const double recorded_threat = planet.attack_fleet_total();
         world.sector.record_age_days = age / seconds_per_day;
         if (is_neglected(world.sector)) draw_next_attack(planet, world.random);
         catch_up(world, planet, age, recorded_threat);

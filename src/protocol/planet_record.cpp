@@ -17,8 +17,8 @@ Row read_row(std::string_view field) {
 
 void read_fleet(std::string_view field, PlanetRecord& planet) {
     Fields fleet(string_split("$", field, EmptyPieces::drop));
-    for (double& count : planet.flotteatk) count = fleet.number();
-    planet.scienceatk = fleet.number();
+    for (double& count : planet.attack_fleet) count = fleet.number();
+    planet.attacker_research = fleet.number();
 }
 
 std::string name_or_zero(std::string name) { return name.empty() ? "0" : name; }
@@ -33,16 +33,16 @@ std::optional<PlanetRecord> read_planet_record(std::string_view answer) {
     PlanetRecord planet;
     planet.id = read_row(fields.raw());
     if (planet.id == 0) return std::nullopt;
-    planet.alarmatk = fields.number();
+    planet.attack_countdown = fields.number();
     read_fleet(fields.raw(), planet);
-    planet.idatk = fields.player();
+    planet.attacker = fields.player();
     planet.date = fields.number();
-    planet.ress = fields.number();
+    planet.resources = fields.number();
     for (double& count : planet.ships) count = fields.number();
-    planet.science = fields.number();
-    planet.def = fields.number();
-    planet.idnow = fields.player();
-    planet.idname = name_or_zero(fields.text());
+    planet.research = fields.number();
+    planet.defence = fields.number();
+    planet.owner = fields.player();
+    planet.owner_name = name_or_zero(fields.text());
     for (double& gauge : planet.gauges) gauge = fields.number();
     planet.guild_name = name_or_zero(fields.text());
     planet.guild = fields.player();

@@ -9,8 +9,8 @@ namespace {
 
 std::string fleet_string(const PlanetRecord& planet) {
     std::string text;
-    for (const double count : planet.flotteatk) text += exact_number_text(fit_number(count)) + "$";
-    return text + exact_number_text(fit_number(planet.scienceatk));
+    for (const double count : planet.attack_fleet) text += exact_number_text(fit_number(count)) + "$";
+    return text + exact_number_text(fit_number(planet.attacker_research));
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ void Requests::send_score(std::string_view name, double score, PlayerId id) {
 void Requests::update_score(const ScoreReport& report) {
     FormBody body;
     body.number("score", report.score).base64("name", report.name).player("id", report.id);
-    body.number("ress", report.ress).number("ship", report.ship);
-    body.number("science", report.science).number("def", report.def);
+    body.number("ress", report.resources).number("ship", report.ship);
+    body.number("science", report.research).number("def", report.defence);
     body.raw("guildname", fit_guild_name(report.guildname)).player("guildid", report.guildid);
     post_if_switched_on("update.php", body.number("grade", report.rank));
 }
@@ -78,11 +78,11 @@ void Requests::send_ship(const std::array<double, 7>& ships, Row row) {
 
 void Requests::scr_ecritureplanet(const PlanetRecord& planet) {
     FormBody body;
-    body.number("id", planet.id).whole("alarmatk", planet.alarmatk).raw("flotteatk", fleet_string(planet));
-    body.player("idatk", planet.idatk).whole("date", planet.date).whole("ress", planet.ress);
+    body.number("id", planet.id).whole("alarmatk", planet.attack_countdown).raw("flotteatk", fleet_string(planet));
+    body.player("idatk", planet.attacker).whole("date", planet.date).whole("ress", planet.resources);
     for (std::size_t type = 0; type < ship_fields.size(); ++type) body.whole(ship_fields[type], planet.ships[type]);
-    body.whole("science", planet.science).whole("def", planet.def);
-    body.player("idnow", planet.idnow).text("idname", planet.idname);
+    body.whole("science", planet.research).whole("def", planet.defence);
+    body.player("idnow", planet.owner).text("idname", planet.owner_name);
     for (std::size_t at = 0; at < gauge_fields.size(); ++at) body.whole(gauge_fields[at], planet.gauges[at]);
     body.raw("idguildname", fit_guild_name(planet.guild_name)).player("idguild", planet.guild);
     post_if_switched_on("updateplanet.php", body);

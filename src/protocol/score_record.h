@@ -17,10 +17,10 @@ struct ScoreReport {
     std::string name;
     double score = 0;
     PlayerId id = noplayer;
-    double ress = 0;
+    double resources = 0;
     double ship = 0;
-    double science = 0;
-    double def = 0;
+    double research = 0;
+    double defence = 0;
     std::string guildname;
     PlayerId guildid = noplayer;
     double rank = 0;
@@ -38,10 +38,10 @@ struct ScoreRecord {
     std::string place;  ///< As it is shown: "3.".
     std::string name;   ///< Decoded.
     double score = 0;
-    double ress = 0;
+    double resources = 0;
     double ship = 0;
-    double science = 0;
-    double def = 0;
+    double research = 0;
+    double defence = 0;
     std::string guildname;
     PlayerId guildid = noplayer;
     std::optional<Invitation> guildinvit;  ///< The invitation that waits for this player.

@@ -14,14 +14,14 @@ bool aims_at_planet(const World& world, Planet planet) {
 }
 
 bool aims_at_own_moon(const World& world, Planet planet) {
-    return world.pointer.aiming && planet.idnow() == world.player.id &&
+    return world.pointer.aiming && planet.owner() == world.player.id &&
            within(world.pointer.held_at, world.view.moon_centre, planet.moon_radius() * world.scale());
 }
 
 std::string_view hint_for(Planet target, const Identity& player) {
-    if (target.idnow() == noplayer) return colonize_hint;
-    if (target.idnow() == player.id || target.belongs_to_guild(player.guild)) return "Send spaceships";
-    return is_human(target.idnow()) ? "" : "Attack !";
+    if (target.owner() == noplayer) return colonize_hint;
+    if (target.owner() == player.id || target.belongs_to_guild(player.guild)) return "Send spaceships";
+    return is_human(target.owner()) ? "" : "Attack !";
 }
 
 }  // namespace

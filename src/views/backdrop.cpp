@@ -43,7 +43,7 @@ void scr_surface(World& world) {
         const Vec2 at = somewhere_in(room, world.random);
         backdrop->content.disc(at, world.random.uniform(0.2, 1.5), {colors::white});
     }
-    backdrop->content.surface(paint_nebula(room, world.viewed_planet().nbrcloud(), world.random));
+    backdrop->content.surface(paint_nebula(room, world.viewed_planet().cloud_count(), world.random));
     world.scenery.backdrop = std::move(backdrop);
 }
 

@@ -9,12 +9,12 @@ namespace suns {
 
 /// The viewed body lends its colours to the menus.
 inline void take_colors(View& view, Planet body) {
-    view.light_color = body.planetcolor();
-    view.dark_color = body.planetcolor2();
+    view.light_color = body.light_color();
+    view.dark_color = body.dark_color();
 }
 
 /// Degrees a frame.
-inline double spin_of(Planet body) { return body.rotaspeed() / 110000; }
+inline double spin_of(Planet body) { return body.spin_speed() / 110000; }
 
 /// How far the halo reaches beyond the rim, at scale 1.
 inline double halo_width(Planet body) { return body.magnetosphere() * 100; }

@@ -32,13 +32,14 @@ void run_defence_page(World& world, Ui& ui, const PanelLayout& panel) {
 
     const Words words = page_words(ui, panel);
     const double at = x + 50;
-    text_line(ui, {at, 487}, "Enemy fleet's distance : " + string_add_delimiter(planet.alarmatk()) + "M km", words);
-    text_line(ui, {at, 537}, "Faction attack : " + owner_label(world, planet.idatk()), words);
-    text_line(ui, {at, 587}, "Importance of the threat : " + string_add_delimiter(planet.totalflotteatk()) + " Ships",
+    text_line(ui, {at, 487}, "Enemy fleet's distance : " + string_add_delimiter(planet.attack_countdown()) + "M km",
               words);
-    text_line(ui, {at, 637}, "Technology of the threat : " + number_text(planet.scienceatk()) + " %", words);
-    text_line(ui, {at, 787}, "Defence of the planet : " + number_text(planet.def()) + " %", words);
-    text_line(ui, {at, 837}, "Price : " + string_add_delimiter(price_per_percent * planet.vardef()), words);
+    text_line(ui, {at, 537}, "Faction attack : " + owner_label(world, planet.attacker()), words);
+    text_line(ui, {at, 587},
+              "Importance of the threat : " + string_add_delimiter(planet.attack_fleet_total()) + " Ships", words);
+    text_line(ui, {at, 637}, "Technology of the threat : " + number_text(planet.attacker_research()) + " %", words);
+    text_line(ui, {at, 787}, "Defence of the planet : " + number_text(planet.defence()) + " %", words);
+    text_line(ui, {at, 837}, "Price : " + string_add_delimiter(price_per_percent * planet.defence_gauge()), words);
 }
 
 }  // namespace suns

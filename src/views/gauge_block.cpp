@@ -67,7 +67,7 @@ void draw_amounts(Ui& ui, const PanelLayout& panel, Planet planet, double free, 
         if (panel.amounts_under) return {panel.gauges, bar_top + bar_height + 2};
         return {panel.gauges + bar_width + gauge_amount_gap, bar_top + bar_height / 2};
     };
-    const std::array<double, 4> amounts{planet.ress(), planet.totalships(), planet.science(), planet.def()};
+    const std::array<double, 4> amounts{planet.resources(), planet.ship_total(), planet.research(), planet.defence()};
     text_line(ui, place(bar_tops[0]), number_text(free), words);
     for (std::size_t row = 0; row < amounts.size(); ++row) {
         const std::string text = grouped[row] ? string_add_delimiter(amounts[row]) : number_text(amounts[row]);

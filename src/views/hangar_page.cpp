@@ -11,10 +11,10 @@ constexpr double scroll_factor = 4;
 
 /// Choosing a hull gives the whole of the planet's work to building it.
 void choose(Planet planet, const HangarCard& card) {
-    planet.varress() = 0;
-    planet.varship() = card.ship_gauge;
-    planet.varscience() = 0;
-    planet.vardef() = 0;
+    planet.resource_gauge() = 0;
+    planet.ship_gauge() = card.ship_gauge;
+    planet.research_gauge() = 0;
+    planet.defence_gauge() = 0;
 }
 
 void run_hull_card(World& world, Ui& ui, const PanelLayout& panel, ShipType type, double top) {
@@ -47,9 +47,9 @@ void run_hangar_page(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
     const double up = scroll_factor * world.menus.scroll;
     const Words words = page_words(ui, panel);
-    text_line(ui, {panel.text, 387 - up}, "Total ships : " + string_add_delimiter(planet.totalships()), words);
-    text_line(ui, {panel.text, 437 - up}, "Ships in flight : " + string_add_delimiter(planet.totalflight()), words);
-    if (planet.idnow() == world.player.id) {
+    text_line(ui, {panel.text, 387 - up}, "Total ships : " + string_add_delimiter(planet.ship_total()), words);
+    text_line(ui, {panel.text, 437 - up}, "Ships in flight : " + string_add_delimiter(planet.flight_total()), words);
+    if (planet.owner() == world.player.id) {
         for (const ShipType type : ship_types)
             run_hull_card(world, ui, panel, type, 517 + 300 * (number_of(type) - 1) - up);
     }

@@ -22,7 +22,7 @@ void scr_echelle1(World& world) {
     std::vector<Row>& slots = world.orbits.slot_rows;
     slots.clear();
     for (Row row = 0; row < last_row && slots.size() < Orbits::slots; ++row) {
-        if (world.grid[row].systemstellaire() == world.view.system_on_view) slots.push_back(row);
+        if (world.grid[row].star_system() == world.view.system_on_view) slots.push_back(row);
     }
 }
 
@@ -41,7 +41,7 @@ void open_system(World& world, int system) {
 void open_star(World& world) { open_body(world, world.view.system_on_view, true); }
 
 void open_planet(World& world, Row row) {
-    world.view.system_on_view = world.grid[row].systemstellaire();
+    world.view.system_on_view = world.grid[row].star_system();
     open_body(world, row, false);
 }
 

@@ -27,7 +27,7 @@ bool is_hint_in_the_way(World& world, const Ui& ui, const PanelLayout& panel, st
     const Planet planet = world.viewed_planet();
     const double top = at.y - ui.font.line_height();
     if (at.y > title_band_top) return true;
-    if (planet.idnow() == noplayer) return false;  // A planet without owner shows no bars.
+    if (planet.owner() == noplayer) return false;  // A planet without owner shows no bars.
     if (has_guild_button(world, planet) && guild_button_place(ui, panel).y > action_place(ui, panel).y) return true;
 
     const double bars_end = panel.gauges + gauge_bar_length;
@@ -88,20 +88,20 @@ double share_of(double left, double whole) { return whole > 0 ? std::clamp(left 
 
 void set_attack(World& world, Planet target) {
     const Planet home = world.grid[home_row];
-    target.alarmatk() = std::floor(target.remoteness() / (1 + home.remoteness() / 10));
-    target.set_idatk(world.player.id);
-    std::copy(home.ships().begin(), home.ships().end(), target.flotteatk().begin());
-    target.scienceatk() = std::floor(home.science());
-    target.totalflotteatk() = home.totalships();
+    target.attack_countdown() = std::floor(target.remoteness() / (1 + home.remoteness() / 10));
+    target.set_attacker(world.player.id);
+    std::copy(home.ships().begin(), home.ships().end(), target.attack_fleet().begin());
+    target.attacker_research() = std::floor(home.research());
+    target.attack_fleet_total() = home.ship_total();
     send_row(world, target, Stamp::renew);
 }
 
 // Nothing is sent when no attack opens: the row is another side's, and sending this game's copy of it with a new stamp
 // would put older counts over the owner's.
 void conquer(World& world, Planet target) {
-    if (target.idatk() == world.player.id) return give_attack_to_faction(world, target);
-    const bool has_fleet = world.grid[home_row].totalships() > most_ships_kept_home;
-    if (has_fleet && !is_human(target.idatk())) set_attack(world, target);
+    if (target.attacker() == world.player.id) return give_attack_to_faction(world, target);
+    const bool has_fleet = world.grid[home_row].ship_total() > most_ships_kept_home;
+    if (has_fleet && !is_human(target.attacker())) set_attack(world, target);
 }
 
 std::string count_label(std::string_view start, int clicks) {
@@ -140,28 +140,28 @@ Vec2 guild_button_place(const Ui& ui, const PanelLayout& panel) {
 }
 
 bool has_guild_button(const World& world, Planet planet) {
-    return !planet.is_home() && is_human(planet.idnow()) && planet.idnow() != world.player.id;
+    return !planet.is_home() && is_human(planet.owner()) && planet.owner() != world.player.id;
 }
 
 void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const Color tint = planet.alarmcolo() > 0 ? colors::red : ui.second;
-    action_icon(ui, panel, colonise_frame, tint, share_of(planet.alarmcolo(), planet.remoteness()));
+    const Color tint = planet.colonisation_countdown() > 0 ? colors::red : ui.second;
+    action_icon(ui, panel, colonise_frame, tint, share_of(planet.colonisation_countdown(), planet.remoteness()));
     if (is_held_on_action(ui, panel)) hint(world, ui, panel, "Colonize with ship Type-V", {.outline = colors::black});
 }
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const Color tint = planet.idatk() == world.player.id ? colors::red : ui.second;
+    const Color tint = planet.attacker() == world.player.id ? colors::red : ui.second;
     const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
                              !is_taken_by_guild_button(world, ui, panel);
     if (world.sector.sector_loaded && is_released) conquer(world, planet);
-    const bool is_attacker = planet.idatk() == world.player.id;
+    const bool is_attacker = planet.attacker() == world.player.id;
 
     // The red part is the countdown against the fleet's size: all red until the countdown has come down to it, and
     // while battle losses have left no fleet to measure it by.
-    const double total = planet.totalflotteatk();
-    const double share = is_attacker && total > 0 ? std::min(planet.alarmatk() / total, 1.0) : 1;
+    const double total = planet.attack_fleet_total();
+    const double share = is_attacker && total > 0 ? std::min(planet.attack_countdown() / total, 1.0) : 1;
     action_icon(ui, panel, conquer_frame, tint, share);
     if (is_held_on_action(ui, panel) && !is_taken_by_guild_button(world, ui, panel)) {
         hint(world, ui, panel, "Conquer", {.outline = colors::black});
@@ -172,7 +172,7 @@ void run_guild_button(World& world, Ui& ui) {
     const Planet planet = world.viewed_planet();
     int& clicks = world.menus.guild_clicks;
     if (!is_guild_button_live(world)) {
-        if (!planet.is_home() && planet.idnow() != world.player.id) clicks = 0;
+        if (!planet.is_home() && planet.owner() != world.player.id) clicks = 0;
         return;
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
@@ -186,15 +186,15 @@ void run_guild_button(World& world, Ui& ui) {
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
-    if (banishes) return world.requests.send_banishguild(planet.idnow());
-    world.requests.send_invitguild(world.player.guild_name, world.player.guild, planet.idnow());
+    if (banishes) return world.requests.send_banishguild(planet.owner());
+    world.requests.send_invitguild(world.player.guild_name, world.player.guild, planet.owner());
 }
 
 void run_decolonize(World& world, Units& units, Ui& ui) {
     const Planet planet = world.viewed_planet();
     int& clicks = world.menus.leave_clicks;
     if (!world.sector.sector_loaded || planet.is_home()) return;
-    if (planet.idnow() != world.player.id || !is_menu_open_on_planet_level(world)) {
+    if (planet.owner() != world.player.id || !is_menu_open_on_planet_level(world)) {
         clicks = 0;
         return;
     }

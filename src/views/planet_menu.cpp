@@ -25,7 +25,7 @@ double header_controls_left(World& world, const Ui& ui) {
     const Planet planet = world.viewed_planet();
     if (planet.is_home()) return color_pickers_left(ui, still, world.view.portrait);
     const double action = action_place(ui, still).x;
-    if (planet.idnow() == world.player.id) return action - decolonize_button_half;
+    if (planet.owner() == world.player.id) return action - decolonize_button_half;
     if (!has_guild_button(world, planet)) return action - action_icon_half;
     return std::min(action - action_icon_half, guild_button_place(ui, still).x - guild_button_half);
 }
@@ -53,7 +53,7 @@ PageIconColors icon_colors(PlanetPage page, const Ui& ui) {
 }
 
 void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors) {
-    const PlayerId owner = world.viewed_planet().idnow();
+    const PlayerId owner = world.viewed_planet().owner();
     if (owner == noplayer) return run_colonisation_gauge(world, ui, panel);
     if (owner == world.player.id) {
         run_gauge_block(world, ui, panel, colors);

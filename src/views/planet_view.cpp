@@ -31,29 +31,30 @@ void turn_planet(World& world, Planet planet) {
     view.rubble_on_view = !planet.is_intact();
     view.planet_turn += spin_of(planet);
     view.moon_angle += spin_of(planet);
-    view.moon_centre = world.centre() + polar((planet.radius() + planet.lunedist()) * world.scale(), view.moon_angle);
+    view.moon_centre =
+        world.centre() + polar((planet.radius() + planet.moon_distance()) * world.scale(), view.moon_angle);
     tumble(ring_of(planet, world.scenery));
     tumble(rubble_of(planet, world.scenery));
 }
 
 void draw_halo(const World& world, Canvas& canvas, Planet planet) {
     const double radius = (planet.radius() + halo_width(planet)) * world.scale() * (planet.is_intact() ? 1 : 3);
-    draw_glow(canvas, world.centre(), radius, {halo_color(planet.planetcolor()), 0.2});
+    draw_glow(canvas, world.centre(), radius, {halo_color(planet.light_color()), 0.2});
 }
 
 /// `radius` is at scale 1.
 void draw_globe(World& world, Canvas& canvas, Vec2 centre, double radius, const GlobeLook& look) {
     const Planet planet = world.viewed_planet();
     const double scale = world.scale();
-    const Color light = planet.planetcolor();
-    const Color dark = planet.planetcolor2();
+    const Color light = planet.light_color();
+    const Color dark = planet.dark_color();
     canvas.disc(centre, radius * scale, {light});
     canvas.gradient_disc(centre, radius * look.shaded_share * scale, {light}, dark);
 
     for (int tile = 0; tile < tile_count; tile += look.tile_stride) {
         const bool is_dark = tile % 2 == 0;
         const double bearing = 360.0 / tile_count * tile + world.view.planet_turn;
-        canvas.image(spr_build, planet.surfacetile(tile), centre + polar((radius - look.tile_depth) * scale, bearing),
+        canvas.image(spr_build, planet.tile(tile), centre + polar((radius - look.tile_depth) * scale, bearing),
                      {.scale = (is_dark ? look.dark_tile_scale : look.light_tile_scale) * scale,
                       .angle = bearing,
                       .tint = is_dark ? dark : light});
@@ -67,7 +68,7 @@ void draw_planet(World& world, Canvas& canvas, Planet planet) {
     draw_encounter_beacon(world, canvas);
     if (shows_moon(planet)) draw_globe(world, canvas, world.view.moon_centre, planet.moon_radius(), moon_look);
     draw_ring(world, canvas, ring_of(planet, world.scenery),
-              {.inner_radius = planet.radius(), .tint = planet.planetcolor()});
+              {.inner_radius = planet.radius(), .tint = planet.light_color()});
     if (planet.is_intact()) draw_globe(world, canvas, world.centre(), planet.radius(), planet_look);
     draw_ring(world, canvas, rubble_of(planet, world.scenery), {});
     draw_aiming_hint(world, canvas);

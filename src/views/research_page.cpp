@@ -61,7 +61,7 @@ void draw_entry(Ui& ui, const PanelLayout& panel, const Technology& technology, 
 
 void run_research_page(World& world, Ui& ui, const PanelLayout& panel) {
     page_scroll_bar(world, ui, panel);
-    const double level = world.viewed_planet().science();
+    const double level = world.viewed_planet().research();
     const double up = scroll_factor * world.menus.scroll;
     for (std::size_t entry = 0; entry < technologies.size(); ++entry) {
         draw_entry(ui, panel, technologies[entry], level, 417 + 250 * static_cast<double>(entry) - up);

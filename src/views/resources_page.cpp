@@ -35,7 +35,7 @@ void run_resources_page(World& world, Ui& ui, const PanelLayout& panel) {
     page_title(ui, {x, 297}, "Resources");
 
     icon(ui, spr_stats, 0, {x + 20, 407}, 0.5, ui.second);
-    text_line(ui, {x + 70, 407}, "Raw material : " + string_add_delimiter(std::floor(planet.ress())), words);
+    text_line(ui, {x + 70, 407}, "Raw material : " + string_add_delimiter(std::floor(planet.resources())), words);
     icon(ui, spr_stats, 5, {x + 20, 557}, 0.5, ui.second);
     text_line(ui, {x + 70, 557}, "Anti-matter : " + string_add_delimiter(std::floor(planet.antimatter())), words);
     run_engine_switch(world, ui, panel);

@@ -38,20 +38,20 @@ void scr_asteoring(World& world) {
     Scenery& scenery = world.scenery;
     take_colors(world.view, body);
     if (!body.is_intact()) {
-        scroll(rubble_of(body, scenery), rubble, body.planetcolor(), body.planetcolor2(), world.random);
-    } else if (body.ringcount() == 0) {
+        scroll(rubble_of(body, scenery), rubble, body.light_color(), body.dark_color(), world.random);
+    } else if (body.ring_count() == 0) {
         std::fill(scenery.ring.begin(), scenery.ring.end(), RingPiece{});
     } else {
-        const Rocks ring{{body.ringinner(), body.ringouter()}, {0.02, body.ringscale()}};
-        scroll(ring_of(body, scenery), ring, body.planetcolor(), body.planetcolor2(), world.random);
+        const Rocks ring{{body.ring_inner(), body.ring_outer()}, {0.02, body.ring_scale()}};
+        scroll(ring_of(body, scenery), ring, body.light_color(), body.dark_color(), world.random);
     }
 }
 
-std::span<RingPiece> ring_of(Planet body, Scenery& scenery) { return std::span(scenery.ring).first(body.ringcount()); }
+std::span<RingPiece> ring_of(Planet body, Scenery& scenery) { return std::span(scenery.ring).first(body.ring_count()); }
 
 std::span<RingPiece> rubble_of(Planet planet, Scenery& scenery) {
     if (planet.is_intact()) return {};
-    return std::span(scenery.ring).first(whole_within(std::ceil(planet.planetsize() / 50), 0, most_ring_pieces));
+    return std::span(scenery.ring).first(whole_within(std::ceil(planet.size() / 50), 0, most_ring_pieces));
 }
 
 void tumble(std::span<RingPiece> pieces) {

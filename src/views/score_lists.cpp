@@ -15,7 +15,7 @@ constexpr double icon_height = 30;  ///< Above the line that a row's texts stand
 constexpr double icon_offset = 20;  ///< Right of its column's start.
 constexpr double portrait_shift = 45;
 
-enum Column { place, name, score, ress, ship, science, def, guildname, column_count };
+enum Column { place, name, score, resources, ship, research, defence, guildname, column_count };
 
 /// The columns that portrait rooms have space for.
 constexpr int portrait_columns = score + 1;
@@ -49,10 +49,10 @@ Cells cells_of(const ScoreRecord& line) {
     return {line.place,
             line.name,
             number_text(line.score),
-            ress_cell(line.ress),
+            ress_cell(line.resources),
             number_text(line.ship),
-            number_text(line.science),
-            number_text(line.def),
+            number_text(line.research),
+            number_text(line.defence),
             line.guildname};
 }
 
@@ -140,16 +140,16 @@ void run_sort_taps(World& world, const Table& table, std::size_t rows, double y)
 bool is_players_own(const World& world, const ScoreRecord& line) {
     const Scores& scores = world.scores;
     return line.name == world.player.name && line.score == std::floor(scores.total) &&
-           line.ress == std::floor(scores.valid.ress) && line.ship == std::floor(scores.valid.ships) &&
-           line.science == std::floor(scores.valid.science) && line.def == std::floor(scores.valid.def);
+           line.resources == std::floor(scores.valid.resources) && line.ship == std::floor(scores.valid.ships) &&
+           line.research == std::floor(scores.valid.research) && line.defence == std::floor(scores.valid.defence);
 }
 
 }  // namespace
 
-std::string ress_cell(double ress) {
+std::string ress_cell(double resources) {
     constexpr double million = 1'000'000;
-    if (ress > million) return "> " + number_text(std::round(ress / million)) + " M";
-    return ress > 0 ? "< 1 M" : "";
+    if (resources > million) return "> " + number_text(std::round(resources / million)) + " M";
+    return resources > 0 ? "< 1 M" : "";
 }
 
 std::optional<Invitation> invitation_for(const World& world, std::span<const ScoreRecord> lines) {

@@ -18,6 +18,6 @@ void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier);
 std::optional<Invitation> invitation_for(const World& world, std::span<const ScoreRecord> lines);
 
 /// How a raw-material sum is shown: "> 3 M", "< 1 M", or nothing for none.
-std::string ress_cell(double ress);
+std::string ress_cell(double resources);
 
 }  // namespace suns

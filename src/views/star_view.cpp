@@ -11,10 +11,10 @@ constexpr int gate_segments = 5;
 constexpr int stages_per_segment = 5;
 
 /// At scale 1. The sparks fill only a third of it.
-double radius_of(Planet star) { return star.starsize() / 25; }
+double radius_of(Planet star) { return star.star_size() / 25; }
 
 std::array<Color, 3> fire_colors(Planet star) {
-    return {shifted(star.planetcolor(), 100), shifted(star.planetcolor2(), 50), star.planetcolor()};
+    return {shifted(star.light_color(), 100), shifted(star.dark_color(), 50), star.light_color()};
 }
 
 /// About a hundred a frame. One in eight keeps to the outer edge, which gives the cloud a rim. Some fifteen hundred
@@ -40,14 +40,14 @@ void emit_jet(World& world, Planet star) {
                            .life = Range{60, 60} * scale,
                            .size = Range{0.18, 0.2} * scale,
                            .size_change = -0.002,
-                           .speed = {star.stargate() / 5.0, star.stargate() / 3.0},
+                           .speed = {star.gate_built() / 5.0, star.gate_built() / 3.0},
                            .direction = {bearing, bearing}};
     const Vec2 at = world.centre() + polar(radius_of(star) / 3 * scale, bearing + world.random.uniform(-5, 5));
     world.effects.star_jet.emit(world.random, jet, at, 5);
 }
 
 void burn(World& world, Planet star) {
-    if (star.stargate() > 0) world.scenery.has_gate = true;
+    if (star.gate_built() > 0) world.scenery.has_gate = true;
     take_colors(world.view, star);
     emit_sparks(world, star);
     emit_jet(world, star);
@@ -58,7 +58,7 @@ void burn(World& world, Planet star) {
 void draw_gate(const World& world, Canvas& canvas, Planet star) {
     const View& view = world.view;
     for (int segment = 0; segment < gate_segments; ++segment) {
-        const int stage = std::min(star.stargate() - segment * stages_per_segment, stages_per_segment);
+        const int stage = std::min(star.gate_built() - segment * stages_per_segment, stages_per_segment);
         if (segment > 0 && stage <= 0) return;
         const Vec2 at = world.centre() + polar((radius_of(star) + 100 * segment) * world.scale(), view.planet_turn);
         canvas.image(spr_gate, stage, at,

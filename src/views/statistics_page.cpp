@@ -35,7 +35,7 @@ void run_statistics_page(World& world, Ui& ui, const PanelLayout& panel) {
     const double x = panel.text;
     page_title(ui, {x, 297}, "Statistics's body");
 
-    const PlayerId owner = planet.idnow();
+    const PlayerId owner = planet.owner();
     if (is_human(owner) && owner != world.player.id) {
         run_mail_icon(world, ui, {x + 320, 437}, owner);
         text_line(ui, {x, 437}, "Colonial faction :        " + owner_label(world, owner), words);
@@ -46,18 +46,18 @@ void run_statistics_page(World& world, Ui& ui, const PanelLayout& panel) {
     const auto line = [&](double y, std::string_view label, const std::string& value, std::string_view unit = "") {
         text_line(ui, {x, y}, std::string(label) + value + std::string(unit), words);
     };
-    line(387, "Star's Distant : ", string_add_delimiter(planet.stardistance() / 1000000), "M/Km");
-    line(487, "Name : ", planet.planetname());
+    line(387, "Star's Distant : ", string_add_delimiter(planet.star_distance() / 1000000), "M/Km");
+    line(487, "Name : ", planet.name());
     line(537, "Velocity : ", number_text(planet.velocity()), " Km/s");
     line(587, "Diameter : ", string_add_delimiter(planet.diameter()), " Km");
     line(637, "Temperature : ", number_text(planet.temperature()), " °C");
-    line(687, "Magnetic fields : ", number_text(planet.magneticfield()), " G");
-    line(737, "Surface Pressure : ", string_add_delimiter(planet.surfacepressure()), " M/s2");
+    line(687, "Magnetic fields : ", number_text(planet.magnetic_field()), " G");
+    line(737, "Surface Pressure : ", string_add_delimiter(planet.pressure()), " M/s2");
     line(787, "Age : ", string_add_delimiter(planet.age()), " G-Année");
-    line(837, "Radiative power : ", string_add_delimiter(planet.radiativepower()));
+    line(837, "Radiative power : ", string_add_delimiter(planet.radiative_power()));
     line(887, "Magnetosphere : ", string_add_delimiter(planet.magnetosphere()));
-    line(937, "Air oxygen : ", string_add_delimiter(planet.airoxygen()));
-    line(987, "Air Carbon dioxide : ", string_add_delimiter(planet.aircarbondioxide()));
+    line(937, "Air oxygen : ", string_add_delimiter(planet.oxygen()));
+    line(987, "Air Carbon dioxide : ", string_add_delimiter(planet.carbon_dioxide()));
 }
 
 }  // namespace suns

@@ -27,14 +27,14 @@ std::vector<Orbiter> place_planets(World& world) {
     std::vector<Orbiter> orbiters;
     for (const Row row : world.orbits.slot_rows) {
         const Planet planet = world.grid[row];
-        const double radius = planet.stardistance() / km_per_pixel / distanceadaptsyst(world.view);
+        const double radius = planet.star_distance() / km_per_pixel / distanceadaptsyst(world.view);
         orbiters.push_back({planet, world.centre() + polar(radius, world.orbits.slot_angles[orbiters.size()])});
     }
     return orbiters;
 }
 
 void draw_sky_and_star(World& world, Canvas& canvas) {
-    const Color color = world.grid[world.view.system_on_view].planetcolor();
+    const Color color = world.grid[world.view.system_on_view].light_color();
     draw_glow(canvas, world.centre(), 45, {color, 0.1});
     canvas.surface(world.scenery.backdrop);
     canvas.disc(world.centre(), 15, {color});
@@ -45,13 +45,13 @@ void draw_planet(const World& world, Canvas& canvas, const Orbiter& orbiter) {
     if (world.touch().held && has_selected_ships(world.pointer, planet.row())) {
         canvas.line(at, world.pointer.held_at, 1, {colors::red});
     }
-    canvas.disc(at, planet.planetsize() / 1000 * distanceadaptsyst(world.view), {planet.planetcolor()});
+    canvas.disc(at, planet.size() / 1000 * distanceadaptsyst(world.view), {planet.light_color()});
 }
 
 std::string_view owner_name(Planet planet, const Identity& player) {
-    if (planet.idnow() == player.id) return player.name;
-    if (is_human(planet.idnow())) return planet.idname();
-    return faction_name(planet.idnow());
+    if (planet.owner() == player.id) return player.name;
+    if (is_human(planet.owner())) return planet.owner_name();
+    return faction_name(planet.owner());
 }
 
 /// Of several bodies within reach the last slot wins. The star ranks between the first two slots.
@@ -74,7 +74,7 @@ void run_system_view(World& world, Canvas& canvas) {
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);
     for (const auto& [planet, at] : orbiters) {
-        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.planetcolor2());
+        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.dark_color());
     }
 
     pick_body(world, orbiters);

@@ -41,7 +41,7 @@ TEST_F(Rocks, TakeOneBoltForEachHitPointWhateverItsDamage) {
 }
 
 TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
-    planet.lunesize() = 500;
+    planet.moon_size() = 500;
     game.run();
     const Asteroid& on_moon = rock(world.view.moon_centre);
     const Asteroid& on_planet = rock(off_centre(90), 180);
@@ -76,7 +76,7 @@ TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {
 TEST(Asteroids, KeepComingFromOutsideTheRoomTowardTheViewedPlanet) {
     TestGame game;
     game.look_at(3);
-    game.planet(3).asteoriddelay() = 12;
+    game.planet(3).asteroid_pause() = 12;
     game.world().timers.asteroid.set(1);
     game.run(1 + 5 * 11);
 

@@ -16,8 +16,8 @@ protected:
     Battlefield() {
         game.world().timers.asteroid.cancel();
         for (Row other = 0; other < 7; ++other) fill(game.planet(other).ships(), 0);  // No trade from elsewhere.
-        planet.planetsize() = 2500;                                                   // 100 pixels across at scale 1.
-        planet.lunesize() = 0;
+        planet.size() = 2500;                                                         // 100 pixels across at scale 1.
+        planet.moon_size() = 0;
         game.look_at(row);
         world.view.planet_turn = 0;
     }

@@ -38,9 +38,9 @@ TEST_F(Wrecks, APieceGoesAboardTheFirstShipOfItsPlanetThatTouchesItWhateverItsSi
 
 TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
     planet.ships(ShipType::horus) = 1;
-    planet.varress() = 20;
+    planet.resource_gauge() = 20;
     TradeShip& ship = add_trade_ship(world, units, planet);
-    planet.varress() = 0;
+    planet.resource_gauge() = 0;
     game.run(2);
     ship.body.at = off_centre(3000);
     for (int piece = 0; piece < 3; ++piece) piece_at(ship.body.at).size = 0.33;
@@ -52,7 +52,7 @@ TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
 }
 
 TEST_F(Wrecks, TurnWithTheirPlanetWhileItIsViewedAndLieStillElsewhere) {
-    planet.rotaspeed() = 110000;  // A degree a frame.
+    planet.spin_speed() = 110000;  // A degree a frame.
     const Debris& here = add_debris(world, units, row, off_centre(400), {.radial = 0});
     const Debris& there = piece_at(off_centre(400), row + 1);
     const double spin = world.view.planet_turn;

@@ -11,12 +11,12 @@ namespace {
 
 class Defences : public Battlefield {
 protected:
-    Defences() { planet.rotaspeed() = 0; }
+    Defences() { planet.spin_speed() = 0; }
 
     /// The unit of a zone that the economy has just made, set up and placed.
-    Defence& build(int zone, double science = 0) {
-        planet.defzone(zone) = 1;
-        planet.science() = science;
+    Defence& build(int zone, double research = 0) {
+        planet.zone_built(zone) = 1;
+        planet.research() = research;
         game.run(2);
         for (Defence& unit : units.obj_defence) {
             if (unit.zone == zone && unit.planetparent == row) return unit;
@@ -39,11 +39,11 @@ protected:
 
 TEST_F(Defences, ResearchRaisesHullShieldAndDamage) {
     struct Case {
-        double science, hp, dgt;
+        double research, hp, dgt;
     };
     int zone = 1;
     for (const Case& research : {Case{0, 100, 2}, Case{50, 300, 6}, Case{100, 500, 10}}) {
-        const Defence& unit = build(zone++, research.science);
+        const Defence& unit = build(zone++, research.research);
         EXPECT_DOUBLE_EQ(unit.armour.hp, research.hp);
         EXPECT_DOUBLE_EQ(unit.armour.hpshield, research.hp);
         EXPECT_DOUBLE_EQ(unit.dgt, research.dgt);
@@ -123,19 +123,19 @@ TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
     EXPECT_EQ(unit.armour.hp, 80) << "its own side's bolt passes";
     hit(80);
     EXPECT_FALSE(units.obj_defence.holds(unit));
-    EXPECT_EQ(planet.defzone(3), 0);
+    EXPECT_EQ(planet.zone_built(3), 0);
     game.run(3);
     EXPECT_TRUE(units.obj_defence.empty()) << "none comes back until the zone is built again";
 }
 
 TEST_F(Defences, AZoneStopsAt0) {
     Defence& unit = build(12);
-    planet.defzone(12) = 0;
+    planet.zone_built(12) = 0;
     unit.armour = {1, 0};
     fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = 1, .at = unit.xx});
     collide();
     EXPECT_FALSE(units.obj_defence.holds(unit));
-    EXPECT_EQ(planet.defzone(12), 0);
+    EXPECT_EQ(planet.zone_built(12), 0);
 }
 
 TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
@@ -144,7 +144,7 @@ TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
     world.view.system_on_view = 2;
     game.run();
     EXPECT_TRUE(units.obj_defence.empty());
-    EXPECT_EQ(planet.defzone(5), 1);
+    EXPECT_EQ(planet.zone_built(5), 1);
 
     world.view.system_on_view = 1;
     game.run(2);

@@ -88,9 +88,9 @@ TEST_F(FleetOrders, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {
     const std::vector<Ship*> selected = launch_and_select();
     game.look_at(far_row);
     game.click(world.centre());
-    EXPECT_EQ(far.idatk(), game.player());
-    EXPECT_EQ(far.totalflotteatk(), 7);
-    EXPECT_EQ(far.alarmatk(), 50);
+    EXPECT_EQ(far.attacker(), game.player());
+    EXPECT_EQ(far.attack_fleet_total(), 7);
+    EXPECT_EQ(far.attack_countdown(), 50);
     game.run(60);
     EXPECT_TRUE(units.obj_ship.empty());
     EXPECT_EQ(sum_of(home.flight()), 0);

@@ -13,8 +13,8 @@ constexpr int battle_frames = 20'000;
 /// The home planet, too strong to fall, under a long attack that starts at once.
 void arm_home(TestGame& game) {
     const Planet home = bare_planet(game, home_row, game.player(), {{30, 30, 20, 10, 5, 1, 1}});
-    for (int zone = 1; zone <= zone_count; ++zone) home.defzone(zone) = 1;
-    home.science() = 30;
+    for (int zone = 1; zone <= zone_count; ++zone) home.zone_built(zone) = 1;
+    home.research() = 30;
     set_attack(home, dominion, 1, {{60, 40, 30, 20, 10}});
 }
 
@@ -48,16 +48,16 @@ std::string negative_count(TestGame& game) {
     for (Row row = home_row; row <= last_row; ++row) {
         const Planet planet = game.planet(row);
         for (const auto& [name, cells] :
-             {std::pair{"ships", planet.ships()}, {"flight", planet.flight()}, {"attackers", planet.flotteatk()}}) {
+             {std::pair{"ships", planet.ships()}, {"flight", planet.flight()}, {"attackers", planet.attack_fleet()}}) {
             for (const double count : cells) {
                 if (count < 0) return name + (" of row " + std::to_string(row));
             }
         }
-        for (const double count : {planet.totalships(), planet.totalflight(), planet.totalflotteatk()}) {
+        for (const double count : {planet.ship_total(), planet.flight_total(), planet.attack_fleet_total()}) {
             if (count < 0) return "a total of row " + std::to_string(row);
         }
         for (int zone = 1; zone <= zone_count; ++zone) {
-            if (planet.defzone(zone) < 0) return "a zone of row " + std::to_string(row);
+            if (planet.zone_built(zone) < 0) return "a zone of row " + std::to_string(row);
         }
     }
     return "";
@@ -94,12 +94,12 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
     EXPECT_TRUE(first.world().grid == second.world().grid);
 
     // Peace: every defender comes home.
-    first.home().alarmatk() = 100'000;
+    first.home().attack_countdown() = 100'000;
     first.look_at(home_row);
     ASSERT_TRUE(first.run_until([&] { return counted_at_home(first.units()) == Fleet{}; }, 10'000));
     EXPECT_EQ(Fleet{values_of(first.home().flight())}, Fleet{});
     first.run(500);
-    EXPECT_EQ(first.home().totalflight(), 0);
+    EXPECT_EQ(first.home().flight_total(), 0);
 }
 
 /// Where the player looks, in turn, for a thousand frames each.
@@ -114,12 +114,12 @@ constexpr std::array sights{Sight{home_row, ViewLevel::planet}, Sight{3, ViewLev
 /// A planet with ships, every zone, armed moon turrets, trade and frequent rocks.
 void arm(TestGame& game, Row row, PlayerId owner) {
     const Planet planet = bare_planet(game, row, owner, {{20, 10, 6, 3, 3}});
-    planet.varress() = 40;
-    planet.science() = 50;
-    planet.lunesize() = 400;
-    planet.asteoriddelay() = 120;
-    for (int zone = 1; zone <= zone_count; ++zone) planet.defzone(zone) = 1;
-    fill(planet.hpturretmoon(), 500);
+    planet.resource_gauge() = 40;
+    planet.research() = 50;
+    planet.moon_size() = 400;
+    planet.asteroid_pause() = 120;
+    for (int zone = 1; zone <= zone_count; ++zone) planet.zone_built(zone) = 1;
+    fill(planet.moon_turret_hp(), 500);
 }
 
 /// The home system's defences, moon turrets, trade and rocks, while the player attacks a neighbour.

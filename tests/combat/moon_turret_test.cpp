@@ -12,11 +12,11 @@ namespace {
 class MoonTurrets : public Battlefield {
 protected:
     MoonTurrets() {
-        planet.lunesize() = 500;
-        planet.lunedist() = 300;
-        planet.rotaspeed() = 0;
-        fill(planet.hpturretmoon(), 0);
-        planet.hpturretmoon()[1] = 500;
+        planet.moon_size() = 500;
+        planet.moon_distance() = 300;
+        planet.spin_speed() = 0;
+        fill(planet.moon_turret_hp(), 0);
+        planet.moon_turret_hp()[1] = 500;
         game.run(2);
     }
 
@@ -43,7 +43,7 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
         }
     }
 
-    planet.lunesize() = 0;
+    planet.moon_size() = 0;
     game.run();
     EXPECT_EQ(turret.enemy, noplayer) << "a planet without a moon has no turrets";
     EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
@@ -51,11 +51,11 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
 
 TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner) {
     const Planet foreign = bare_planet(game, row + 1, xahor, {{0, 0, 0, 0, 2}});
-    foreign.lunesize() = 500;
+    foreign.moon_size() = 500;
     foreign.flight(ShipType::emperor) = 1;
-    fill(foreign.hpturretmoon(), 0);
+    fill(foreign.moon_turret_hp(), 0);
     pass(game, foreign.row());
-    EXPECT_EQ(foreign.hpturretmoon()[0], 500);
+    EXPECT_EQ(foreign.moon_turret_hp()[0], 500);
     EXPECT_EQ(foreign.flight(ShipType::emperor), 0);
 
     game.look_at(foreign.row());
@@ -67,7 +67,7 @@ TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner)
 
 TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     const MoonTurret& turret = second();
-    double& hp = planet.hpturretmoon()[1];
+    double& hp = planet.moon_turret_hp()[1];
     const Laser& own = bolt_at(turret, game.player());
     for (int bolt = 0; bolt < 498; ++bolt) bolt_at(turret, xahor).dgt = 50;
     collide();
@@ -92,13 +92,13 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
 TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
     const MoonTurret& turret = second();
     const Vec2 stood = turret.xx;
-    double& hp = planet.hpturretmoon()[1];
+    double& hp = planet.moon_turret_hp()[1];
     const struct {
         const char* gone;
-        double lunesize, integrity;
+        double moon_size, integrity;
     } cases[] = {{"moon", 0, 100}, {"planet", 500, 0}};
-    for (const auto& [gone, lunesize, integrity] : cases) {
-        planet.lunesize() = lunesize;
+    for (const auto& [gone, moon_size, integrity] : cases) {
+        planet.moon_size() = moon_size;
         planet.integrity() = integrity;
         game.run();
         const Laser& mine = fire_laser(world, units, {.planetparent = row, .enemy = game.player(), .at = stood});

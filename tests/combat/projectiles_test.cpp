@@ -34,7 +34,7 @@ TEST_F(Projectiles, ABoltFliesItsReachAtTheViewsScaleThenIsGone) {
 
 TEST_F(Projectiles, BoltsAndRocketsEndOnTheSurfaceOfTheirOwnPlanet) {
     const Planet other = game.planet(row + 1);
-    other.planetsize() = 25 * 300;
+    other.size() = 25 * 300;
     const Laser& inside_other = bolt(xahor, off_centre(250), 0, other.row());
     const Laser& outside_own = bolt(xahor, off_centre(250), 0);
     const Laser& inside_own = bolt(xahor, off_centre(99), 180);
@@ -68,7 +68,7 @@ TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
 
 TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
     const Row elsewhere = row + 1;
-    game.planet(elsewhere).planetsize() = 2500;
+    game.planet(elsewhere).size() = 2500;
     ship_at(off_centre(1000), dominion);
     ship_at(centre + Vec2{600, 300}, game.player());
     ship_at(centre + Vec2{600, 300}, noplayer);
@@ -107,20 +107,20 @@ TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
 }
 
 TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawnOnceArmed) {
-    planet.rotaspeed() = 0;
+    planet.spin_speed() = 0;
     const auto first_made = [&](auto& pool) {
         for (int frame = 0; frame < 100 && pool.empty(); ++frame) game.run();
         EXPECT_EQ(pool.size(), 1u);
         return pool.begin();
     };
     // A platform's bolt and a ground turret's rocket, each at a hostile ship straight out from its zone.
-    planet.defzone(1) = 1;
+    planet.zone_built(1) = 1;
     ship_at(centre + polar(300, 36), dominion);
     EXPECT_EQ((*first_made(units.obj_laser)).life.left(), 30) << "360 pixels of flight at scale 1";
-    planet.defzone(1) = 0;
+    planet.zone_built(1) = 0;
     for (Defence& unit : units.obj_defence) units.obj_defence.remove(unit);
 
-    planet.defzone(11) = 1;
+    planet.zone_built(11) = 1;
     ship_at(centre + polar(300, 36 * 11), dominion);
     const Rocket& launched = *first_made(units.obj_rocket);
     EXPECT_EQ(launched.life.left(), 200);

@@ -26,7 +26,7 @@ TEST_F(ShipFlight, ADefenderWithNothingToFightLandsAndIsCountedBackIn) {
     EXPECT_FALSE(ship.has_business);
     ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 3000));
     EXPECT_EQ(home.flight(ShipType::horus), 0);
-    EXPECT_EQ(home.totalflight(), 0);
+    EXPECT_EQ(home.flight_total(), 0);
 }
 
 TEST_F(ShipFlight, AShipOnPatrolKeepsStationNearItsLaunchPointUntilThePatrolEnds) {
@@ -67,7 +67,7 @@ TEST_F(ShipFlight, AWaveFliesInRedFromTheEdgeThenFightsAndWarpsOut) {
 }
 
 TEST_F(ShipFlight, WithoutABattleAnAttackerLeavesButARaiderFightsOn) {
-    home.alarmatk() = 50;
+    home.attack_countdown() = 50;
     Ship& attacker = make(home_row, dominion, ShipType::horus);
     Ship& raider = make(home_row, dominion, ShipType::horus);
     raider.eventenemy = raider.attakguy = true;
@@ -77,7 +77,7 @@ TEST_F(ShipFlight, WithoutABattleAnAttackerLeavesButARaiderFightsOn) {
 }
 
 TEST_F(ShipFlight, NoShipMovesOrShowsOverAPlanetWithoutAttacker) {
-    home.set_idatk(noplayer);
+    home.set_attacker(noplayer);
     Ship& ship = make(home_row, game.player(), ShipType::horus);
     const Vec2 start = ship.xx;
     game.run(30);
@@ -86,7 +86,7 @@ TEST_F(ShipFlight, NoShipMovesOrShowsOverAPlanetWithoutAttacker) {
 }
 
 TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast) {
-    home.alarmatk() = 0;
+    home.attack_countdown() = 0;
     Ship& attacker = make_set_up(home_row, dominion, ShipType::horus);
     attacker.xx = world.centre() + Vec2{500, 0};
     const auto defender_at = [&](Vec2 offset) -> Ship& {
@@ -110,7 +110,7 @@ TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast)
 TEST_F(ShipFlight, ADefenderSparesADefenceThatFightsForTheOwnerThatItWasMadeFor) {
     // A planet out of view changes hands: its defence still holds its first owner, and no defender shoots at it.
     Defence& left_behind = add_defence(world, units, far, 1);
-    far.set_idnow(xahor);
+    far.set_owner(xahor);
     Ship& defender = make_set_up(far_row, xahor, ShipType::horus);
     defender.vargetdsgrid = cache_of(far, world.scale());
     left_behind.xx = defender.xx + Vec2{100, 0};
@@ -136,7 +136,7 @@ TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
 
 TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
     const Planet planet = bare_planet(game, far_row, noplayer, {});
-    planet.alarmcolo() = 5;
+    planet.colonisation_countdown() = 5;
     Ship& colonist = make(far_row, game.player(), ShipType::emperor);
     colonist.colonisateur = true;
     game.run(10);
@@ -151,8 +151,8 @@ TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
     const std::size_t beam = world.effects.trails.size();
     EXPECT_GT(beam, 1000u);
 
-    planet.set_idnow(game.player());
-    planet.alarmcolo() = 0;
+    planet.set_owner(game.player());
+    planet.colonisation_countdown() = 0;
     game.run(100);
     EXPECT_TRUE(units.obj_ship.holds(colonist));
     game.run(1);
@@ -161,32 +161,32 @@ TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
 
 TEST_F(ShipFlight, AColonistShipWhoseColonisationCameToNothingLeaves) {
     const Planet planet = bare_planet(game, far_row, noplayer, {});
-    planet.alarmcolo() = 5;
+    planet.colonisation_countdown() = 5;
     Ship& colonist = make(far_row, game.player(), ShipType::emperor);
     colonist.colonisateur = true;
     game.look_at(far_row);
     game.run(200);
-    planet.alarmcolo() = 0;
+    planet.colonisation_countdown() = 0;
     ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(colonist); }, 8000));
     EXPECT_TRUE(units.obj_debris.empty());
 }
 
 TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
-    home.lunesize() = 500;
-    home.lunedist() = 300;
+    home.moon_size() = 500;
+    home.moon_distance() = 300;
     world.timers.asteroid.cancel();  // No rock strikes the turrets in the meantime.
     for (Asteroid& rock : units.obj_asteorid) units.obj_asteorid.remove(rock);
     for (const auto& [before, after] :
          {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
           {std::array{10.0, 20.0, 30.0, 40.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
-        std::ranges::copy(before, home.hpturretmoon().begin());
+        std::ranges::copy(before, home.moon_turret_hp().begin());
         Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
         ship.rotaaleatdecol = world.view.moon_angle;  // The way there does not cross the planet.
         put_on_rim(ship, world.centre());
         ship.partir = TravelOrder::moon_repair;
         ship.patrol.cancel();
         ASSERT_TRUE(game.run_until([&] { return !units.obj_ship.holds(ship); }, 6000));
-        EXPECT_TRUE(std::ranges::equal(home.hpturretmoon(), after));
+        EXPECT_TRUE(std::ranges::equal(home.moon_turret_hp(), after));
     }
 }
 

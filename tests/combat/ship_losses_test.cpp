@@ -61,7 +61,7 @@ TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
 TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip) {
     Ship& colonist = ready(far_row, game.player(), ShipType::emperor);
     colonist.colonisateur = true;
-    far.alarmcolo() = 4;
+    far.colonisation_countdown() = 4;
     const double shield = colonist.armour.hpshield;
 
     Laser& own = bolt_at(colonist, game.player(), 8);
@@ -70,11 +70,11 @@ TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip)
     EXPECT_TRUE(units.obj_laser.holds(own));
     EXPECT_TRUE(units.obj_laser.holds(elsewhere));
     EXPECT_EQ(colonist.armour.hpshield, shield);
-    EXPECT_EQ(far.alarmcolo(), 4);
+    EXPECT_EQ(far.colonisation_countdown(), 4);
 
     bolt_at(colonist, xahor, 8);
     collide_units(world, units);
-    EXPECT_EQ(far.alarmcolo(), 0) << "an enemy's shot ends the colonisation";
+    EXPECT_EQ(far.colonisation_countdown(), 0) << "an enemy's shot ends the colonisation";
     EXPECT_TRUE(units.obj_ship.holds(colonist));
 }
 
@@ -89,13 +89,13 @@ TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
                  {ShipType::baltyor, 1, true}};
     for (const auto& [type, in_hangar, is_booked] : cases) {
         home.ships(type) = in_hangar;
-        home.totalships() = 20;
-        home.warshiplost() = 0;
+        home.ship_total() = 20;
+        home.defenders_lost() = 0;
         Ship& ship = ready(home_row, game.player(), type);
         kill(ship);
         EXPECT_EQ(home.ships(type), in_hangar - is_booked) << number_of(type) << ' ' << in_hangar;
-        EXPECT_EQ(home.totalships(), 20 - is_booked);
-        EXPECT_EQ(home.warshiplost(), is_booked);
+        EXPECT_EQ(home.ship_total(), 20 - is_booked);
+        EXPECT_EQ(home.defenders_lost(), is_booked);
         EXPECT_EQ(home.flight(type), 0);
     }
     EXPECT_EQ(sum_of(home.loss_counters()), 0) << "the home planet keeps no loss counters";
@@ -104,8 +104,8 @@ TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
 TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
     Asteroid& rock = add_asteroid(world, units, home_row, {}, 0);
     rock.scale = 0.5;
-    for (const double totalships : {3.0, 2.0}) {
-        home.totalships() = totalships;
+    for (const double ship_total : {3.0, 2.0}) {
+        home.ship_total() = ship_total;
         home.ships(ShipType::baltyor) = 1;
         Ship& ship = ready(home_row, game.player(), ShipType::baltyor);
         rock.body = {.shape = &ship_outline(0), .at = ship.body.at, .scale = rock.scale * world.scale()};
@@ -115,48 +115,48 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
         collide_units(world, units);
         EXPECT_FALSE(units.obj_ship.holds(ship));
         EXPECT_TRUE(units.obj_asteorid.holds(rock));
-        EXPECT_EQ(home.totalships(), 2);
-        EXPECT_EQ(home.ships(ShipType::baltyor), totalships == 3 ? 0 : 1);
-        EXPECT_EQ(home.warshiplost(), 0);
+        EXPECT_EQ(home.ship_total(), 2);
+        EXPECT_EQ(home.ships(ShipType::baltyor), ship_total == 3 ? 0 : 1);
+        EXPECT_EQ(home.defenders_lost(), 0);
     }
 }
 
 TEST_F(ShipLosses, ThePlayersAttackIsCalledOffWhenTooFewShipsAreLeftAtHome) {
     set_attack(far, game.player(), 0, {{4}});
-    home.totalships() = 3;
+    home.ship_total() = 3;
     home.ships(ShipType::horus) = 3;
     Ship& ship = ready(far_row, game.player(), ShipType::horus);
     kill(ship, dominion);
-    EXPECT_EQ(home.totalships(), 2);
+    EXPECT_EQ(home.ship_total(), 2);
     EXPECT_EQ(home.ships(ShipType::horus), 2);
     EXPECT_EQ(home.flight(ShipType::horus), 0);
-    EXPECT_EQ(far.idatk(), game.player());
-    EXPECT_EQ(far.alarmatk(), std::floor(far.alarmatk()));
-    EXPECT_GE(far.alarmatk(), 1000);
-    EXPECT_LT(far.alarmatk(), 50000);
-    EXPECT_DOUBLE_EQ(far.totalflotteatk(), far.alarmatk() / 100);
-    EXPECT_EQ(far.lossatk(ShipType::horus), 1);
+    EXPECT_EQ(far.attacker(), game.player());
+    EXPECT_EQ(far.attack_countdown(), std::floor(far.attack_countdown()));
+    EXPECT_GE(far.attack_countdown(), 1000);
+    EXPECT_LT(far.attack_countdown(), 50000);
+    EXPECT_DOUBLE_EQ(far.attack_fleet_total(), far.attack_countdown() / 100);
+    EXPECT_EQ(far.attacker_losses(ShipType::horus), 1);
 }
 
 TEST_F(ShipLosses, AnAmbushCountsNoLossAndSpendsNoFleet) {
     set_attack(far, xahor, 0, {{4}});
-    far.set_idnow(game.player());
+    far.set_owner(game.player());
     Ship& raider = ready(far_row, xahor, ShipType::horus);
     raider.eventenemy = raider.attakguy = true;
     kill(raider, game.player());
-    EXPECT_EQ(far.totalflotteatk(), 4);
+    EXPECT_EQ(far.attack_fleet_total(), 4);
     EXPECT_EQ(sum_of(far.loss_counters()), 0);
 
     Ship& attacker = ready(far_row, xahor, ShipType::horus);
     kill(attacker, game.player());
-    EXPECT_EQ(far.totalflotteatk(), 3);
+    EXPECT_EQ(far.attack_fleet_total(), 3);
 }
 
 TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithItsStamp) {
     world.sector.sector_loaded = true;
-    far.set_idnow(game.player());
+    far.set_owner(game.player());
     far.date() = 12345;
-    far.totalships() = 50;
+    far.ship_total() = 50;
     Ship& first = ready(far_row, game.player(), ShipType::baltyor);
     Ship& second = ready(far_row, game.player(), ShipType::baltyor);
     first.armour = second.armour = {1, 0};
@@ -168,18 +168,18 @@ TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithIt
     const PostedRequest write = game.network.posted_to("updateplanet.php").back();
     EXPECT_EQ(write.field("typed"), "8");
     EXPECT_EQ(write.field("date"), "12345");
-    EXPECT_EQ(far.lossowner(ShipType::baltyor), 0) << "the sector has these losses already";
+    EXPECT_EQ(far.owner_losses(ShipType::baltyor), 0) << "the sector has these losses already";
 }
 
 TEST_F(ShipLosses, AKilledShipLeavesWreckageAndLosesItsCargo) {
     for (const auto& [type, pieces] : {std::pair{ShipType::imperator, 15}, {ShipType::horus, 3}}) {
         for (Debris& piece : units.obj_debris) units.obj_debris.remove(piece);
-        home.ress() = 0;
+        home.resources() = 0;
         Ship& ship = ready(home_row, game.player(), type);
         ship.soute = 2;
         kill(ship);
         EXPECT_EQ(units.obj_debris.size(), pieces);
-        EXPECT_EQ(home.ress(), 0);
+        EXPECT_EQ(home.resources(), 0);
     }
 }
 
@@ -187,14 +187,14 @@ TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
     Ship& owners = ready(home_row, game.player(), ShipType::horus);
     owners.soute = 2.5;
     remove_ship(world, units, owners);
-    EXPECT_EQ(home.ress(), 2000);
+    EXPECT_EQ(home.resources(), 2000);
     EXPECT_EQ(home.stocks()[8], 250);
-    EXPECT_EQ(home.totalflight(), 0);
+    EXPECT_EQ(home.flight_total(), 0);
 
     Ship& attackers = ready(home_row, dominion, ShipType::horus);
     attackers.soute = 2.5;
     remove_ship(world, units, attackers);
-    EXPECT_EQ(home.ress(), 2000);
+    EXPECT_EQ(home.resources(), 2000);
     EXPECT_TRUE(units.obj_debris.empty());
 }
 
@@ -233,14 +233,14 @@ TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {100, 2};
     ship.colonisateur = true;
-    home.alarmcolo() = 4;
+    home.colonisation_countdown() = 4;
     Laser& own = bolt_at(ship, game.player(), 3);
     Laser& elsewhere = fire_laser(world, units, {far_row, xahor, 3, ship.body.at, 0, 30});
     for (Laser* passing : {&own, &elsewhere}) {
         scr_meetlaser(world, units, *passing, ship);
         EXPECT_TRUE(units.obj_laser.holds(*passing));
         EXPECT_EQ(ship.armour.hpshield, 2);
-        EXPECT_EQ(home.alarmcolo(), 4);
+        EXPECT_EQ(home.colonisation_countdown(), 4);
     }
 
     Laser& enemys = bolt_at(ship, xahor, 3);

@@ -47,8 +47,8 @@ TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {
     Ship& ship = send(home_row, TravelOrder::transfer, far_row);
     ship.soute = 1;
     arrive(world, units, ship);
-    EXPECT_EQ(home.ress(), 800);
-    EXPECT_EQ(far.ress(), 0);
+    EXPECT_EQ(home.resources(), 800);
+    EXPECT_EQ(far.resources(), 0);
 }
 
 TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
@@ -104,7 +104,7 @@ TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingA
 
     Ship& stopped = send(home_row, TravelOrder::transfer, far_row);
     stopped.travel.set(100);
-    home.alarmatk() = 5;
+    home.attack_countdown() = 5;
     game.run(11);  // The ship learns of it when it next looks at its planet.
     EXPECT_FALSE(units.obj_ship.holds(stopped));
     EXPECT_EQ(far.ships(ShipType::eagle), 11);

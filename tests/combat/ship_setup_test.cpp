@@ -9,8 +9,8 @@ namespace {
 using ShipSetUp = ShipTest;
 
 TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
-    home.science() = 50;
-    home.science3() = 25;
+    home.research() = 50;
+    home.speed_research() = 25;
     const Ship& terhen = make_set_up(home_row, game.player(), ShipType::terhen);
     EXPECT_DOUBLE_EQ(terhen.armour.hp, 180);
     EXPECT_DOUBLE_EQ(terhen.armour.hpshield, 180);
@@ -21,25 +21,25 @@ TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
     EXPECT_DOUBLE_EQ(terhen.accellerationship, 0.0135);
     EXPECT_DOUBLE_EQ(terhen.propulsion, 1.5);
 
-    home.science() = 0;
+    home.research() = 0;
     EXPECT_DOUBLE_EQ(make_set_up(home_row, game.player(), ShipType::horus).armour.hp, 60.6);
-    home.science() = 250;
+    home.research() = 250;
     const Ship& imperator = make_set_up(home_row, game.player(), ShipType::imperator);
     EXPECT_DOUBLE_EQ(imperator.armour.hp, 20100);
     EXPECT_DOUBLE_EQ(imperator.dgt, 16);
 }
 
 TEST_F(ShipSetUp, AnAttackerFliesWithTheAttackersResearch) {
-    far.set_idatk(xahor);
-    far.science() = 10;
-    far.scienceatk() = 100;
+    far.set_attacker(xahor);
+    far.research() = 10;
+    far.attacker_research() = 100;
     EXPECT_DOUBLE_EQ(make_set_up(far_row, xahor, ShipType::horus).armour.hp, 120);
     EXPECT_DOUBLE_EQ(make_set_up(far_row, dominion, ShipType::horus).armour.hp, 66);
     EXPECT_DOUBLE_EQ(make_set_up(far_row, cehenyth, ShipType::horus).armour.hp, 66);
 }
 
 TEST_F(ShipSetUp, FactionsFlyUpToTypeFiveInLooksOfTheirOwn) {
-    far.set_idatk(xahor);
+    far.set_attacker(xahor);
     const struct {
         PlayerId side;
         ShipType asked;
@@ -52,7 +52,7 @@ TEST_F(ShipSetUp, FactionsFlyUpToTypeFiveInLooksOfTheirOwn) {
         {noplayer, ShipType::terhen, ShipType::terhen, 7},  // Nobody's ships on a Dominion planet wear its looks.
     };
     for (const auto& [side, asked, type, frame] : cases) {
-        if (side == noplayer) far.set_idnow(dominion);
+        if (side == noplayer) far.set_owner(dominion);
         const Ship& ship = make_set_up(far_row, side, asked);
         EXPECT_EQ(ship.type, type) << static_cast<int>(side);
         EXPECT_EQ(ship.frame, frame) << static_cast<int>(side);
@@ -73,12 +73,12 @@ TEST_F(ShipSetUp, AShipIsCountedOutWhereItBelongsAndNeverBeyondItsPlanetsShips) 
     make_set_up(home_row, game.player(), ShipType::horus);
     make_set_up(home_row, game.player(), ShipType::horus);
     EXPECT_EQ(home.flight(ShipType::horus), 2);
-    EXPECT_EQ(home.totalflight(), 2);
+    EXPECT_EQ(home.flight_total(), 2);
 
     const Ship& third = make_set_up(home_row, game.player(), ShipType::horus);
     EXPECT_FALSE(units.obj_ship.holds(third));
     EXPECT_EQ(home.flight(ShipType::horus), 2);
-    EXPECT_EQ(home.totalflight(), 2);
+    EXPECT_EQ(home.flight_total(), 2);
     EXPECT_EQ(units.obj_ship.size(), 2);
 }
 
@@ -86,19 +86,19 @@ TEST_F(ShipSetUp, ThePlayersAttackIsFlownWithTheHomePlanetsShips) {
     set_attack(far, game.player(), 0, {{5}});
     make_set_up(far_row, game.player(), ShipType::horus);
     EXPECT_EQ(home.flight(ShipType::horus), 1);
-    EXPECT_EQ(far.totalflight(), 0);
+    EXPECT_EQ(far.flight_total(), 0);
 
     home.ships(ShipType::eagle) = 0;
     const Ship& refused = make_set_up(far_row, game.player(), ShipType::eagle);
     EXPECT_FALSE(units.obj_ship.holds(refused));
     EXPECT_EQ(home.flight(ShipType::eagle), 0);
-    EXPECT_EQ(home.totalflight(), 1);
+    EXPECT_EQ(home.flight_total(), 1);
 
     // A faction's attack ships stand for no counted ship.
     const Planet attacked = bare_planet(game, far_row - 1, xahor, {{5}});
     make_set_up(attacked.row(), dominion, ShipType::horus);
-    EXPECT_EQ(attacked.totalflight(), 0);
-    EXPECT_EQ(home.totalflight(), 1);
+    EXPECT_EQ(attacked.flight_total(), 0);
+    EXPECT_EQ(home.flight_total(), 1);
 }
 
 TEST_F(ShipSetUp, TheBattleClockGrowsWithTheHull) {
@@ -113,12 +113,12 @@ TEST_F(ShipSetUp, TheCacheOfTheViewedPlanetIsFreshInEveryFrame) {
     Ship& elsewhere = make_set_up(far_row, dominion, ShipType::horus);
     world.view.level = ViewLevel::galaxy;
     game.run(25);
-    home.set_idatk(xahor);
-    far.set_idatk(xahor);
+    home.set_attacker(xahor);
+    far.set_attacker(xahor);
     game.run();
-    EXPECT_EQ(viewed.vargetdsgrid.idatk, xahor);
+    EXPECT_EQ(viewed.vargetdsgrid.attacker, xahor);
     game.run(20);
-    EXPECT_EQ(elsewhere.vargetdsgrid.idatk, xahor);
+    EXPECT_EQ(elsewhere.vargetdsgrid.attacker, xahor);
 }
 
 }  // namespace

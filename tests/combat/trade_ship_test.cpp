@@ -13,15 +13,15 @@ class TradeShips : public Battlefield {
 protected:
     TradeShips() {
         set_fleet(planet.ships(), {{5, 5, 5, 5, 5}});
-        planet.totalships() = 25;
+        planet.ship_total() = 25;
         planet.set_colors(Color{200, 100, 50}, Color{100, 50, 25});
     }
 
     /// A trade ship of the planet, set up. Its planet launches no more of its own.
-    TradeShip& launch(double varress = 30) {
-        planet.varress() = varress;
+    TradeShip& launch(double resource_gauge = 30) {
+        planet.resource_gauge() = resource_gauge;
         TradeShip& ship = add_trade_ship(world, units, planet);
-        planet.varress() = 0;
+        planet.resource_gauge() = 0;
         game.run(2);
         return ship;
     }
@@ -42,7 +42,7 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
     ASSERT_TRUE(ship.type);
     const double hull = number_of(*ship.type);
     EXPECT_EQ(planet.flight(*ship.type), 1);
-    EXPECT_EQ(planet.totalflight(), 1);
+    EXPECT_EQ(planet.flight_total(), 1);
 
     game.run(30);
     const std::vector<marks::Picture> drawn = game.pictures_of(spr_ship);
@@ -57,24 +57,24 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
         EXPECT_LT(planet.stocks()[stock] - before[stock], 165 * hull);
     }
     EXPECT_EQ(sum_of(planet.flight()), 0);
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
 }
 
 TEST_F(TradeShips, APassOfAPlanetInTheSystemOnViewSendsTradeThatBringsIncomeHome) {
-    planet.varress() = 30;
+    planet.resource_gauge() = 30;
     pass(game, row);
-    const double launched = planet.totalflight();
+    const double launched = planet.flight_total();
     EXPECT_GE(launched, 1);
     EXPECT_LE(launched, 3);
     EXPECT_EQ(flying_from_planet(), launched);
-    planet.varress() = 0;
+    planet.resource_gauge() = 0;
 
     const std::array<double, 9> before = stocks();
     game.run(2);
     EXPECT_EQ(sum_of(planet.flight()), launched) << "each counted under its hull once set up";
     ASSERT_TRUE(game.run_until([&] { return flying_from_planet() == 0; }, 3000 * 1.6));
     EXPECT_GE(planet.stocks()[0] - before[0], 150 * launched);
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
     EXPECT_EQ(sum_of(planet.flight()), 0);
 }
 
@@ -85,16 +85,16 @@ TEST_F(TradeShips, AnAttackNearAtHandEndsTheRunAtTheFirstTick) {
         bool is_paid;
     };
     for (const Case& attack : {Case{8, 8, false}, Case{4, 50, true}}) {
-        planet.alarmatk() = attack.countdown_at_launch;
+        planet.attack_countdown() = attack.countdown_at_launch;
         const TradeShip& ship = launch();
-        planet.alarmatk() = attack.countdown_at_tick;
+        planet.attack_countdown() = attack.countdown_at_tick;
         const std::array<double, 9> before = stocks();
         game.run(27);
         EXPECT_TRUE(is_flying(ship));
         game.run(attack.is_paid ? 2 : 1);
         EXPECT_FALSE(is_flying(ship));
         EXPECT_EQ(stocks() != before, attack.is_paid);
-        EXPECT_EQ(planet.totalflight(), 0);
+        EXPECT_EQ(planet.flight_total(), 0);
         EXPECT_EQ(sum_of(planet.flight()), 0);
     }
 }
@@ -103,12 +103,12 @@ TEST_F(TradeShips, AShipBeyondItsHullsCountLeavesAtItsSetUp) {
     set_fleet(planet.ships(), {});
     const TradeShip& ship = launch();
     EXPECT_FALSE(is_flying(ship));
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
     EXPECT_EQ(sum_of(planet.flight()), 0);
 }
 
 TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothing) {
-    planet.set_idnow(noplayer);
+    planet.set_owner(noplayer);
     const TradeShip& ship = add_refugee_ship(world, units, planet);
     game.run(2);
     EXPECT_FALSE(ship.type);
@@ -118,21 +118,21 @@ TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothin
     ASSERT_TRUE(game.run_until([&] { return !is_flying(ship) || ship.is_turned_home; }, 3000 * 1.4));
     EXPECT_FALSE(is_flying(ship)) << "a refugee never turns back";
     EXPECT_EQ(stocks(), before);
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
 }
 
 TEST_F(TradeShips, ATradeShipOfNoFleetsFamilyIsCountedOnceInFlightAndPaysNothing) {
-    planet.set_idnow(PlayerId{6});  // A player, whose ships belong to no family of hulls.
+    planet.set_owner(PlayerId{6});  // A player, whose ships belong to no family of hulls.
     const TradeShip& ship = launch();
     EXPECT_FALSE(ship.type);
     EXPECT_TRUE(is_flying(ship));
-    EXPECT_EQ(planet.totalflight(), 1);
+    EXPECT_EQ(planet.flight_total(), 1);
     EXPECT_EQ(sum_of(planet.flight()), 0);
 
     const std::array<double, 9> before = stocks();
     ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
     EXPECT_EQ(stocks(), before);
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
 }
 
 TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
@@ -168,7 +168,7 @@ TEST_F(TradeShips, AShipShotDownStillPaysItsCargo) {
     collide();
     EXPECT_FALSE(is_flying(ship));
     EXPECT_EQ(planet.stocks()[0], before[0] + 83);
-    EXPECT_EQ(planet.totalflight(), 0);
+    EXPECT_EQ(planet.flight_total(), 0);
     EXPECT_EQ(sum_of(planet.flight()), 0);
 }
 

@@ -16,24 +16,24 @@ protected:
     Colonisation() { world.sector.sector_loaded = true; }
 
     /// A free planet on its way to being colonised, with a climate like home's.
-    Planet fresh_planet(double alarmcolo) {
+    Planet fresh_planet(double colonisation_countdown) {
         world.notifications.queue.clear();
         for (Ship& ship : game.units().obj_ship) game.units().obj_ship.remove(ship);
         const Planet planet = bare_planet(game, free_row, noplayer, {{1, 1, 1}});
-        planet.alarmcolo() = alarmcolo;
+        planet.colonisation_countdown() = colonisation_countdown;
         for (const auto& [column, value] : homelike) planet.cell(column) = value;
         return planet;
     }
 
-    static constexpr std::array<std::pair<int, double>, 9> homelike{{{column::surfacepressure, 1012.5},
-                                                                     {column::radiativepower, 123398.5},
+    static constexpr std::array<std::pair<int, double>, 9> homelike{{{column::pressure, 1012.5},
+                                                                     {column::radiative_power, 123398.5},
                                                                      {column::temperature, 11.5},
-                                                                     {column::magneticfield, 0.245},
+                                                                     {column::magnetic_field, 0.245},
                                                                      {column::magnetosphere, 3.95},
-                                                                     {column::airgas1, 77.5},
-                                                                     {column::airoxygen, 20.5},
-                                                                     {column::airgas2, 0.95},
-                                                                     {column::aircarbondioxide, 0.0395}}};
+                                                                     {column::gas1, 77.5},
+                                                                     {column::oxygen, 20.5},
+                                                                     {column::gas2, 0.95},
+                                                                     {column::carbon_dioxide, 0.0395}}};
 
     TestGame game;
     World& world = game.world();
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFounded) {
     struct Case {
-        double alarmcolo, seconds, temperature;
+        double colonisation_countdown, seconds, temperature;
         double alarmcolo_after, temperature_after;
         std::vector<InfoKind> news;
     };
@@ -54,10 +54,10 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
              Case{5, 100, 11.5, 4, 11.5, {terraformed}},  // Settled: one pass less to wait.
              Case{2.5, 100, 11.5, 0, 11.5, {terraformed, colonised}},
          }) {
-        SCOPED_TRACE(testing::Message() << c.alarmcolo << " for " << c.seconds);
-        fresh_planet(c.alarmcolo).temperature() = c.temperature;
+        SCOPED_TRACE(testing::Message() << c.colonisation_countdown << " for " << c.seconds);
+        fresh_planet(c.colonisation_countdown).temperature() = c.temperature;
         advance_colonisations(world, game.units(), c.seconds);
-        EXPECT_NEAR(planet.alarmcolo(), c.alarmcolo_after, 1e-9);
+        EXPECT_NEAR(planet.colonisation_countdown(), c.alarmcolo_after, 1e-9);
         EXPECT_NEAR(planet.temperature(), c.temperature_after, 1e-9);
         std::vector<InfoKind> news;
         for (const Notification& notification : world.notifications.queue) news.push_back(notification.mode);
@@ -67,37 +67,37 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
 
 TEST_F(Colonisation, EveryClimateValueMovesByItsOwnStep) {
     fresh_planet(5);
-    planet.surfacepressure() = 1000;
-    planet.radiativepower() = 200'000;
-    planet.magneticfield() = 0.2;
-    planet.aircarbondioxide() = 0.05;
+    planet.pressure() = 1000;
+    planet.radiative_power() = 200'000;
+    planet.magnetic_field() = 0.2;
+    planet.carbon_dioxide() = 0.05;
     advance_colonisations(world, game.units(), 5);
-    EXPECT_DOUBLE_EQ(planet.surfacepressure(), 1005);
-    EXPECT_DOUBLE_EQ(planet.radiativepower(), 199'995);
-    EXPECT_NEAR(planet.magneticfield(), 0.24, 1e-9);
-    EXPECT_NEAR(planet.aircarbondioxide(), 0.045, 1e-9);
-    EXPECT_EQ(planet.alarmcolo(), 5);
+    EXPECT_DOUBLE_EQ(planet.pressure(), 1005);
+    EXPECT_DOUBLE_EQ(planet.radiative_power(), 199'995);
+    EXPECT_NEAR(planet.magnetic_field(), 0.24, 1e-9);
+    EXPECT_NEAR(planet.carbon_dioxide(), 0.045, 1e-9);
+    EXPECT_EQ(planet.colonisation_countdown(), 5);
 }
 
 TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
     fresh_planet(1.5);
     advance_colonisations(world, game.units(), 1);
-    EXPECT_EQ(planet.idnow(), game.player());
+    EXPECT_EQ(planet.owner(), game.player());
     EXPECT_EQ(values_of(planet.ships()), (Fleet{{4, 3, 3}}.values));
-    EXPECT_EQ(planet.ress(), 1000);
-    EXPECT_EQ(planet.def(), 1);
-    EXPECT_TRUE(is_faction(planet.idatk()) && planet.idatk() != cehenyth);
-    EXPECT_GE(planet.alarmatk(), 500);
-    EXPECT_LT(planet.alarmatk(), 4000);
-    EXPECT_EQ(planet.totalflotteatk(), std::floor(planet.alarmatk() / 2));
-    EXPECT_EQ(planet.flotteatk(ShipType::horus), std::floor(planet.alarmatk() / 10));
+    EXPECT_EQ(planet.resources(), 1000);
+    EXPECT_EQ(planet.defence(), 1);
+    EXPECT_TRUE(is_faction(planet.attacker()) && planet.attacker() != cehenyth);
+    EXPECT_GE(planet.attack_countdown(), 500);
+    EXPECT_LT(planet.attack_countdown(), 4000);
+    EXPECT_EQ(planet.attack_fleet_total(), std::floor(planet.attack_countdown() / 2));
+    EXPECT_EQ(planet.attack_fleet(ShipType::horus), std::floor(planet.attack_countdown() / 10));
     EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
 }
 
 TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
     fresh_planet(5);
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
-    bare_planet(game, free_row + 1, noplayer, {}).alarmcolo() = 8;
+    bare_planet(game, free_row + 1, noplayer, {}).colonisation_countdown() = 8;
     advance_colonisations(world, game.units(), 1);
     ASSERT_EQ(game.units().obj_ship.size(), 1u);
     const Ship& ship = *game.units().obj_ship.begin();
@@ -111,13 +111,13 @@ TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
     world.sector.sector_loaded = false;
     fresh_planet(2.5);
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
-    EXPECT_EQ(planet.alarmcolo(), 1);
-    EXPECT_EQ(planet.idnow(), noplayer);
+    EXPECT_EQ(planet.colonisation_countdown(), 1);
+    EXPECT_EQ(planet.owner(), noplayer);
 
-    planet.set_idnow(xahor);
+    planet.set_owner(xahor);
     advance_colonisations(world, game.units(), 1);
-    EXPECT_EQ(planet.alarmcolo(), 0);
-    EXPECT_EQ(planet.idnow(), xahor);
+    EXPECT_EQ(planet.colonisation_countdown(), 0);
+    EXPECT_EQ(planet.owner(), xahor);
     EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
 }
 

@@ -41,20 +41,20 @@ TEST_F(HomePlanet, ProducesForTheSecondsSinceItsLastPass) {
          {Case{1, 0, 0, true}, Case{-900, 0, 0, true}, Case{600, 598, 60'059, false}, Case{600, 599, 120'118, true},
           Case{604'800, 0, 60'539'616, false}, Case{604'801, 0, 8'648'516, false}}) {
         SCOPED_TRACE(c.seconds);
-        fresh_home().varress() = 3;
+        fresh_home().resource_gauge() = 3;
         home.antimatter() = c.antimatter;
         world.economy.engine_on = true;
         pass_after(c.seconds);
         EXPECT_NEAR(home.stocks()[8], c.stock, c.seconds == 604'800);  // That product is whole, give or take rounding.
-        EXPECT_EQ(home.ress(), sum_of(home.stocks()));
+        EXPECT_EQ(home.resources(), sum_of(home.stocks()));
         EXPECT_EQ(world.economy.engine_on, c.engine_stays_on);
         EXPECT_EQ(home.date(), stamp_now(game.clock));
     }
 }
 
 TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
-    home.varress() = 50;
-    home.varship() = 20;
+    home.resource_gauge() = 50;
+    home.ship_gauge() = 20;
     pass_after(600);
     EXPECT_EQ(world.notifications.queue, (std::deque<Notification>{{"60059", gathered, 0}, {"10", built, 0}}));
     EXPECT_EQ(home.stocks()[0], 4503);  // (540531 - 10 x 50000) / 9
@@ -77,8 +77,8 @@ TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
 }
 
 TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
-    home.varress() = 50;
-    home.varship() = 20;
+    home.resource_gauge() = 50;
+    home.ship_gauge() = 20;
     home.date() = stamp_now(game.clock);
     game.close_for(4000);
 
@@ -92,7 +92,7 @@ TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
 
 TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
     struct Case {
-        double gauge, ress;
+        double gauge, resources;
         Fleet built;
         double gauge_after, ress_after;
     };
@@ -102,13 +102,13 @@ TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
           Case{80, 1e6, {{0, 0, 0, 1}}, 80, 200'000}, Case{85, 1e6, {}, 85, 1e6},
           Case{85, 2e6, {{0, 0, 0, 0, 1}}, 85, 750'000}, Case{85, 12e6, {{0, 0, 0, 0, 0, 1}}, 85, 1.2e6},
           Case{85, 17.15e6, {{0, 0, 0, 0, 0, 0, 1}}, 85, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.ress);
-        fresh_home({}).varship() = c.gauge;
-        home.ress() = c.ress;
+        SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.resources);
+        fresh_home({}).ship_gauge() = c.gauge;
+        home.resources() = c.resources;
         build_ship(home);
         EXPECT_EQ(values_of(home.ships()), c.built.values);
-        EXPECT_EQ(home.varship(), c.gauge_after);
-        EXPECT_EQ(home.ress(), c.ress_after);
+        EXPECT_EQ(home.ship_gauge(), c.gauge_after);
+        EXPECT_EQ(home.resources(), c.ress_after);
     }
 }
 
@@ -122,11 +122,11 @@ TEST_F(HomePlanet, ResearchCostsMoreTheHigherTheLevel) {
                           Case{50, 50, 40'000, 0.05, 0, colors::green}, Case{100, 50, 1e9, 0, 1e9, colors::white},
                           Case{0, 2, 9, 0, 9, colors::white}, Case{0, 3, 9, 0.01, 9, colors::green}}) {
         SCOPED_TRACE(testing::Message() << c.level << " at " << c.gauge << " with " << c.stock);
-        fresh_home().varscience() = c.gauge;
+        fresh_home().research_gauge() = c.gauge;
         fill(home.science_tracks(), c.level / 4);
         fill(home.stocks(), c.stock);
         pass_after(0);
-        EXPECT_DOUBLE_EQ(home.science3(), c.level / 4 + c.gain);
+        EXPECT_DOUBLE_EQ(home.speed_research(), c.level / 4 + c.gain);
         EXPECT_EQ(home.stocks()[4], c.stock_after);
         EXPECT_EQ(world.menus.flash(StatKind::research).color, c.flash);
     }
@@ -145,13 +145,13 @@ TEST_F(HomePlanet, DefencesFillTheFirstEmptyZones) {
           Case{100, 1e6, "11111111000000", "11111111111110", 950'000, colors::green},
           Case{100, 1e6, "11111111111111111111", "11111111111111111111", 1e6, colors::green}}) {
         SCOPED_TRACE(c.before);
-        fresh_home().vardef() = c.gauge;
+        fresh_home().defence_gauge() = c.gauge;
         fill(home.stocks(), c.stock);
-        for (int zone = 1; const char flag : c.before) home.defzone(zone++) = flag == '1';
+        for (int zone = 1; const char flag : c.before) home.zone_built(zone++) = flag == '1';
         pass_after(0);
-        for (int zone = 1; const char flag : c.after) EXPECT_EQ(home.defzone(zone++), flag == '1');
+        for (int zone = 1; const char flag : c.after) EXPECT_EQ(home.zone_built(zone++), flag == '1');
         EXPECT_EQ(home.stocks()[0], c.stock_after);
-        EXPECT_EQ(home.vardef(), c.gauge);
+        EXPECT_EQ(home.defence_gauge(), c.gauge);
         EXPECT_EQ(world.menus.flash(StatKind::defence).color, c.flash);
     }
 }
@@ -169,12 +169,12 @@ TEST_F(HomePlanet, AttritionWorksUpFromTheSmallestHull) {
           Case{60, {{1, 2, 1}}, {{99}}, {{2, 2, 1}}, {{39}}, 29},
           Case{500, {{99}}, {{10}}, {{89}}, {}, 50}}) {  // Ten ships do no more harm than ten.
         SCOPED_TRACE(c.units);
-        fresh_home(c.defenders).def() = 50;
+        fresh_home(c.defenders).defence() = 50;
         set_attack(home, xahor, 0, c.attackers);
-        fight_unseen(home, c.units, home.totalflotteatk());
+        fight_unseen(home, c.units, home.attack_fleet_total());
         EXPECT_EQ(values_of(home.ships()), c.defenders_after.values);
-        EXPECT_EQ(values_of(home.flotteatk()), c.attackers_after.values);
-        EXPECT_EQ(home.def(), c.def_after);
+        EXPECT_EQ(values_of(home.attack_fleet()), c.attackers_after.values);
+        EXPECT_EQ(home.defence(), c.def_after);
     }
 }
 
@@ -183,14 +183,14 @@ TEST_F(HomePlanet, AnAttackArrivesAndFightsWhileTheGameIsClosed) {
     home.date() = stamp_now(game.clock);
     game.clock.advance(5000);
     run_home_planet(world, game.units());
-    EXPECT_EQ(home.alarmatk(), 0);
+    EXPECT_EQ(home.attack_countdown(), 0);
     EXPECT_EQ(home.ships(ShipType::horus), 117);
-    EXPECT_EQ(home.flotteatk(ShipType::horus), 17);
+    EXPECT_EQ(home.attack_fleet(ShipType::horus), 17);
     EXPECT_EQ(world.notifications.queue.back(), (Notification{"83", lost, 0}));
 
     set_attack(home, xahor, 30, {{5}});
     pass_after(5000);
-    EXPECT_EQ(home.alarmatk(), 29) << "a harmless fleet comes no faster than the passes";
+    EXPECT_EQ(home.attack_countdown(), 29) << "a harmless fleet comes no faster than the passes";
 }
 
 TEST_F(HomePlanet, ScoresStartAtOneAndTheRawMaterialCountsByTheMillion) {
@@ -207,7 +207,7 @@ TEST_F(HomePlanet, ScoresSumThePlayersPlanetsOverACycle) {
     const Planet colony = bare_planet(game, 25, game.player(), {{10}});
     fill(colony.stocks(), 20'000);
     fill(colony.science_tracks(), 30);
-    colony.defzone(20) = 1;
+    colony.zone_built(20) = 1;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (const Row row : {5, 25, home_row}) pass(game, row);
         EXPECT_EQ(world.scores.total, 2 + 17 + 100 + 5);

@@ -38,12 +38,12 @@ protected:
     Wave wave(const Fleet& hangar, const Fleet& attacking, double ttalshipdef = 1) {
         clear_space();
         std::ranges::copy(hangar.values, home.ships().begin());
-        std::ranges::copy(attacking.values, home.flotteatk().begin());
-        home.totalships() = sum_of(hangar.values);
-        home.totalflotteatk() = sum_of(attacking.values);
-        home.warshiplaunched() = 0;
+        std::ranges::copy(attacking.values, home.attack_fleet().begin());
+        home.ship_total() = sum_of(hangar.values);
+        home.attack_fleet_total() = sum_of(attacking.values);
+        home.defenders_launched() = 0;
         launch_wave(world, units, home, ttalshipdef);
-        return {ships_of(home.idnow()), ships_of(home.idatk())};
+        return {ships_of(home.owner()), ships_of(home.attacker())};
     }
 
     TestGame game;
@@ -57,8 +57,8 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
     for (int draw = 0; draw < 200; ++draw) {
         const auto [defenders, attackers] = wave({{100}}, {{100}}, 1.5);
         sizes.emplace(sum_of(defenders.values), sum_of(attackers.values));
-        EXPECT_EQ(home.warshiplaunched(), defenders[ShipType::horus]);
-        EXPECT_EQ(home.flotteatk(ShipType::horus), 100 - attackers[ShipType::horus]);
+        EXPECT_EQ(home.defenders_launched(), defenders[ShipType::horus]);
+        EXPECT_EQ(home.attack_fleet(ShipType::horus), 100 - attackers[ShipType::horus]);
     }
     EXPECT_EQ(sizes, (decltype(sizes){{2, 1}, {3, 3}, {5, 4}, {6, 6}, {8, 7}, {11, 10}, {12, 12}}));
     EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
@@ -83,7 +83,7 @@ TEST_F(Launches, TheLargestDefendersRiseFirstAndOneOfEachSmallHullStaysHome) {
 
 TEST_F(Launches, OnlyAPlayersWavesFlyTheTwoLargestHulls) {
     for (const PlayerId attacker : {xahor, PlayerId{77}}) {
-        home.set_idatk(attacker);
+        home.set_attacker(attacker);
         double flown = 0;
         for (int draw = 0; draw < 50; ++draw) flown += sum_of(wave({}, {{0, 0, 0, 0, 0, 9, 9}}).attackers.values);
         EXPECT_EQ(flown > 0, attacker != xahor);
@@ -92,12 +92,12 @@ TEST_F(Launches, OnlyAPlayersWavesFlyTheTwoLargestHulls) {
 
 TEST_F(Launches, NoWaveOrTradeLeavesOutsideTheSystemOnView) {
     world.view.system_on_view = 2;
-    home.varress() = 10;
+    home.resource_gauge() = 10;
     wave({{100}}, {{100}});
     launch_trade_ships(world, units, home);
     EXPECT_TRUE(units.obj_ship.empty());
     EXPECT_TRUE(units.obj_shipcommerce.empty());
-    EXPECT_EQ(home.varress(), 10);
+    EXPECT_EQ(home.resource_gauge(), 10);
 }
 
 TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
@@ -114,34 +114,34 @@ TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
     for (const auto& [row, gauge, ships, flying, gauge_after, launches] : cases) {
         clear_space();
         const Planet planet = game.planet(row);
-        planet.set_idnow(xahor);
-        planet.varress() = gauge;
-        planet.totalships() = ships;
-        planet.totalflight() = flying;
+        planet.set_owner(xahor);
+        planet.resource_gauge() = gauge;
+        planet.ship_total() = ships;
+        planet.flight_total() = flying;
         launch_trade_ships(world, units, planet);
-        EXPECT_EQ(planet.varress(), gauge_after);
+        EXPECT_EQ(planet.resource_gauge(), gauge_after);
         EXPECT_EQ(!units.obj_shipcommerce.empty(), launches) << gauge << ' ' << ships << ' ' << flying;
-        EXPECT_EQ(planet.totalflight(), flying + static_cast<double>(units.obj_shipcommerce.size()));
+        EXPECT_EQ(planet.flight_total(), flying + static_cast<double>(units.obj_shipcommerce.size()));
     }
 }
 
 TEST_F(Launches, TradeResearchShortensTheRunAndTheGaugeLengthensIt) {
     const struct {
-        double science3, gauge;
+        double speed_research, gauge;
         int run;
     } cases[] = {{0, 50, 6000}, {100, 10, 2100}, {50, 75, 5000}};  // The gauge is raised to 20 first.
-    for (const auto& [science3, gauge, run] : cases) {
+    for (const auto& [speed_research, gauge, run] : cases) {
         clear_space();
         const Planet planet = game.planet(2);
-        planet.set_idnow(xahor);
-        planet.science3() = science3;
-        planet.varress() = gauge;
-        planet.totalships() = 90;
-        planet.totalflight() = 0;
+        planet.set_owner(xahor);
+        planet.speed_research() = speed_research;
+        planet.resource_gauge() = gauge;
+        planet.ship_total() = 90;
+        planet.flight_total() = 0;
         launch_trade_ships(world, units, planet);
         ASSERT_FALSE(units.obj_shipcommerce.empty());
         for (const TradeShip& ship : units.obj_shipcommerce) {
-            EXPECT_EQ(ship.run.left(), run) << science3 << ' ' << gauge;
+            EXPECT_EQ(ship.run.left(), run) << speed_research << ' ' << gauge;
             EXPECT_EQ(ship.outbound.left(), run / 2) << "it turns home halfway";
         }
     }
@@ -150,7 +150,7 @@ TEST_F(Launches, TradeResearchShortensTheRunAndTheGaugeLengthensIt) {
 TEST_F(Launches, EachShipBecomesARefugeeUpTo102) {
     for (const auto& [ships, refugees] : {std::pair{0, 0u}, {101, 101u}, {500, 102u}}) {
         clear_space();
-        home.totalships() = ships;
+        home.ship_total() = ships;
         launch_refugees(world, units, home);
         EXPECT_EQ(units.obj_shipcommerce.size(), refugees);
     }
@@ -165,10 +165,10 @@ TEST_F(Launches, EachColonisedPlanetGetsOneColonistShip) {
 
 TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
     for (Defence& defence : units.obj_defence) units.obj_defence.remove(defence);
-    for (int zone = 1; zone <= zone_count; ++zone) home.defzone(zone) = zone == 1 || zone == 20;
-    home.defzone(5) = 2;
+    for (int zone = 1; zone <= zone_count; ++zone) home.zone_built(zone) = zone == 1 || zone == 20;
+    home.zone_built(5) = 2;
     for (const PlayerId owner : {game.player(), game.player(), xahor}) {
-        home.set_idnow(owner);
+        home.set_owner(owner);
         keep_defence_units(world, units);
     }
     std::vector<std::pair<int, PlayerId>> made;
@@ -176,7 +176,7 @@ TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
     EXPECT_EQ(made, (decltype(made){{1, game.player()}, {20, game.player()}, {1, xahor}, {20, xahor}}));
 
     // A field of rocks keeps its zones in the grid but has nothing left to man them.
-    home.set_idnow(dominion);
+    home.set_owner(dominion);
     home.integrity() = 0;
     keep_defence_units(world, units);
     EXPECT_EQ(units.obj_defence.size(), made.size());
@@ -189,15 +189,15 @@ protected:
         world.view.planet_on_view = colony.row();
         world.view.planet_scale = 0.5;
         world.sector.sector_loaded = true;
-        colony.set_idnow(game.player());
-        colony.set_idatk(xahor);
-        colony.planetsize() = 5000;
-        colony.encounterdist() = 1000;
-        colony.encounterangle() = 0;
-        colony.encountercount() = 12.4;
-        colony.encountertimer() = passes_left;
-        colony.set_encounterkind(kind);
-        colony.set_encounterstate(EncounterState::waiting);
+        colony.set_owner(game.player());
+        colony.set_attacker(xahor);
+        colony.size() = 5000;
+        colony.encounter_distance() = 1000;
+        colony.encounter_angle() = 0;
+        colony.encounter_count() = 12.4;
+        colony.encounter_timer() = passes_left;
+        colony.set_encounter_kind(kind);
+        colony.set_encounter_state(EncounterState::waiting);
     }
 
     /// Gives the number of beacons that show afterwards.

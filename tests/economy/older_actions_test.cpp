@@ -15,7 +15,7 @@ protected:
         world.view.planet_on_view = target_row;
         target.remoteness() = 40;
         set_attack(target, dominion, 900, {{50}});
-        home.totalships() = 12;
+        home.ship_total() = 12;
     }
 
     /// A release this far to the left of the button's point.
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
     struct Case {
-        double ress, offset;
+        double resources, offset;
         bool is_under_way;
         double ress_after, alarmcolo_after;
     };
@@ -41,30 +41,30 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
     for (const Case& c :
          {Case{40'001, 0, false, 1, 40}, Case{40'000, 0, false, 40'000, 0}, Case{50'000, 49, false, 10'000, 40},
           Case{50'000, 50, false, 50'000, 0}, Case{5, 0, true, 40'005, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.ress << ' ' << c.offset);
-        home.ress() = c.ress;
-        target.alarmcolo() = c.is_under_way ? 40 : 0;
+        SCOPED_TRACE(testing::Message() << c.resources << ' ' << c.offset);
+        home.resources() = c.resources;
+        target.colonisation_countdown() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
         scr_colonize(world, c.is_under_way ? colors::red : world.view.dark_color);
-        EXPECT_EQ(home.ress(), c.ress_after);
-        EXPECT_EQ(target.alarmcolo(), c.alarmcolo_after);
+        EXPECT_EQ(home.resources(), c.ress_after);
+        EXPECT_EQ(target.colonisation_countdown(), c.alarmcolo_after);
     }
 }
 
 TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     release(0);
     EXPECT_EQ(scr_attaque(world), world.view.dark_color);
-    EXPECT_EQ(target.idatk(), game.player());
-    EXPECT_EQ(target.alarmatk(), 40);
-    EXPECT_EQ(target.totalflotteatk(), 12);
-    EXPECT_EQ(target.flotteatk(ShipType::horus), 50) << "the fleet is left as it was";
+    EXPECT_EQ(target.attacker(), game.player());
+    EXPECT_EQ(target.attack_countdown(), 40);
+    EXPECT_EQ(target.attack_fleet_total(), 12);
+    EXPECT_EQ(target.attack_fleet(ShipType::horus), 50) << "the fleet is left as it was";
 
     release(0);
     EXPECT_EQ(scr_attaque(world), colors::red);
-    EXPECT_TRUE(target.idatk() == dominion || target.idatk() == xahor);
-    EXPECT_GE(target.alarmatk(), 100);
-    EXPECT_LT(target.alarmatk(), 500);
-    EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
+    EXPECT_TRUE(target.attacker() == dominion || target.attacker() == xahor);
+    EXPECT_GE(target.attack_countdown(), 100);
+    EXPECT_LT(target.attack_countdown(), 500);
+    EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
 
     world.input.pointer.released = false;
     EXPECT_EQ(scr_attaque(world), world.view.dark_color);

@@ -51,16 +51,16 @@ TEST_F(RowPass, TheNextFrameLeavesNoPlanetWithoutAGarrison) {
 TEST_F(RowPass, TotalsAreWorkedOutFromTheirPartsAndCapped) {
     fill(planet.stocks(), 1.5);
     fill(planet.science_tracks(), 30);
-    for (int zone = 1; zone <= zone_count; ++zone) planet.defzone(zone) = 1;
-    set_fleet(planet.flotteatk(), {{1.5, 2}});
+    for (int zone = 1; zone <= zone_count; ++zone) planet.zone_built(zone) = 1;
+    set_fleet(planet.attack_fleet(), {{1.5, 2}});
     set_fleet(planet.flight(), {{1, 0, 0, 0, 0, 0, 2}});
     pass(game, far_row);
-    EXPECT_EQ(planet.ress(), 13);
-    EXPECT_EQ(planet.science(), 100);
-    EXPECT_EQ(planet.def(), 100);
-    EXPECT_EQ(planet.totalflotteatk(), 3);
-    EXPECT_EQ(planet.totalflight(), 3);
-    EXPECT_EQ(planet.totalships(), 20);
+    EXPECT_EQ(planet.resources(), 13);
+    EXPECT_EQ(planet.research(), 100);
+    EXPECT_EQ(planet.defence(), 100);
+    EXPECT_EQ(planet.attack_fleet_total(), 3);
+    EXPECT_EQ(planet.flight_total(), 3);
+    EXPECT_EQ(planet.ship_total(), 20);
 }
 
 TEST_F(RowPass, OnlyAPlayerKeepsHisGaugesFromPassToPass) {
@@ -90,13 +90,13 @@ TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
         int lowest, highest;
     };
     for (const Case& c : {Case{100, 0, 0, 9}, Case{5, 1, 29, 29}, Case{4, 1, 10, 28}, Case{0, 0, 20, 28}}) {
-        fresh_planet(rival, {{20}}).varship() = c.gauge;
-        planet.atmovalable() = c.atmosphere;
+        fresh_planet(rival, {{20}}).ship_gauge() = c.gauge;
+        planet.breathable() = c.atmosphere;
         std::vector<int> tiles;
         for (int passes = 0; passes < 500; ++passes) {
-            for (int tile = 0; tile < tile_count; ++tile) planet.set_surfacetile(tile, 29);
+            for (int tile = 0; tile < tile_count; ++tile) planet.set_tile(tile, 29);
             pass(game, far_row);
-            tiles.push_back(planet.surfacetile(world.economy.tile_to_change));
+            tiles.push_back(planet.tile(world.economy.tile_to_change));
         }
         EXPECT_EQ(std::ranges::min(tiles), c.lowest);
         EXPECT_EQ(std::ranges::max(tiles), c.highest);
@@ -104,75 +104,75 @@ TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
 }
 
 TEST_F(RowPass, AForeignPlanetArmsOneMoonTurretWithEachTypeVInFlight) {
-    std::ranges::copy(std::array{7.0, -30.0, 0.0, 0.0}, planet.hpturretmoon().begin());
+    std::ranges::copy(std::array{7.0, -30.0, 0.0, 0.0}, planet.moon_turret_hp().begin());
     planet.flight(ShipType::emperor) = 2;
-    planet.set_idnow(game.player());
+    planet.set_owner(game.player());
     pass(game, far_row);
-    EXPECT_EQ(planet.hpturretmoon()[1], -30);
+    EXPECT_EQ(planet.moon_turret_hp()[1], -30);
 
-    planet.set_idnow(xahor);
+    planet.set_owner(xahor);
     for (int passes = 0; passes < 3; ++passes) pass(game, far_row);
-    EXPECT_EQ(values_of(planet.hpturretmoon()), (std::array{7.0, 470.0, 500.0, 0.0}));
+    EXPECT_EQ(values_of(planet.moon_turret_hp()), (std::array{7.0, 470.0, 500.0, 0.0}));
 }
 
 TEST_F(RowPass, ADestroyedPlanetIsClearedAtEachPassAndNeverAtWar) {
     set_attack(fresh_planet(xahor, {{9, 9, 9, 9, 9, 9, 9}}), rival, 3, {{50}});
     fill(planet.stocks(), 1000);
-    planet.ress() = planet.def() = planet.science() = planet.varress() = 50;
+    planet.resources() = planet.defence() = planet.research() = planet.resource_gauge() = 50;
     planet.integrity() = 0;
     pass(game, far_row);
-    EXPECT_EQ(planet.idnow(), noplayer);
+    EXPECT_EQ(planet.owner(), noplayer);
     EXPECT_EQ(values_of(planet.ships()), (Fleet{{0, 0, 0, 9, 9, 9, 9}}.values));
-    EXPECT_EQ(planet.ress() + planet.def() + planet.science() + planet.varress() + planet.totalships(), 0);
-    EXPECT_EQ(planet.alarmatk(), 3);
+    EXPECT_EQ(planet.resources() + planet.defence() + planet.research() + planet.resource_gauge() + planet.ship_total(),
+              0);
+    EXPECT_EQ(planet.attack_countdown(), 3);
     EXPECT_EQ(writes(), 0);
 }
 
 TEST_F(RowPass, ThePlayersPlanetsCountTheirEncounterDown) {
-    planet.set_idnow(game.player());
-    planet.encountertimer() = 1.4;
-    planet.encounterdist() = 5;
+    planet.set_owner(game.player());
+    planet.encounter_timer() = 1.4;
+    planet.encounter_distance() = 5;
     for (const double left : {0.4, -0.6}) {
         pass(game, far_row);
-        EXPECT_DOUBLE_EQ(planet.encountertimer(), left);
-        EXPECT_EQ(planet.encounterdist(), 5);
+        EXPECT_DOUBLE_EQ(planet.encounter_timer(), left);
+        EXPECT_EQ(planet.encounter_distance(), 5);
     }
-    planet.set_encounterstate(EncounterState::released);
+    planet.set_encounter_state(EncounterState::released);
     pass(game, far_row);
-    EXPECT_GE(planet.encountertimer(), 55);
-    EXPECT_LT(planet.encountertimer(), 100);
-    EXPECT_NE(planet.encountertimer(), std::floor(planet.encountertimer())) << "kept with its fraction";
-    EXPECT_GE(planet.encounterdist(), 700);
-    EXPECT_LT(planet.encounterdist(), 2100);
-    EXPECT_GE(planet.encountercount(), 5);
-    EXPECT_NE(planet.encounterkind(), EncounterKind::none);
-    EXPECT_EQ(planet.encounterstate(), EncounterState::waiting);
+    EXPECT_GE(planet.encounter_timer(), 55);
+    EXPECT_LT(planet.encounter_timer(), 100);
+    EXPECT_NE(planet.encounter_timer(), std::floor(planet.encounter_timer())) << "kept with its fraction";
+    EXPECT_GE(planet.encounter_distance(), 700);
+    EXPECT_LT(planet.encounter_distance(), 2100);
+    EXPECT_GE(planet.encounter_count(), 5);
+    EXPECT_NE(planet.encounter_kind(), EncounterKind::none);
+    EXPECT_EQ(planet.encounter_state(), EncounterState::waiting);
 
-    const double drawn = planet.encountertimer();
-    planet.set_idnow(xahor);
+    const double drawn = planet.encounter_timer();
+    planet.set_owner(xahor);
     pass(game, far_row);
-    EXPECT_EQ(planet.encountertimer(), drawn) << "only the player's planets have encounters";
+    EXPECT_EQ(planet.encounter_timer(), drawn) << "only the player's planets have encounters";
 }
 
 TEST_F(RowPass, ACountdownWaitsForTheSectorAndWritesItsLastTenPasses) {
     set_attack(planet, rival, 12, {{50}});
     world.sector.sector_loaded = false;
     pass(game, far_row);
-    EXPECT_EQ(planet.alarmatk(), 12);
+    EXPECT_EQ(planet.attack_countdown(), 12);
 
     world.sector.sector_loaded = true;
     for (int passes = 0; passes < 12; ++passes) pass(game, far_row);
-    EXPECT_EQ(planet.alarmatk(), 0);
+    EXPECT_EQ(planet.attack_countdown(), 0);
     EXPECT_EQ(writes(), 10);
-    EXPECT_EQ(world.notifications.queue,
-              (std::deque<Notification>{{planet.planetname(), InfoKind::attacked, far_row}}));
+    EXPECT_EQ(world.notifications.queue, (std::deque<Notification>{{planet.name(), InfoKind::attacked, far_row}}));
 }
 
 TEST_F(RowPass, AFactionNeverArrivesAtItsOwnPlanet) {
     for (int attacks = 0; attacks < 20; ++attacks) {
         set_attack(fresh_planet(dominion, {{20}}), dominion, 1, {{50}});
-        while (planet.alarmatk() > 0) pass(game, far_row);
-        EXPECT_EQ(planet.idatk(), xahor);
+        while (planet.attack_countdown() > 0) pass(game, far_row);
+        EXPECT_EQ(planet.attacker(), xahor);
     }
 }
 
@@ -197,18 +197,18 @@ TEST_F(RowPass, ABattlePassHoldsEndsOrTakesThePlanet) {
                           Case{"fleet spent", xahor, 4, 0, 1, 0, 0, xahor, true, 0, 1}}) {
         SCOPED_TRACE(c.name);
         set_attack(fresh_planet(c.owner, {{c.ships}}), rival, 0, {{0, c.attackers}});
-        for (int zone = 1; zone <= c.zones; ++zone) planet.defzone(zone) = 1;
-        planet.warshiplost() = c.lost;
-        planet.warshiplaunched() = c.launched;
+        for (int zone = 1; zone <= c.zones; ++zone) planet.zone_built(zone) = 1;
+        planet.defenders_lost() = c.lost;
+        planet.defenders_launched() = c.launched;
         const int refugees_before = refugees();
         pass(game, far_row);
 
-        EXPECT_EQ(planet.idnow(), c.owner_after);
+        EXPECT_EQ(planet.owner(), c.owner_after);
         EXPECT_EQ(refugees() - refugees_before, c.refugees);
         EXPECT_EQ(writes(), c.writes);
-        EXPECT_EQ(planet.alarmatk() >= 500 && is_faction(planet.idatk()), c.is_over);
-        EXPECT_EQ(planet.flotteatk(ShipType::eagle), c.is_over ? std::floor(planet.alarmatk() / 20) : 49);
-        EXPECT_EQ(planet.totalships(), c.owner_after == rival ? 5 : c.ships);
+        EXPECT_EQ(planet.attack_countdown() >= 500 && is_faction(planet.attacker()), c.is_over);
+        EXPECT_EQ(planet.attack_fleet(ShipType::eagle), c.is_over ? std::floor(planet.attack_countdown() / 20) : 49);
+        EXPECT_EQ(planet.ship_total(), c.owner_after == rival ? 5 : c.ships);
     }
 }
 
@@ -219,18 +219,18 @@ TEST_F(RowPass, AFallDrawsTheNewOwnersGaugesAndHalfOfTheTimeATwiceLongerPeace) {
         set_attack(fresh_planet(game.player(), {{6}}), rival, 0, {{0, 50}});
         fill(planet.gauges(), 0);
         pass(game, far_row);
-        ASSERT_EQ(planet.idnow(), rival);
+        ASSERT_EQ(planet.owner(), rival);
 
-        const auto [varress, varship, varscience, vardef] = values_of(planet.gauges());
-        EXPECT_TRUE(varress >= 10 && varress < 50) << varress;
-        EXPECT_TRUE(varship >= 10 && varship < 25) << varship;
-        EXPECT_TRUE(varscience >= 10 && varscience < 25) << varscience;
-        EXPECT_EQ(varress + varship + varscience + vardef, 100);
+        const auto [resource_gauge, ship_gauge, research_gauge, defence_gauge] = values_of(planet.gauges());
+        EXPECT_TRUE(resource_gauge >= 10 && resource_gauge < 50) << resource_gauge;
+        EXPECT_TRUE(ship_gauge >= 10 && ship_gauge < 25) << ship_gauge;
+        EXPECT_TRUE(research_gauge >= 10 && research_gauge < 25) << research_gauge;
+        EXPECT_EQ(resource_gauge + ship_gauge + research_gauge + defence_gauge, 100);
 
         // The fleet is a third of the peace before it is doubled.
-        const double peace = planet.alarmatk();
-        const bool is_doubled = planet.totalflotteatk() == std::floor(peace / 6);
-        EXPECT_TRUE(is_doubled || planet.totalflotteatk() == std::floor(peace / 3)) << peace;
+        const double peace = planet.attack_countdown();
+        const bool is_doubled = planet.attack_fleet_total() == std::floor(peace / 6);
+        EXPECT_TRUE(is_doubled || planet.attack_fleet_total() == std::floor(peace / 3)) << peace;
         EXPECT_GE(peace, is_doubled ? 1000 : 500);
         EXPECT_LT(peace, is_doubled ? 40000 : 20000);
         doubled += is_doubled;
@@ -248,10 +248,10 @@ TEST_F(RowPass, ASiegeIsWrittenUnderItsOldStampAndItsEndUnderANewOne) {
     EXPECT_EQ(game.network.posted_to("updateplanet.php")[0].field("date"), "12345");
     EXPECT_EQ(planet.date(), 12'345) << "the time of the siege is yet to be caught up";
 
-    set_fleet(planet.flotteatk(), {{0, 1}});
+    set_fleet(planet.attack_fleet(), {{0, 1}});
     pass(game, far_row);
     ASSERT_EQ(writes(), 2u);
-    EXPECT_GE(planet.alarmatk(), 500);
+    EXPECT_GE(planet.attack_countdown(), 500);
     EXPECT_EQ(planet.date(), stamp_now(game.clock));
 }
 
@@ -263,12 +263,12 @@ TEST_F(RowPass, TheHomePlanetFallsButIsNeverLost) {
     set_attack(home, xahor, 0, {{50}});
     pass(game, home_row);
 
-    EXPECT_EQ(home.idnow(), game.player());
+    EXPECT_EQ(home.owner(), game.player());
     EXPECT_EQ(home.stocks()[0], 0);
     EXPECT_EQ(home.stocks()[1], 550);  // 8100 / 18 from each.
     EXPECT_EQ(values_of(home.ships()), (Fleet{{2, 2, 1}}.values));
-    EXPECT_EQ(home.science3(), 5);
-    EXPECT_GE(home.alarmatk(), 1000);
+    EXPECT_EQ(home.speed_research(), 5);
+    EXPECT_GE(home.attack_countdown(), 1000);
     EXPECT_EQ(writes(), 0);
 }
 

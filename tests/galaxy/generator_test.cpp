@@ -31,30 +31,30 @@ TEST(Generator, OneSeedGivesOneGalaxy) {
 TEST(Generator, TheHomeSystemIsThePlayersThreeFreePlanetsAndThreeFactions) {
     Grid grid = galaxy(1);
     std::vector<PlayerId> owners;
-    for (Row row = 0; row < 7; ++row) owners.push_back(grid[row].idnow());
+    for (Row row = 0; row < 7; ++row) owners.push_back(grid[row].owner());
     EXPECT_THAT(owners, ElementsAre(player, noplayer, noplayer, noplayer, dominion, xahor, cehenyth));
 
     const Planet home = grid.home();
-    EXPECT_EQ(home.planetname(), "Egaeys.I");
+    EXPECT_EQ(home.name(), "Egaeys.I");
     EXPECT_EQ(home.date(), 123.5);
     EXPECT_EQ(home.cell(30), 10579) << "red 83, green 41";
-    EXPECT_EQ(home.ringcount(), 500);
-    EXPECT_EQ(home.ringouter(), 900);
+    EXPECT_EQ(home.ring_count(), 500);
+    EXPECT_EQ(home.ring_outer(), 900);
     EXPECT_EQ(sum_of(home.ships()), 10);
     for (const double stock : home.stocks()) EXPECT_THAT(stock, in(150, 250));
-    EXPECT_THAT(home.alarmatk(), in(50, 10000));
-    EXPECT_THAT(grid[5].ringinner() - grid[5].lunedist(), in(200, 600));
+    EXPECT_THAT(home.attack_countdown(), in(50, 10000));
+    EXPECT_THAT(grid[5].ring_inner() - grid[5].moon_distance(), in(200, 600));
 }
 
 TEST(Generator, TheHandMadeRowsKeepTheirOwnNumbers) {
     const struct {
-        double stardistance;
-        double planetsize;
+        double star_distance;
+        double size;
         Color light;
         double remoteness;
-        double asteoriddelay;
+        double asteroid_pause;
         bool has_moon;
-        int ringcount;
+        int ring_count;
         std::set<int> tiles;  ///< Empty: any of the thirty frames.
     } rows[] = {
         {150e6, 6000, {83, 41, 0}, 0, 3000, true, 500, {}},
@@ -69,28 +69,28 @@ TEST(Generator, TheHandMadeRowsKeepTheirOwnNumbers) {
     for (Row row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
         const Planet planet = grid[row];
-        EXPECT_EQ(planet.stardistance(), rows[row].stardistance);
-        EXPECT_EQ(planet.planetsize(), rows[row].planetsize);
-        EXPECT_EQ(planet.planetcolor(), rows[row].light);
+        EXPECT_EQ(planet.star_distance(), rows[row].star_distance);
+        EXPECT_EQ(planet.size(), rows[row].size);
+        EXPECT_EQ(planet.light_color(), rows[row].light);
         EXPECT_EQ(planet.remoteness(), rows[row].remoteness);
-        EXPECT_EQ(planet.asteoriddelay(), rows[row].asteoriddelay);
+        EXPECT_EQ(planet.asteroid_pause(), rows[row].asteroid_pause);
         EXPECT_EQ(planet.has_moon(), rows[row].has_moon);
-        EXPECT_EQ(planet.ringcount(), rows[row].ringcount);
+        EXPECT_EQ(planet.ring_count(), rows[row].ring_count);
         EXPECT_EQ(planet.integrity(), 100) << "the home system's free planets start intact";
-        EXPECT_EQ(planet.systemstellaire(), 1);
+        EXPECT_EQ(planet.star_system(), 1);
         for (int tile = 0; tile < tile_count && !rows[row].tiles.empty(); ++tile) {
-            EXPECT_TRUE(rows[row].tiles.contains(planet.surfacetile(tile))) << planet.surfacetile(tile);
+            EXPECT_TRUE(rows[row].tiles.contains(planet.tile(tile))) << planet.tile(tile);
         }
     }
     for (Row row = 4; row < 7; ++row) {
-        EXPECT_EQ(grid[row].ress(), 10000);
-        EXPECT_EQ(grid[row].totalships(), 30);
+        EXPECT_EQ(grid[row].resources(), 10000);
+        EXPECT_EQ(grid[row].ship_total(), 30);
         EXPECT_THAT(std::vector(grid[row].gauges().begin(), grid[row].gauges().end()), ElementsAre(40, 20, 30, 10));
     }
     for (Row row = 7; row < 10; ++row) {
-        EXPECT_EQ(grid[row].planetsize(), 0);
-        EXPECT_THAT(grid[row].alarmatk(), in(500, 200000)) << "a free row";
-        EXPECT_THAT(grid[row].flotteatk(ShipType::horus), in(100, 500));
+        EXPECT_EQ(grid[row].size(), 0);
+        EXPECT_THAT(grid[row].attack_countdown(), in(500, 200000)) << "a free row";
+        EXPECT_THAT(grid[row].attack_fleet(ShipType::horus), in(100, 500));
         for (const double stock : grid[row].stocks()) EXPECT_THAT(stock, in(50, 150));
     }
 }
@@ -102,10 +102,10 @@ TEST(Generator, OnlyTheEmptyRowsAndEightPlanetsAreNotIntact) {
         if (!grid[row].is_intact()) rows.push_back(row);
     }
     EXPECT_THAT(rows, ElementsAre(7, 8, 9, 35, 77, 135, 144, 242, 354, 422, 468, 499));
-    EXPECT_EQ(grid[7].planetname(), "0.VIII");
-    EXPECT_EQ(grid[19].planetname(), "Vray.X");
-    EXPECT_EQ(grid[498].planetname(), "Ujeezza.IX");
-    EXPECT_THAT(grid[8].starsize(), in(2000, 5000));
+    EXPECT_EQ(grid[7].name(), "0.VIII");
+    EXPECT_EQ(grid[19].name(), "Vray.X");
+    EXPECT_EQ(grid[498].name(), "Ujeezza.IX");
+    EXPECT_THAT(grid[8].star_size(), in(2000, 5000));
     EXPECT_TRUE(grid.cells(499) == RowCells{});
 }
 
@@ -115,13 +115,13 @@ TEST(Generator, GeneratedPlanetsFitTheirSystemOwnerAndAir) {
     for (Row row = 10; row < last_row; ++row) {
         SCOPED_TRACE(row);
         const Planet planet = grid[row];
-        const bool is_owned = is_faction(planet.idnow());
+        const bool is_owned = is_faction(planet.owner());
         owned += is_owned;
         EXPECT_THAT(planet.remoteness() / (row / 10 + 1), in(100, 150));
         EXPECT_EQ(sum_of(planet.gauges()), is_owned ? 100 : 0);
         EXPECT_EQ(sum_of(planet.ships()), is_owned ? 10 : 0);
-        EXPECT_TRUE(planet.ringcount() == 0 || planet.ringinner() >= planet.lunedist() + 100);
-        const int lowest_tile = is_owned ? 0 : planet.atmovalable() == 1 ? 10 : 20;
+        EXPECT_TRUE(planet.ring_count() == 0 || planet.ring_inner() >= planet.moon_distance() + 100);
+        const int lowest_tile = is_owned ? 0 : planet.breathable() == 1 ? 10 : 20;
         for (int tile = 0; tile < tile_count; ++tile) ASSERT_THAT(planet.cell(100 + tile), in(lowest_tile, 30));
     }
     EXPECT_THAT(owned, in(35, 85)) << "3 in 25";

@@ -28,10 +28,10 @@ TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
     }
     const Planet planet = bare_planet(game, 25, game.player(), {{7, 0, 0, 0, 0, 0, 3}});
     set_attack(planet, dominion, 9, {{4, 0, 0, 0, 0, 0, 1}});
-    planet.scienceatk() = 33;
+    planet.attacker_research() = 33;
     std::ranges::copy(std::array{40, 30, 20, 10}, planet.gauges().begin());
     planet.guild_name() = "Oaks";
-    planet.set_idguild(PlayerId{12});
+    planet.set_guild(PlayerId{12});
     game.clock.advance(7);
 
     write_row(world, planet);

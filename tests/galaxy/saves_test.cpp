@@ -37,7 +37,7 @@ TEST_F(Saves, EveryCellAndSettingReadsBackExactly) {
     world.settings = {7, 2.1e9 + 1.0 / 3, {0.1, 249.75, 3}, {4, 5, 255}};
     world.server = {"https://example.org:8050", "0123", "/etc/my ca.pem", "https://example.org:8050"};
     world.view.planet_scale = 0.1 + 0.2;
-    game.planet(40).idname() = "Céhè,/'%\" =;\n";
+    game.planet(40).owner_name() = "Céhè,/'%\" =;\n";
     game.planet(40).guild_name() = "";
     game.planet(499).cell(299) = -1e-9 / 3;
     ASSERT_TRUE(save());
@@ -139,14 +139,14 @@ TEST_F(Saves, ANewGameKeepsOnlyTheServer) {
 
 TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
     const auto set = [&](Row row, int column, double value) { game.planet(row).cell(column) = value; };
-    set(home_row, column::nbrcloud, 1e15);
-    set(home_row, column::ringcount, 1e12);
-    set(home_row, column::surfacetile, -7);
-    set(home_row, column::surfacetile + 2, 1e300);
+    set(home_row, column::cloud_count, 1e15);
+    set(home_row, column::ring_count, 1e12);
+    set(home_row, column::tile, -7);
+    set(home_row, column::tile + 2, 1e300);
     set(2, column::integrity, 0);
-    set(2, column::planetsize, 1e100);
-    set(3, column::systemstellaire, 1e9);
-    set(5, column::stargate, 1e9);
+    set(2, column::size, 1e100);
+    set(3, column::star_system, 1e9);
+    set(5, column::gate_built, 1e9);
     game.close_for(0);
     World& loaded = game.world();
 
@@ -166,7 +166,7 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
     EXPECT_EQ(tiles[24 + 2].frame, 29);
 
     game.look_at(2);
-    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), game.planet(2).ringcount() + 5000u) << "ring and rubble";
+    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), game.planet(2).ring_count() + 5000u) << "ring and rubble";
 
     open_planet(loaded, 3);
     game.run(2);
@@ -186,7 +186,7 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
 TEST(StartUp, ClearsWhatLivesForOneRunAndTheStampsOfAnotherSector) {
     TestGame game;
     const Planet before = game.planet(400);
-    before.flight(ShipType::imperator) = before.warshiplaunched() = before.lossatk(ShipType::imperator) = 3;
+    before.flight(ShipType::imperator) = before.defenders_launched() = before.attacker_losses(ShipType::imperator) = 3;
     before.date() = 5;
     game.close_for(0);
     for (const int column : {60, 239, 273}) EXPECT_EQ(game.planet(400).cell(column), 0) << column;

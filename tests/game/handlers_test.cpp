@@ -74,7 +74,7 @@ TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     EXPECT_EQ(overlay, Overlay::none);
 
     // A planet without a ring empties the table of rocks; the home planet comes back with its own.
-    game.planet(3).cell(column::ringcount) = 0;
+    game.planet(3).cell(column::ring_count) = 0;
     open_planet(game.world(), 3);
     game.tap_key(Key::backspace);
     game.run();
@@ -105,7 +105,7 @@ TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
     EXPECT_EQ(game.units().obj_shipcommand.size(), 1u);
     EXPECT_EQ(game.units().obj_asteorid.size(), 2u);
     EXPECT_GE(game.home().stocks()[8], 2e9);
-    EXPECT_NE(game.home().encounterkind(), EncounterKind::none);
+    EXPECT_NE(game.home().encounter_kind(), EncounterKind::none);
 }
 
 class TransferReport : public testing::Test {
@@ -129,7 +129,7 @@ protected:
 
     void SetUp() override {
         for (const Row row : {20, 30}) {
-            game.planet(row).set_idnow(PlayerId{77});
+            game.planet(row).set_owner(PlayerId{77});
             game.planet(row).ships(ShipType::eagle) = 10;
         }
     }

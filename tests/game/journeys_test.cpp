@@ -33,7 +33,7 @@ protected:
     Journeys() {
         sector_clock.follow(game.clock);
         game.network.records = false;
-        home().alarmatk() = 100'000;  // The computer's first attack on the home planet is weeks away.
+        home().attack_countdown() = 100'000;  // The computer's first attack on the home planet is weeks away.
     }
 
     World& world() { return game.world(); }
@@ -63,10 +63,10 @@ protected:
     }
 
     /// Opens the home planet's menu, sets the gauges of resources and ships, and closes it.
-    void set_home_gauges(double ress, double ships) {
+    void set_home_gauges(double resources, double ships) {
         travel_to(game, home_row);
         open_menu();
-        set_gauge(StatKind::resources, ress);
+        set_gauge(StatKind::resources, resources);
         set_gauge(StatKind::ships, ships);
         close_menu();
     }
@@ -187,9 +187,9 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0}));
     close_menu();
     after_home_pass();
-    const double ress_before = home().ress();
+    const double ress_before = home().resources();
     ASSERT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3, 2})) << "a new game's home fleet";
-    ASSERT_EQ(home().science(), 0);
+    ASSERT_EQ(home().research(), 0);
 
     game.close_window_for(8 * hour);
     ASSERT_TRUE(game.run_until([&] { return !world().notifications.queue.empty(); }, row_count));
@@ -198,7 +198,7 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     // each of the nine stocks, and 0.1329 % more for the home fleet of 5/3/2: 2,884,662.40. Then 129 ships at 200,000
     // out of all that.
     const double ress_left = ress_before + 9 * 2'884'662 - 129 * 200'000;
-    EXPECT_EQ(home().ress(), ress_left);
+    EXPECT_EQ(home().resources(), ress_left);
     for (const double stock : home().stocks()) EXPECT_EQ(stock, std::floor(ress_left / 9));
     EXPECT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3 + 129, 2}));
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0})) << "kept through the night";
@@ -211,8 +211,8 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     for (const Notification& news : world().notifications.queue) EXPECT_NE(news.mode, InfoKind::lost);
 
     open_menu();
-    EXPECT_GT(home().ress(), ress_left) << "the passes since went on producing";
-    EXPECT_TRUE(game.shows_text(string_add_delimiter(home().ress())));
+    EXPECT_GT(home().resources(), ress_left) << "the passes since went on producing";
+    EXPECT_TRUE(game.shows_text(string_add_delimiter(home().resources())));
     EXPECT_TRUE(game.shows_text("139"));
 }
 
@@ -220,7 +220,7 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     // Nobody's, 278 frames away, its attack two weeks off, 4.7 hours from a living climate.
     constexpr Row free_row = 10;
     const auto target = [&] { return game.planet(free_row); };  // A new one after each closing.
-    ASSERT_EQ(target().idnow(), noplayer);
+    ASSERT_EQ(target().owner(), noplayer);
     wait_for_sector();
 
     // Half an hour of resources alone: 1,800 s at 100 a second into each of the nine stocks, 1.6 million in all, is
@@ -228,8 +228,8 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     set_home_gauges(90, 0);
     game.clock.advance(30 * minute);
     after_home_pass();
-    ASSERT_GE(home().ress(), 1'250'000);
-    ASSERT_LT(home().ress(), 10'800'000);
+    ASSERT_GE(home().resources(), 1'250'000);
+    ASSERT_LT(home().resources(), 10'800'000);
     set_home_gauges(10, 90);
     ASSERT_TRUE(game.run_until([&] { return home().ships(ShipType::emperor) == 1; }, row_count));
     EXPECT_EQ(home().ships(ShipType::crusader) + home().ships(ShipType::imperator), 0);
@@ -237,18 +237,18 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     launch_and_select();  // It, and one ship of each other hull.
     travel_to(game, free_row);
     game.click(room_centre);
-    EXPECT_EQ(target().alarmcolo(), target().remoteness()) << "its travel time";
+    EXPECT_EQ(target().colonisation_countdown(), target().remoteness()) << "its travel time";
     EXPECT_EQ(home().ships(ShipType::emperor), 0);
 
     game.close_window_for(10 * hour);
     wait_for_sector();
-    ASSERT_TRUE(game.run_until([&] { return target().idnow() == game.player(); }, 5 * row_count));
-    EXPECT_NEAR(target().radiativepower(), 123'398.5, 0.5001) << "its climate is the home planet's";
+    ASSERT_TRUE(game.run_until([&] { return target().owner() == game.player(); }, 5 * row_count));
+    EXPECT_NEAR(target().radiative_power(), 123'398.5, 0.5001) << "its climate is the home planet's";
     EXPECT_NEAR(target().temperature(), 11.5, 0.5001);
-    EXPECT_EQ(target().idname(), world().player.name);
+    EXPECT_EQ(target().owner_name(), world().player.name);
 
     // The banner tells of it, and takes the player there.
-    const std::string news = "You colonized " + target().planetname();
+    const std::string news = "You colonized " + target().name();
     ASSERT_TRUE(game.run_until([&] { return game.shows_text(news); }, 10 * 600));
     game.click(banner_button);
     EXPECT_TRUE(world().view.shows(free_row));
@@ -256,7 +256,7 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     // The sector has it too: the sweep brings it back unchanged.
     sweep_past(free_row);
     sweep_past(free_row);
-    EXPECT_EQ(target().idnow(), game.player());
+    EXPECT_EQ(target().owner(), game.player());
 }
 
 TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDoubled) {
@@ -268,7 +268,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     set_home_gauges(20, 80);
     game.close_window_for(24 * hour);
     after_home_pass();
-    const double fleet = home().totalships();
+    const double fleet = home().ship_total();
     ASSERT_GT(fleet, 500);
     set_home_gauges(90, 0);
 
@@ -282,27 +282,27 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     travel_to(game, target_row);
     open_menu();
     game.click(conquer_button);
-    ASSERT_EQ(target.idatk(), game.player());
-    EXPECT_EQ(target.alarmatk(), 421);
-    EXPECT_EQ(target.totalflotteatk(), fleet);
+    ASSERT_EQ(target.attacker(), game.player());
+    EXPECT_EQ(target.attack_countdown(), 421);
+    EXPECT_EQ(target.attack_fleet_total(), fleet);
     close_menu();
 
     // While the player looks elsewhere, each sweep of the planet counts its attack down by one pass for each 30 seconds
     // since the last, and the home planet pays as many ships: three and a half hours, and 420 ships.
     for (int level = 0; level < 2; ++level) tap(game, back_button);
     ASSERT_EQ(world().view.level, ViewLevel::galaxy);
-    for (int chunk = 0; chunk < 30 && target.alarmatk() > 0; ++chunk) {
+    for (int chunk = 0; chunk < 30 && target.attack_countdown() > 0; ++chunk) {
         game.clock.advance(10 * 60);
         sweep_past(target_row);
     }
-    ASSERT_EQ(target.alarmatk(), 0);
-    EXPECT_EQ(home().totalships(), fleet - 420);
+    ASSERT_EQ(target.attack_countdown(), 0);
+    EXPECT_EQ(home().ship_total(), fleet - 420);
 
     // The player watches the battle, in which the planet's defenders are worn down until its owner flees.
     travel_to(game, target_row);
-    ASSERT_TRUE(game.run_until([&] { return target.idnow() == game.player(); }, 20 * row_count));
+    ASSERT_TRUE(game.run_until([&] { return target.owner() == game.player(); }, 20 * row_count));
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1})) << "the garrison of a conquest";
-    EXPECT_GT(target.alarmatk(), 0) << "a faction's attack comes next";
+    EXPECT_GT(target.attack_countdown(), 0) << "a faction's attack comes next";
     game.run(10 * 60);  // The battle's last ships go home or are lost.
 
     // There and back: every ship that leaves one planet lands on the other. The player's planets are in his own guild,
@@ -338,11 +338,11 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     travel_to(game, target_row);
     open_menu();
     for (int click = 0; click < 3; ++click) game.click(conquer_button);
-    EXPECT_EQ(target.idnow(), noplayer);
+    EXPECT_EQ(target.owner(), noplayer);
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1}));
     EXPECT_EQ(sum_of(home().ships()), home_ships);
     sweep_past(target_row);
-    EXPECT_EQ(target.idnow(), noplayer);
+    EXPECT_EQ(target.owner(), noplayer);
 }
 
 /// How long the sector takes to answer, in frames each way.
@@ -358,33 +358,33 @@ TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
     sweep_past(colony_row);
     const int countdown = GetParam() == 0 ? 2 : 13;
     const Planet colony = bare_planet(game, colony_row, game.player(), {{60, 30, 10}});
-    for (int zone = 1; zone <= 10; ++zone) colony.defzone(zone) = 1;  // So strong a defence holds.
-    colony.encountertimer() = 100'000;  // Nor do derelicts or raiders wait near it, to change its ships.
+    for (int zone = 1; zone <= 10; ++zone) colony.zone_built(zone) = 1;  // So strong a defence holds.
+    colony.encounter_timer() = 100'000;  // Nor do derelicts or raiders wait near it, to change its ships.
     set_attack(colony, xahor, countdown, {{80, 30, 15, 5}});
     write_row(world(), colony);
 
     travel_to(game, colony_row);
-    ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, (countdown + 1) * row_count));
-    EXPECT_TRUE(game.shows_text(colony.planetname() + " is under attack !"));
+    ASSERT_TRUE(game.run_until([&] { return colony.attack_countdown() <= 0; }, (countdown + 1) * row_count));
+    EXPECT_TRUE(game.shows_text(colony.name() + " is under attack !"));
 
     // Every merge of the sector's copy during the battle leaves the ships that were shot down lost.
     double ships = sum_of(colony.ships());
-    for (int frame = 0; frame < 40 * row_count && colony.alarmatk() <= 0; ++frame) {
+    for (int frame = 0; frame < 40 * row_count && colony.attack_countdown() <= 0; ++frame) {
         game.run();
         ASSERT_LE(sum_of(colony.ships()), ships) << "frame " << frame;
         ships = sum_of(colony.ships());
     }
-    ASSERT_GT(colony.alarmatk(), 0) << "the attacking fleet was spent";
+    ASSERT_GT(colony.attack_countdown(), 0) << "the attacking fleet was spent";
     EXPECT_LT(ships, 100 - 20) << "many defenders were shot down";
-    EXPECT_EQ(colony.idnow(), game.player());
-    EXPECT_TRUE(is_faction(colony.idatk())) << "the next attack is a faction's";
+    EXPECT_EQ(colony.owner(), game.player());
+    EXPECT_TRUE(is_faction(colony.attacker())) << "the next attack is a faction's";
 
     // The sector hears of the end, and the sweeps that follow bring neither the attack nor a lost ship back.
     const auto sweep_and_check = [&](int sweep) {
         sweep_past(colony_row);
         EXPECT_EQ(sum_of(colony.ships()), ships) << "sweep " << sweep;
-        EXPECT_GT(colony.alarmatk(), 0) << "sweep " << sweep;
-        EXPECT_EQ(colony.idnow(), game.player());
+        EXPECT_GT(colony.attack_countdown(), 0) << "sweep " << sweep;
+        EXPECT_EQ(colony.owner(), game.player());
     };
     for (int sweep = 0; sweep < 2; ++sweep) sweep_and_check(sweep);
 

@@ -108,11 +108,11 @@ TEST_P(PlayedGame, GoesFromTheHomePlanetToAnotherSystemsPlanetAndSavesTheGalaxy)
 
     // Row 11 is the second planet of system 2. Brought close to its star, it is picked with the star and wins.
     const Planet close_in = first->grid[11];
-    close_in.stardistance() = 10 * 750'000 * GetParam().orbit_factor;
-    close_in.planetsize() = 2500;
-    close_in.set_idnow(noplayer);
+    close_in.star_distance() = 10 * 750'000 * GetParam().orbit_factor;
+    close_in.size() = 2500;
+    close_in.set_owner(noplayer);
     close_in.set_colors({0, 200, 0}, {0, 90, 0});
-    close_in.warshiplost() = 5;  // Each start clears what lives for one run, so only a new save has 0 here.
+    close_in.defenders_lost() = 5;  // Each start clears what lives for one run, so only a new save has 0 here.
     ASSERT_TRUE(write_saves(*first, home.path() / "data" / "fiftysuns", log)) << log.str();
 
     start();
@@ -133,9 +133,9 @@ TEST_P(PlayedGame, GoesFromTheHomePlanetToAnotherSystemsPlanetAndSavesTheGalaxy)
     std::optional<Controller> second = saved();
     ASSERT_TRUE(second) << log.str();
     EXPECT_EQ(second->player.id, player);
-    EXPECT_EQ(second->grid[11].stardistance(), close_in.stardistance()) << "the same galaxy";
-    EXPECT_EQ(second->grid[11].planetname(), "Vray.II");
-    EXPECT_EQ(second->grid[11].warshiplost(), 0) << "saved anew";
+    EXPECT_EQ(second->grid[11].star_distance(), close_in.star_distance()) << "the same galaxy";
+    EXPECT_EQ(second->grid[11].name(), "Vray.II");
+    EXPECT_EQ(second->grid[11].defenders_lost(), 0) << "saved anew";
     EXPECT_EQ(said, "");
 }
 

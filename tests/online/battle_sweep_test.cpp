@@ -24,12 +24,12 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
     game.world().sector.sector_loaded = true;
 
     const Planet colony = bare_planet(game, colony_row, game.player(), {{300, 150, 60, 20, 5}});
-    for (int zone = 1; zone <= zone_count; ++zone) colony.defzone(zone) = 1;
-    colony.encountertimer() = 100'000;  // Nothing but the battle changes its ships.
+    for (int zone = 1; zone <= zone_count; ++zone) colony.zone_built(zone) = 1;
+    colony.encounter_timer() = 100'000;  // Nothing but the battle changes its ships.
     set_attack(colony, xahor, 1, {{800, 400, 200, 50, 10}});
     write_row(game.world(), colony);
     game.look_at(colony_row);
-    ASSERT_TRUE(game.run_until([&] { return colony.alarmatk() <= 0; }, 2 * row_count));
+    ASSERT_TRUE(game.run_until([&] { return colony.attack_countdown() <= 0; }, 2 * row_count));
 
     // Each request for the colony's row that follows one for the same row is the sweep standing on it.
     int longest_stand = 0;
@@ -37,7 +37,7 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
     int frames_with_losses = 0;
     const int most_frames = laps_watched * row_count * (2 * slow_sector + 1);
     std::size_t seen = game.network.posted.size();
-    for (int frame = 0, stand = 0; frame < most_frames && colony.alarmatk() <= 0; ++frame) {
+    for (int frame = 0, stand = 0; frame < most_frames && colony.attack_countdown() <= 0; ++frame) {
         const double ships = sum_of(colony.ships());
         game.run();
         frames_with_losses += sum_of(colony.ships()) < ships;

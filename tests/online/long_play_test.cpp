@@ -58,32 +58,32 @@ protected:
 
 TEST_F(LongPlay, AColonisationFinishesAndTheColonyStays) {
     const Planet planet = publish(noplayer, {{1, 1, 1}});
-    planet.alarmcolo() = 365;                   // An hour's journey,
-    planet.radiativepower() = 123'399 + 7'200;  // and two of terraforming.
-    planet.aircarbondioxide() = 0.9876;
-    const auto is_mine = [&] { return planet.idnow() == game.player(); };
+    planet.colonisation_countdown() = 365;       // An hour's journey,
+    planet.radiative_power() = 123'399 + 7'200;  // and two of terraforming.
+    planet.carbon_dioxide() = 0.9876;
+    const auto is_mine = [&] { return planet.owner() == game.player(); };
 
     // A pass of 8.33 seconds takes nine steps, so the three hours are over after 2.78.
     EXPECT_FALSE(within_hours(2.77, is_mine));
     ASSERT_TRUE(within_hours(0.03, is_mine));
     EXPECT_NEAR(planet.temperature(), 11.5, 0.5001);
-    EXPECT_EQ(planet.totalships(), 10);
+    EXPECT_EQ(planet.ship_total(), 10);
     EXPECT_EQ(game.world().notifications.queue,
-              (std::deque<Notification>{{planet.planetname(), InfoKind::terraformed, far_row},
-                                        {planet.planetname(), InfoKind::colonised, far_row}}));
-    EXPECT_FALSE(within_hours(2, [&] { return !is_mine() || planet.alarmatk() > 4000; }));
+              (std::deque<Notification>{{planet.name(), InfoKind::terraformed, far_row},
+                                        {planet.name(), InfoKind::colonised, far_row}}));
+    EXPECT_FALSE(within_hours(2, [&] { return !is_mine() || planet.attack_countdown() > 4000; }));
 }
 
 TEST_F(LongPlay, AColonisationWaitsForTheSectorAndYieldsToAnOwner) {
     const Planet planet = publish(noplayer, {{1, 1, 1}});
-    planet.alarmcolo() = 5;
+    planet.colonisation_countdown() = 5;
     game.world().sector.sector_loaded = false;
-    EXPECT_FALSE(within_hours(10, [&] { return planet.idnow() != noplayer || planet.alarmcolo() <= 0; }));
+    EXPECT_FALSE(within_hours(10, [&] { return planet.owner() != noplayer || planet.colonisation_countdown() <= 0; }));
 
-    planet.set_idnow(xahor);
+    planet.set_owner(xahor);
     game.world().sector.sector_loaded = true;
-    EXPECT_TRUE(within_hours(0.01, [&] { return planet.alarmcolo() == 0; }));
-    EXPECT_EQ(planet.idnow(), xahor);
+    EXPECT_TRUE(within_hours(0.01, [&] { return planet.colonisation_countdown() == 0; }));
+    EXPECT_EQ(planet.owner(), xahor);
 }
 
 TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
@@ -104,12 +104,12 @@ TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
         set_attack(planet, c.attacker, 100, {{c.attackers}});
         write_row(game.world(), planet);
 
-        ASSERT_TRUE(within_hours(1, [&] { return planet.alarmatk() <= 0; }));
-        const PlayerId arrived = planet.idatk();
-        ASSERT_TRUE(within_hours(1, [&] { return planet.alarmatk() > 0; }));
+        ASSERT_TRUE(within_hours(1, [&] { return planet.attack_countdown() <= 0; }));
+        const PlayerId arrived = planet.attacker();
+        ASSERT_TRUE(within_hours(1, [&] { return planet.attack_countdown() > 0; }));
         const PlayerId winner = c.winner == c.attacker ? arrived : c.winner;  // A faction is drawn anew on arrival.
-        EXPECT_FALSE(within_hours(2, [&] { return planet.alarmatk() <= 0 || planet.idnow() != winner; }));
-        EXPECT_TRUE(is_faction(planet.idatk()));
+        EXPECT_FALSE(within_hours(2, [&] { return planet.attack_countdown() <= 0 || planet.owner() != winner; }));
+        EXPECT_TRUE(is_faction(planet.attacker()));
     }
 }
 
@@ -120,16 +120,16 @@ TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
     const Planet seen = bare_planet(other, far_row, noplayer, {});
     const Planet planet = publish(game.player(), {{20}});
     sweep(other, far_row);
-    ASSERT_EQ(seen.idnow(), game.player());
+    ASSERT_EQ(seen.owner(), game.player());
 
     game.clock.advance(5);
-    planet.set_idnow(noplayer);
+    planet.set_owner(noplayer);
     reset_garrison(planet);
     write_row(game.world(), planet);
     EXPECT_FALSE(within_hours(1, [&] {
         sweep(other, far_row);
         pass(other, far_row);
-        return planet.idnow() != noplayer || seen.idnow() != noplayer;
+        return planet.owner() != noplayer || seen.owner() != noplayer;
     }));
 }
 
@@ -140,9 +140,9 @@ testing::AssertionResult is_sound(Planet planet) {
     };
     for (int cell = 0; cell < column::count; ++cell) {
         const double value = planet.cell(cell);
-        if (!std::isfinite(value) || (value < 0 && cell != column::temperature && cell != column::encountertimer))
+        if (!std::isfinite(value) || (value < 0 && cell != column::temperature && cell != column::encounter_timer))
             return fault(cell);
-        if (cell >= column::science && cell < column::typea && value > 100) return fault(cell);
+        if (cell >= column::research && cell < column::ships_a && value > 100) return fault(cell);
     }
     return testing::AssertionSuccess();
 }
@@ -153,7 +153,7 @@ TEST_F(LongPlay, AWeekWithClosingsKeepsEveryNumberSound) {
         World& world = game.world();
         world.economy.engine_on = true;
         std::ranges::copy(std::array{25, 25 + 10 * evening, 20, 30 - 5 * evening}, game.home().gauges().begin());
-        for (Row row = 10 + evening; row < last_row; row += 40) game.planet(row).alarmcolo() = 200;
+        for (Row row = 10 + evening; row < last_row; row += 40) game.planet(row).colonisation_countdown() = 200;
 
         for (int frame = 0; frame < 40 * row_count; ++frame) {
             game.run();
@@ -164,8 +164,8 @@ TEST_F(LongPlay, AWeekWithClosingsKeepsEveryNumberSound) {
             if (row == last_row) world.sector.sector_loaded = true;
         }
     }
-    EXPECT_EQ(game.home().idnow(), game.player());
-    EXPECT_GT(game.world().scores.valid.ships, game.home().totalships()) << "some colony was founded and kept";
+    EXPECT_EQ(game.home().owner(), game.player());
+    EXPECT_GT(game.world().scores.valid.ships, game.home().ship_total()) << "some colony was founded and kept";
 }
 
 }  // namespace

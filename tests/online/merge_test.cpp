@@ -18,7 +18,7 @@ protected:
         game.network.posted.clear();
         bare_planet(game, swept_row, owner, {{9}}).date() = 1;
         set_attack(planet, dominion, 5000, {});
-        record = {.id = swept_row, .alarmatk = 5000, .idatk = dominion, .ships = {9}, .idnow = owner};
+        record = {.id = swept_row, .attack_countdown = 5000, .attacker = dominion, .ships = {9}, .owner = owner};
         record.date = stamp_now(game.clock);
         game.clock.advance(age);
     }
@@ -44,22 +44,22 @@ TEST_F(Merge, OnlyANewerCopyBringsOwnerAttackerAndEconomy) {
     record.date = planet.date() = stamp_now(game.clock);
     merge(record);
     EXPECT_EQ(values_of(planet.ships()), record.ships);
-    EXPECT_EQ(planet.idname(), "Ada");
+    EXPECT_EQ(planet.owner_name(), "Ada");
     EXPECT_EQ(planet.guild_name(), "Oaks");
-    EXPECT_EQ(planet.alarmatk(), 40);
-    EXPECT_EQ(planet.idnow(), xahor);
-    EXPECT_EQ(planet.ress(), 0);
-    EXPECT_EQ(planet.totalflotteatk(), 0) << "each game has its own fleet for a faction's attack on a stranger";
+    EXPECT_EQ(planet.attack_countdown(), 40);
+    EXPECT_EQ(planet.owner(), xahor);
+    EXPECT_EQ(planet.resources(), 0);
+    EXPECT_EQ(planet.attack_fleet_total(), 0) << "each game has its own fleet for a faction's attack on a stranger";
 
     ++record.date;
     merge(record);
-    EXPECT_EQ(planet.idnow(), rival);
+    EXPECT_EQ(planet.owner(), rival);
     EXPECT_EQ(planet.stocks()[8], 100);
-    EXPECT_EQ(planet.science3(), 10);
-    EXPECT_EQ(planet.def(), 15);
+    EXPECT_EQ(planet.speed_research(), 10);
+    EXPECT_EQ(planet.defence(), 15);
     EXPECT_EQ(values_of(planet.gauges()), record.gauges);
-    EXPECT_EQ(values_of(planet.flotteatk()), record.flotteatk) << "a player's fleet is the same for everyone";
-    EXPECT_EQ(planet.scienceatk(), 37);
+    EXPECT_EQ(values_of(planet.attack_fleet()), record.attack_fleet) << "a player's fleet is the same for everyone";
+    EXPECT_EQ(planet.attacker_research(), 37);
 }
 
 TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
@@ -72,11 +72,11 @@ TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
          {Case{me, 1, rival, me}, Case{me, 2, rival, rival}, Case{me, 50, noplayer, me},
           Case{xahor, 50, noplayer, xahor}, Case{rival, 50, noplayer, noplayer}, Case{xahor, 0, me, me}}) {
         start_over(c.owner);
-        planet.alarmatk() = c.countdown;
-        record.idnow = c.recorded;
+        planet.attack_countdown() = c.countdown;
+        record.owner = c.recorded;
         record.guild = rival;
         merge(record);
-        EXPECT_EQ(planet.idnow(), c.owner_after);
+        EXPECT_EQ(planet.owner(), c.owner_after);
         EXPECT_EQ(planet.guild(), c.owner_after == me ? world.player.guild : rival);
     }
 }
@@ -84,7 +84,7 @@ TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
 TEST_F(Merge, ThePlayersLossesComeOffTheSectorsCountsOnce) {
     for (const PlayerId owner : {me, rival}) {
         start_over(owner);
-        planet.totalflotteatk() = 10;
+        planet.attack_fleet_total() = 10;
         std::ranges::copy(std::array{4, 8, 5}, planet.loss_counters().begin());
         record.ships = {20, 20, 20};
         merge(record);
@@ -105,7 +105,7 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
     struct Case {
         const char* name;
         PlayerId owner, attacker;
-        double age, built, ress;
+        double age, built, resources;
         bool is_written;
     };
     // Nine ships yield 100.09 a second in each of nine stocks. Each ship bought rounds the stocks down.
@@ -119,12 +119,12 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
           Case{"a rival's", rival, dominion, 600'000, 0, 9e8, false}}) {
         SCOPED_TRACE(c.name);
         start_over(c.owner, c.age);
-        record.idatk = c.attacker;
-        record.ress = 9e8;
+        record.attacker = c.attacker;
+        record.resources = 9e8;
         record.gauges = {50, 7, 0, 9};
         merge(record);
         EXPECT_EQ(planet.ships(ShipType::horus), 9 + c.built);
-        EXPECT_NEAR(planet.ress(), c.ress, 8);
+        EXPECT_NEAR(planet.resources(), c.resources, 8);
         EXPECT_EQ(was_written(), c.is_written);
         EXPECT_EQ(planet.date(),
                   c.is_written ? stamp_now(game.clock) : stamp_within_allowance(record.date, game.clock));
@@ -133,31 +133,31 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
 
 TEST_F(Merge, TheCycleThatBuildsNoShipIsTheLast) {
     start_over(me, 3600);
-    record.ress = 11'700'000;
+    record.resources = 11'700'000;
     record.gauges = {0, 90, 10, 20};
     merge(record);
     EXPECT_EQ(values_of(planet.ships()), (Fleet{{9, 0, 0, 0, 0, 1}}.values));
-    EXPECT_DOUBLE_EQ(planet.science3(), 0.02);
-    EXPECT_EQ(planet.def(), 10);
-    EXPECT_EQ(planet.ress(), 900'000 - 2 * 90'000);
+    EXPECT_DOUBLE_EQ(planet.speed_research(), 0.02);
+    EXPECT_EQ(planet.defence(), 10);
+    EXPECT_EQ(planet.resources(), 900'000 - 2 * 90'000);
 }
 
 TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
     struct Case {
-        double gauge, ress, gauge_after, def_after;
+        double gauge, resources, gauge_after, def_after;
         int flash_frames;
     };
     world.view.planet_on_view = swept_row;
     for (const Case& c :
          {Case{10, 99'999, 0, 0, 0}, Case{10, 100'000, 10, 0, 10}, Case{9, 1e9, 0, 0, 0}, Case{20, 1e9, 20, 5, 10}}) {
-        SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.ress);
+        SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.resources);
         start_over(me, 61);
         world.menus.flashes = {};
-        record.ress = c.ress;
+        record.resources = c.resources;
         record.gauges = {0, 0, 0, c.gauge};  // No ship, so one cycle only.
         merge(record);
-        EXPECT_EQ(planet.vardef(), c.gauge_after);
-        EXPECT_EQ(planet.def(), c.def_after);
+        EXPECT_EQ(planet.defence_gauge(), c.gauge_after);
+        EXPECT_EQ(planet.defence(), c.def_after);
         EXPECT_EQ(world.menus.flash(StatKind::defence).frames_left, c.flash_frames);
     }
 }
@@ -172,14 +172,14 @@ TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
                           Case{xahor, me, 25, 50, 5, 30, 50, 20}, Case{noplayer, me, 15, 50, 0, 30, 50, 40}}) {
         start_over(c.owner, 600);
         set_fleet(game.home().ships(), {{40, 2, 1}});
-        record.idatk = c.attacker;
-        record.alarmatk = c.countdown;
-        record.flotteatk = {c.fleet};
+        record.attacker = c.attacker;
+        record.attack_countdown = c.countdown;
+        record.attack_fleet = {c.fleet};
         record.ships = {30};
         merge(record);
-        EXPECT_EQ(planet.alarmatk(), c.countdown_after);
+        EXPECT_EQ(planet.attack_countdown(), c.countdown_after);
         EXPECT_EQ(planet.ships(ShipType::horus), c.defenders_after);
-        EXPECT_EQ(planet.flotteatk(ShipType::horus), c.fleet_after);
+        EXPECT_EQ(planet.attack_fleet(ShipType::horus), c.fleet_after);
         EXPECT_EQ(game.home().ships(ShipType::horus), c.home_after);
     }
 }
@@ -199,23 +199,23 @@ TEST_F(Merge, AnUnseenBattleWearsTheDefenderDownFromTheSmallestHullAndThenTheFle
          }) {
         SCOPED_TRACE(c.name);
         start_over(me, c.seconds);
-        record.alarmatk = 0;
+        record.attack_countdown = 0;
         record.ships = c.defenders.values;
-        record.flotteatk = c.attackers.values;
+        record.attack_fleet = c.attackers.values;
         merge(record);
         EXPECT_EQ(values_of(planet.ships()), c.defenders_after.values);
-        EXPECT_EQ(values_of(planet.flotteatk()), c.attackers_after.values);
-        EXPECT_EQ(planet.alarmatk(), 0);
+        EXPECT_EQ(values_of(planet.attack_fleet()), c.attackers_after.values);
+        EXPECT_EQ(planet.attack_countdown(), 0);
     }
 }
 
 TEST_F(Merge, ARecordOverAWeekOldGetsANewAttack) {
     start_over(rival, 8 * seconds_per_day);
-    record.alarmatk = 0;
-    record.idatk = PlayerId{888};
+    record.attack_countdown = 0;
+    record.attacker = PlayerId{888};
     merge(record);
-    EXPECT_GE(planet.alarmatk(), 500);
-    EXPECT_TRUE(is_faction(planet.idatk()));
+    EXPECT_GE(planet.attack_countdown(), 500);
+    EXPECT_TRUE(is_faction(planet.attacker()));
     EXPECT_TRUE(was_written());
 }
 

@@ -79,13 +79,13 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     const Planet home = game.home();
     const Fleet ships{{7, 7}};
     set_fleet(home.ships(), ships);
-    PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .idnow = PlayerId{777}};
+    PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .owner = PlayerId{777}};
     game.world().requests.scr_ecritureplanet(stranger);
     sector().sweep_row = last_row;
     dismiss_carrier(game.world());
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
     EXPECT_EQ(values_of(home.ships()), ships.values);
-    EXPECT_EQ(home.idnow(), game.player());
+    EXPECT_EQ(home.owner(), game.player());
 }
 
 TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerComes) {
@@ -198,27 +198,31 @@ TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
     constexpr double far_ahead = 1e15;
     constexpr double far_off = 100'000;  // No attack comes in the meantime.
     if (GetParam() == StampAhead::in_an_answer) {
-        game.world().requests.scr_ecritureplanet(
-            {.id = row, .alarmatk = far_off, .date = far_ahead, .ships = {5}, .idnow = stranger, .idname = "Mal"});
+        game.world().requests.scr_ecritureplanet({.id = row,
+                                                  .attack_countdown = far_off,
+                                                  .date = far_ahead,
+                                                  .ships = {5},
+                                                  .owner = stranger,
+                                                  .owner_name = "Mal"});
         sweep_past(row);
     } else {
         bare_planet(game, row, stranger, {{5}}).date() = far_ahead;
         game.close_for(1);
     }
-    EXPECT_EQ(game.planet(row).idnow(), stranger);
+    EXPECT_EQ(game.planet(row).owner(), stranger);
     EXPECT_LE(game.planet(row).date(), stamp_within_allowance(far_ahead, game.clock));
 
     game.clock.advance(stamp_allowance_seconds + 2);
     const PlanetRecord honest{.id = row,
-                              .alarmatk = far_off,
+                              .attack_countdown = far_off,
                               .date = std::floor(stamp_now(game.clock)),
                               .ships = {9},
-                              .idnow = rival,
-                              .idname = "Ada"};
+                              .owner = rival,
+                              .owner_name = "Ada"};
     game.world().requests.scr_ecritureplanet(honest);
     sweep_past(row);
-    EXPECT_EQ(game.planet(row).idnow(), rival);
-    EXPECT_EQ(game.planet(row).idname(), "Ada");
+    EXPECT_EQ(game.planet(row).owner(), rival);
+    EXPECT_EQ(game.planet(row).owner_name(), "Ada");
     EXPECT_EQ(game.planet(row).date(), honest.date);
 }
 
@@ -275,7 +279,7 @@ TEST(SweepAnswers, NoAnswerHarmsTheGrid) {
     for (Row row = 0; row < row_count; ++row) {
         for (int cell = 0; cell < column::count; ++cell) ASSERT_TRUE(std::isfinite(world.grid[row].cell(cell)));
     }
-    EXPECT_LE(world.grid[31].alarmatk(), largest_number);
+    EXPECT_LE(world.grid[31].attack_countdown(), largest_number);
     EXPECT_EQ(world.grid[33].guild(), PlayerId{44});
 }
 
@@ -286,7 +290,7 @@ TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->guild_name, "0");
     EXPECT_EQ(bare->guild, noplayer);
-    EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->idname, "idname")
+    EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->owner_name, "idname")
         << "an owner may have a name that reads like a header word";
 }
 

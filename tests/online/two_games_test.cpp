@@ -97,15 +97,15 @@ protected:
 
 TEST_F(TwoGames, OneConquersAPlanetAndTheOtherSeesTheNewOwner) {
     const Planet conquered = a.planet(contested_row);
-    conquered.set_idatk(noplayer);
-    conquered.set_idnow(a.player());
+    conquered.set_attacker(noplayer);
+    conquered.set_owner(a.player());
     write_row(a.world(), conquered);  // As the war cycle writes a planet that has fallen.
     sweep_both(contested_row);
 
     const Planet seen = b.planet(contested_row);
-    EXPECT_EQ(seen.idnow(), a.player());
-    EXPECT_EQ(seen.idname(), a.world().player.name);
-    EXPECT_EQ(conquered.idnow(), a.player()) << "and it stays his";
+    EXPECT_EQ(seen.owner(), a.player());
+    EXPECT_EQ(seen.owner_name(), a.world().player.name);
+    EXPECT_EQ(conquered.owner(), a.player()) << "and it stays his";
 }
 
 TEST_F(TwoGames, APrivateMessageArrivesReadable) {
@@ -162,8 +162,8 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
 
     // B's ships land on A's planet.
     const Planet colony = a.planet(contested_row);
-    colony.set_idnow(a.player());
-    colony.set_idguild(a.player());
+    colony.set_owner(a.player());
+    colony.set_guild(a.player());
     set_fleet(colony.ships(), {{10}});
     write_row(a.world(), colony);
     sweep_both(contested_row);

@@ -39,7 +39,7 @@ TEST(PlanetRecord, IsReadFieldByField) {
 }
 
 TEST(PlanetRecord, WhatIsMissingOrUnsoundCountsAsZero) {
-    const PlanetRecord expected{.id = 3, .flotteatk = {4, 0, 5}, .idatk = PlayerId{1LL << 53}, .ress = 1e15};
+    const PlanetRecord expected{.id = 3, .attack_fleet = {4, 0, 5}, .attacker = PlayerId{1LL << 53}, .resources = 1e15};
     EXPECT_EQ(read_planet_record("3.-nan-$4$$inf$5-1e300-1e999-1e300-x|"), expected);
     EXPECT_GT(read_planet_record("1e300.-1|").value().id, 499);
     for (const char* answer : {"none", "3.-1-2", "0.-1|", "id.-1|", "-1|"}) {

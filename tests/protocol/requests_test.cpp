@@ -42,12 +42,12 @@ struct RequestsTest : testing::Test {
         requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 12);
         // Fractions, which go as whole numbers but in the fleet.
         PlanetRecord planet = full_planet_record();
-        planet.alarmatk += 0.9;
+        planet.attack_countdown += 0.9;
         planet.date += 0.5;
-        planet.ress += 0.9;
+        planet.resources += 0.9;
         planet.ships[6] += 0.5;
-        planet.science += 0.5;
-        planet.def += 0.5;
+        planet.research += 0.5;
+        planet.defence += 0.5;
         planet.gauges[0] += 0.5;
         planet.gauges[3] -= 0.5;
         requests.scr_ecritureplanet(planet);
@@ -90,11 +90,11 @@ TEST_F(RequestsTest, WithTheSwitchOffOnlyListsAreAskedFor) {
 
 TEST_F(RequestsTest, NoSeparatorAndNoUnsoundNumberLeaves) {
     requests.scr_ecritureplanet({.id = 1,
-                                 .alarmatk = -0.5,
-                                 .flotteatk = {-3, std::nan("")},
-                                 .ress = std::numeric_limits<double>::infinity(),
+                                 .attack_countdown = -0.5,
+                                 .attack_fleet = {-3, std::nan("")},
+                                 .resources = std::numeric_limits<double>::infinity(),
                                  .ships = {1e300},
-                                 .idname = "-|$",
+                                 .owner_name = "-|$",
                                  .guild_name = "-|$"});
     const std::string& body = http.posted.at(0);
     EXPECT_THAT(body, HasSubstr("&alarmatk=0&flotteatk=0%240%240%240%240%240%240%240&"));

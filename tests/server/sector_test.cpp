@@ -96,10 +96,10 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
 }
 
 TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
-    requests.scr_ecritureplanet({.id = 499, .date = 4e9, .idname = "Earlier"});
+    requests.scr_ecritureplanet({.id = 499, .date = 4e9, .owner_name = "Earlier"});
     PlanetRecord last = full_planet_record();
     last.id = 499;
-    last.idname = "007";
+    last.owner_name = "007";
     last.guild_name = "";
     last.date = 2e9;
     requests.scr_ecritureplanet(last);
@@ -121,7 +121,7 @@ TEST_F(SectorTest, AcceptsTheLongestTextsThatCanBeTyped) {
     requests.update_score({.name = text, .score = 1e300, .id = last, .guildname = text, .guildid = last});
     requests.send_invitguild(text, last, last);
     requests.send_message(text + "cut", last, 1e300, last, text, text, guild);
-    requests.scr_ecritureplanet({.id = 1, .flotteatk = {1e-300, 1e-300}, .idname = text, .guild_name = text});
+    requests.scr_ecritureplanet({.id = 1, .attack_fleet = {1e-300, 1e-300}, .owner_name = text, .guild_name = text});
     EXPECT_EQ(client.answers(), std::vector<std::string>(5, "ok"));
 
     const ScoreRecord expected{"1.", text, 1e15, 0, 0, 0, 0, text, last, Invitation{text, last}};
@@ -323,9 +323,10 @@ struct SectorFileTest : testing::Test {
 
 TEST_F(SectorFileTest, IsCreatedWithItsFolderAndOutlivesTheGame) {
     file = folder.path() / "new" / "sector.db";
-    Client(file, log).requests.scr_ecritureplanet({.id = 3, .ress = 42});
+    Client(file, log).requests.scr_ecritureplanet({.id = 3, .resources = 42});
     Client client(file, log);
-    EXPECT_EQ(read_planet_record(client.answer(client.requests.get_planet(3))), (PlanetRecord{.id = 3, .ress = 42}));
+    EXPECT_EQ(read_planet_record(client.answer(client.requests.get_planet(3))),
+              (PlanetRecord{.id = 3, .resources = 42}));
     EXPECT_EQ(log.str(), "");
 }
 

@@ -31,24 +31,24 @@ std::array<double, N> values_of(std::span<double, N> cells) {
 inline Planet bare_planet(TestGame& game, Row row, PlayerId owner, const Fleet& ships) {
     const Planet planet = game.planet(row);
     planet.integrity() = 100;
-    planet.set_idnow(owner);
+    planet.set_owner(owner);
     set_fleet(planet.ships(), ships);
-    planet.totalships() = sum_of(ships.values);
+    planet.ship_total() = sum_of(ships.values);
     fill(planet.stocks(), 0);
     fill(planet.gauges(), 0);
     fill(planet.science_tracks(), 0);
-    for (int zone = 1; zone <= zone_count; ++zone) planet.defzone(zone) = 0;
-    planet.ress() = planet.science() = planet.def() = 0;
-    planet.set_idatk(dominion);
-    planet.alarmatk() = 100'000;
+    for (int zone = 1; zone <= zone_count; ++zone) planet.zone_built(zone) = 0;
+    planet.resources() = planet.research() = planet.defence() = 0;
+    planet.set_attacker(dominion);
+    planet.attack_countdown() = 100'000;
     return planet;
 }
 
 inline void set_attack(Planet planet, PlayerId attacker, double countdown, const Fleet& fleet) {
-    planet.set_idatk(attacker);
-    planet.alarmatk() = countdown;
-    set_fleet(planet.flotteatk(), fleet);
-    planet.totalflotteatk() = sum_of(fleet.values);
+    planet.set_attacker(attacker);
+    planet.attack_countdown() = countdown;
+    set_fleet(planet.attack_fleet(), fleet);
+    planet.attack_fleet_total() = sum_of(fleet.values);
 }
 
 }  // namespace suns

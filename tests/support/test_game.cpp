@@ -48,7 +48,7 @@ void TestGame::look_at(Row row) {
     view.level = ViewLevel::planet;
     view.shows_star = false;
     view.planet_on_view = row;
-    view.system_on_view = planet(row).systemstellaire();
+    view.system_on_view = planet(row).star_system();
     run(2);
 }
 

@@ -14,10 +14,10 @@ Vec2 back_button_place(TestGame& game) { return {game.world().centre().x, 50}; }
 
 /// Where the planet's dot is drawn in the system view this frame: the disc of its colour and size.
 std::optional<Vec2> drawn_dot(TestGame& game, Planet planet) {
-    const double radius = planet.planetsize() / 1000 * (game.world().view.portrait ? 1.5 : 1);
+    const double radius = planet.size() / 1000 * (game.world().view.portrait ? 1.5 : 1);
     for (const Mark& mark : game.game().canvas.marks()) {
         const auto* disc = std::get_if<marks::Disc>(&mark);
-        if (disc && disc->paint.color == planet.planetcolor() && std::abs(disc->radius - radius) < 1e-6) {
+        if (disc && disc->paint.color == planet.light_color() && std::abs(disc->radius - radius) < 1e-6) {
             return disc->centre;
         }
     }
@@ -39,7 +39,7 @@ bool reaches_another(TestGame& game, Vec2 at, Vec2 dot) {
 Vec2 place_to_tap(TestGame& game, Planet planet) {
     for (int frame = 0; frame < most_frames_to_wait; ++frame) {
         const std::optional<Vec2> dot = drawn_dot(game, planet);
-        if (!dot) throw std::runtime_error("the system view does not show " + planet.planetname());
+        if (!dot) throw std::runtime_error("the system view does not show " + planet.name());
         for (const double off : {0.0, 15.0, 30.0, 38.0}) {
             for (int bearing = 0; bearing < 360; bearing += 30) {
                 const Vec2 at = *dot + polar(off, bearing);
@@ -48,7 +48,7 @@ Vec2 place_to_tap(TestGame& game, Planet planet) {
         }
         game.run();
     }
-    throw std::runtime_error(planet.planetname() + " is never clear of the other bodies");
+    throw std::runtime_error(planet.name() + " is never clear of the other bodies");
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void tap(TestGame& game, Vec2 at) {
 void travel_to(TestGame& game, Row row) {
     const View& view = game.world().view;
     const Planet planet = game.planet(row);
-    const int system = planet.systemstellaire();
+    const int system = planet.star_system();
     for (int taps = 0; taps < most_taps; ++taps) {
         if (view.shows(row) && !view.shows_star) return;
         const bool in_system = view.system_on_view == system;
@@ -71,7 +71,7 @@ void travel_to(TestGame& game, Row row) {
             case ViewLevel::galaxy: tap(game, constellation(system, view.portrait)); break;
         }
     }
-    throw std::runtime_error("the taps never led to " + planet.planetname());
+    throw std::runtime_error("the taps never led to " + planet.name());
 }
 
 }  // namespace suns

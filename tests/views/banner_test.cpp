@@ -103,7 +103,7 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
 
     const std::vector<marks::Picture> buttons = banner_buttons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0].look.tint, colony.planetcolor());
+    EXPECT_EQ(buttons[0].look.tint, colony.light_color());
     EXPECT_NEAR(buttons[0].at.x, button().x, 1) << "within a pixel of its place after 81 frames";
 
     game.run(510);
@@ -122,7 +122,7 @@ TEST_F(Banner, ItsButtonOpensThePlanetUnlessAMenuIsOpen) {
         game.release();
     }
     EXPECT_EQ(world.view.planet_on_view, colony_row);
-    EXPECT_EQ(world.view.system_on_view, game.planet(colony_row).systemstellaire());
+    EXPECT_EQ(world.view.system_on_view, game.planet(colony_row).star_system());
     EXPECT_EQ(world.notifications.queue.size(), 1u);
 }
 

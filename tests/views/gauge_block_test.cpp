@@ -48,7 +48,7 @@ TEST(GaugeSliders, TakeNoTouchWhileThePanelSlidesIn) {
     set_gauges(game.home(), {10, 20, 30, 10});
     game.click(planet_menu_button_place(landscape_room));
     hold_at(game, {gauge_column + 180, 75});
-    EXPECT_EQ(game.home().varress(), 10);
+    EXPECT_EQ(game.home().resource_gauge(), 10);
 }
 
 TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
@@ -68,8 +68,8 @@ TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
         game.run();
         open_planet_menu(game);
         hold_at(game, at);
-        EXPECT_EQ(game.home().planetcolor(), first) << at.x << ", " << at.y;
-        EXPECT_EQ(game.home().planetcolor2(), second) << at.x << ", " << at.y;
+        EXPECT_EQ(game.home().light_color(), first) << at.x << ", " << at.y;
+        EXPECT_EQ(game.home().dark_color(), second) << at.x << ", " << at.y;
     }
 }
 
@@ -77,15 +77,15 @@ TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     TestGame game;
     game.world().settings.color = {255, 255, 255};
     const Planet other = look_at_planet_of(game, game.player());
-    const Color before = game.home().planetcolor();
+    const Color before = game.home().light_color();
     open_planet_menu(game);
-    EXPECT_EQ(game.home().planetcolor(), before) << "not from another planet of the player";
+    EXPECT_EQ(game.home().light_color(), before) << "not from another planet of the player";
     EXPECT_TRUE(frames_of(game, spr_action, 1).empty());
-    other.set_idnow(noplayer);
+    other.set_owner(noplayer);
 
     game.look_at(home_row);
     game.run();
-    EXPECT_EQ(game.home().planetcolor(), colors::white);
+    EXPECT_EQ(game.home().light_color(), colors::white);
 }
 
 std::optional<Vec2> place_of_text(TestGame& game, std::string_view text) {
@@ -218,7 +218,7 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                 EXPECT_LE(gauges + 200 + 10, controls) << room;
 
                 const Vec2 amount =
-                    place_of_text(game, string_add_delimiter(game.world().viewed_planet().ress())).value();
+                    place_of_text(game, string_add_delimiter(game.world().viewed_planet().resources())).value();
                 if (amount.x > gauges + 200) {
                     EXPECT_GE(controls - amount.x, 100) << room << ": ten digits beside the bar";
                 } else {

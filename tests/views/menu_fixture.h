@@ -24,7 +24,7 @@ inline void open_planet_menu(TestGame& game) {
 /// A planet of system 3 under another owner, on view.
 inline Planet look_at_planet_of(TestGame& game, PlayerId owner, Row row = 25) {
     const Planet planet = game.planet(row);
-    planet.set_idnow(owner);
+    planet.set_owner(owner);
     game.look_at(row);
     return planet;
 }

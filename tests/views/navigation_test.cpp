@@ -40,7 +40,7 @@ void go(TestGame& game, Vec2 at) {
 /// Where the planet in an orbit slot of the landscape system view stands now.
 Vec2 orbit_place(TestGame& game, int slot) {
     const Row row = game.world().orbits.slot_rows.at(slot);
-    return room_centre + polar(game.planet(row).stardistance() / 750'000, game.world().orbits.slot_angles[slot]);
+    return room_centre + polar(game.planet(row).star_distance() / 750'000, game.world().orbits.slot_angles[slot]);
 }
 
 TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar) {
@@ -64,11 +64,11 @@ TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar)
     EXPECT_EQ(world.view.system_on_view, 2);
     EXPECT_THAT(world.orbits.slot_rows, ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18)) << "never its tenth";
 
-    game.planet(12).stardistance() = 300 * 750'000;  // Away from the star and the back button.
+    game.planet(12).star_distance() = 300 * 750'000;  // Away from the star and the back button.
     go(game, orbit_place(game, 2));
     EXPECT_TRUE(world.view.shows(12));
     EXPECT_FALSE(world.view.shows_star);
-    EXPECT_EQ(world.view.light_color, game.planet(12).planetcolor());
+    EXPECT_EQ(world.view.light_color, game.planet(12).light_color());
 
     go(game, back_button);
     EXPECT_EQ(world.view.level, ViewLevel::system);
@@ -117,7 +117,7 @@ TEST(Navigation, OfTwoSystemsUnderOneReleaseTheLaterIsEntered) {
 
 TEST(Navigation, APlanetPickedTogetherWithTheStarIsShownAsAPlanet) {
     TestGame game;
-    game.planet(1).stardistance() = 10 * 750'000;
+    game.planet(1).star_distance() = 10 * 750'000;
     go(game, back_button);
     go(game, room_centre);
     EXPECT_TRUE(game.world().view.shows(1));
@@ -154,8 +154,8 @@ TEST(Navigation, OrbitsTightenAndPlanetsGrowInPortrait) {
 TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
     TestGame game;
     game.world().player.name = "Zoë";
-    game.planet(3).set_idnow(PlayerId{777});
-    game.planet(3).idname() = "Other";
+    game.planet(3).set_owner(PlayerId{777});
+    game.planet(3).owner_name() = "Other";
     go(game, back_button);
     game.run(500);
     EXPECT_FALSE(game.shows_text("Xahor")) << "the screen was last touched 500 frames ago";
@@ -168,8 +168,8 @@ TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
             labels[std::string(game.game().canvas.text_of(*text))] = text->style.color;
         }
     }
-    EXPECT_EQ(labels["Xahor"], game.planet(5).planetcolor2());
-    EXPECT_EQ(labels["Dominion"], game.planet(4).planetcolor2());
+    EXPECT_EQ(labels["Xahor"], game.planet(5).dark_color());
+    EXPECT_EQ(labels["Dominion"], game.planet(4).dark_color());
     EXPECT_TRUE(labels.contains("Céhènyth"));
     EXPECT_TRUE(labels.contains("Zoë"));
     EXPECT_TRUE(labels.contains("Other"));

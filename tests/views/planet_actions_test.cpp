@@ -13,7 +13,7 @@ constexpr Vec2 guild_button{1920 - 1920 / 8.0, 1080 / 6.0};
 
 void give_home_fleet(TestGame& game, const std::array<double, 7>& fleet) {
     std::copy(fleet.begin(), fleet.end(), game.home().ships().begin());
-    game.home().totalships() = sum_of(game.home().ships());
+    game.home().ship_total() = sum_of(game.home().ships());
 }
 
 /// A planet of another owner, with the sector loaded and the menu open over it.
@@ -27,10 +27,10 @@ Planet open_menu_on(TestGame& game, PlayerId owner) {
 TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     TestGame game;
     give_home_fleet(game, {3, 2, 1, 0, 0, 0, 0});
-    game.home().science() = 37.6;
+    game.home().research() = 37.6;
     const Planet target = open_menu_on(game, dominion);
     target.remoteness() = 250;
-    target.set_idatk(xahor);
+    target.set_attacker(xahor);
 
     game.click(action);
     ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
@@ -38,18 +38,18 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_EQ(attack.field("flotteatk"), "3$2$1$0$0$0$0$37");
     EXPECT_EQ(attack.field("alarmatk"), "250");
     EXPECT_EQ(attack.field("idatk"), number_text(to_number(game.player())));
-    EXPECT_EQ(target.totalflotteatk(), 6);
-    EXPECT_EQ(game.home().totalships(), 6) << "the fleet is a copy";
+    EXPECT_EQ(target.attack_fleet_total(), 6);
+    EXPECT_EQ(game.home().ship_total(), 6) << "the fleet is a copy";
     game.run();
     EXPECT_EQ(frames_of(game, spr_action, 1).at(0).look.tint, colors::red) << "from the frame after the release";
 
     game.click(action);
     EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u);
-    EXPECT_TRUE(target.idatk() == dominion || target.idatk() == xahor);
-    EXPECT_GE(target.alarmatk(), 100);
-    EXPECT_LT(target.alarmatk(), 500);
-    EXPECT_EQ(target.totalflotteatk(), target.alarmatk());
-    EXPECT_EQ(target.flotteatk(ShipType::horus), 3) << "the faction attacks with the player's fleet";
+    EXPECT_TRUE(target.attacker() == dominion || target.attacker() == xahor);
+    EXPECT_GE(target.attack_countdown(), 100);
+    EXPECT_LT(target.attack_countdown(), 500);
+    EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
+    EXPECT_EQ(target.attack_fleet(ShipType::horus), 3) << "the faction attacks with the player's fleet";
     EXPECT_FALSE(game.world().sector.sector_loaded);
 
     game.click(action);
@@ -74,11 +74,11 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
         game.home().remoteness() = home_remoteness;
         const Planet target = open_menu_on(game, other_player);
         target.remoteness() = 250;
-        target.set_idatk(attacker);
-        target.alarmatk() = 9999;
+        target.set_attacker(attacker);
+        target.attack_countdown() = 9999;
         game.world().sector.sector_loaded = sector_loaded;
         game.click(action);
-        EXPECT_EQ(target.alarmatk(), countdown == 0 ? 9999 : countdown) << home_ships << " " << sector_loaded;
+        EXPECT_EQ(target.attack_countdown(), countdown == 0 ? 9999 : countdown) << home_ships << " " << sector_loaded;
         EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), countdown == 0 ? 0u : 1u);
     }
 }
@@ -93,7 +93,7 @@ TEST(ColonisationGauge, ShowsWhatIsLeftOfAColonisationInRed) {
     EXPECT_EQ(pictures()[1].look.tint, colors::black);
     EXPECT_EQ(pictures()[1].look.top_share, 1) << "all black while none runs";
 
-    planet.alarmcolo() = 100;
+    planet.colonisation_countdown() = 100;
     game.press(action);
     EXPECT_EQ(pictures()[0].look.tint, colors::red);
     EXPECT_EQ(pictures()[1].look.top_share, 0.5);
@@ -111,7 +111,7 @@ TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
         TestGame game;
         game.world().player.guild_name = "Suns";
         const Planet planet = look_at_planet_of(game, other_player);
-        planet.set_idguild(is_member ? game.player() : other_player);
+        planet.set_guild(is_member ? game.player() : other_player);
         open_planet_menu(game);
         game.click(guild_button);
         game.click(guild_button);
@@ -161,14 +161,14 @@ TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActsAndShowsItsLabel) 
     EXPECT_FALSE(game.shows_text("Conquer"));
     game.release();
     EXPECT_EQ(game.world().menus.guild_clicks, 1);
-    EXPECT_NE(target.idatk(), game.player());
+    EXPECT_NE(target.attacker(), game.player());
 
     game.press(between + toward_conquer);
     EXPECT_TRUE(game.shows_text("Conquer"));
     EXPECT_FALSE(game.shows_text("Click 3 time to invit in alliance (1/3)"));
     game.release();
     EXPECT_EQ(game.world().menus.guild_clicks, 1);
-    EXPECT_EQ(target.idatk(), game.player());
+    EXPECT_EQ(target.attacker(), game.player());
 }
 
 TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
@@ -177,12 +177,12 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     const Planet planet = open_menu_on(game, game.player());
     const std::array<double, 7> fleet{4, 3, 2, 1, 0, 0, 0};
     std::copy(fleet.begin(), fleet.end(), planet.ships().begin());
-    planet.totalships() = 10;
+    planet.ship_total() = 10;
     const std::array<double, 4> tracks{20, 10, 8, 6};
     std::copy(tracks.begin(), tracks.end(), planet.science_tracks().begin());
-    planet.alarmatk() = 0;
-    planet.set_idatk(xahor);
-    planet.flotteatk(ShipType::horus) = planet.flotteatk(ShipType::imperator) = 7;
+    planet.attack_countdown() = 0;
+    planet.set_attacker(xahor);
+    planet.attack_fleet(ShipType::horus) = planet.attack_fleet(ShipType::imperator) = 7;
     const std::size_t trade_ships = game.units().obj_shipcommerce.size();
 
     game.click(action);
@@ -192,15 +192,15 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     game.click(action);
 
     EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + 10);
-    EXPECT_EQ(planet.idnow(), xahor);
+    EXPECT_EQ(planet.owner(), xahor);
     const std::array<double, 7> home_fleet{5, 4, 3, 2, 1, 1, 1};
     EXPECT_TRUE(std::equal(home_fleet.begin(), home_fleet.end(), game.home().ships().begin()));
     const std::array<double, 7> garrison{2, 2, 1, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(garrison.begin(), garrison.end(), planet.ships().begin()));
     const std::array<double, 4> halved{10, 5, 4, 3};
     EXPECT_TRUE(std::equal(halved.begin(), halved.end(), planet.science_tracks().begin()));
-    EXPECT_EQ(planet.flotteatk(ShipType::horus), 7);
-    EXPECT_EQ(planet.flotteatk(ShipType::imperator), 0);
+    EXPECT_EQ(planet.attack_fleet(ShipType::horus), 7);
+    EXPECT_EQ(planet.attack_fleet(ShipType::imperator), 0);
 
     ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
     const PostedRequest written = game.network.posted_to("updateplanet.php").back();
@@ -223,12 +223,12 @@ TEST(Decolonize, TheFactionWhoseBattleIsOnTakesThePlanetElseNobody) {
     for (const auto& [countdown, attacker, owner, ships, refugees] : cases) {
         TestGame game;
         const Planet planet = open_menu_on(game, game.player());
-        planet.alarmatk() = countdown;
-        planet.set_idatk(attacker);
-        planet.totalships() = ships;
+        planet.attack_countdown() = countdown;
+        planet.set_attacker(attacker);
+        planet.ship_total() = ships;
         const std::size_t trade_ships = game.units().obj_shipcommerce.size();
         for (int click = 0; click < 3; ++click) game.click(action);
-        EXPECT_EQ(planet.idnow(), owner) << countdown;
+        EXPECT_EQ(planet.owner(), owner) << countdown;
         EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + refugees) << ships;
     }
 }
@@ -238,7 +238,7 @@ TEST(Decolonize, IsHiddenUntilTheSectorHasLoadedAndNeverAtHome) {
     const Planet planet = look_at_planet_of(game, game.player());
     open_planet_menu(game);
     for (int click = 0; click < 3; ++click) game.click(action);
-    EXPECT_EQ(planet.idnow(), game.player());
+    EXPECT_EQ(planet.owner(), game.player());
     EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
 
     game.world().sector.sector_loaded = true;

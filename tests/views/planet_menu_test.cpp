@@ -64,29 +64,29 @@ TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
     world.player.name = "Ada";
     const Planet home = game.home();
     const std::pair<int, double> cells[] = {
-        {column::stardistance, 149'600'000'000},
+        {column::star_distance, 149'600'000'000},
         {column::velocity, 29.78},
         {column::diameter, 12'742},
         {column::temperature, -15},
-        {column::magneticfield, 0.25},
-        {column::surfacepressure, 101'325},
+        {column::magnetic_field, 0.25},
+        {column::pressure, 101'325},
         {column::age, 4},
-        {column::radiativepower, 1361},
+        {column::radiative_power, 1361},
         {column::magnetosphere, 70'000},
-        {column::airoxygen, 21},
-        {column::aircarbondioxide, 3},
-        {column::ress, 1'234'567.8},
+        {column::oxygen, 21},
+        {column::carbon_dioxide, 3},
+        {column::resources, 1'234'567.8},
         {column::antimatter, 4321},
-        {column::totalships, 1200},
-        {column::totalflight, 7},
-        {column::alarmatk, 1234},
-        {column::totalflotteatk, 5000},
-        {column::scienceatk, 42},
-        {column::def, 35},
+        {column::ship_total, 1200},
+        {column::flight_total, 7},
+        {column::attack_countdown, 1234},
+        {column::attack_fleet_total, 5000},
+        {column::attacker_research, 42},
+        {column::defence, 35},
     };
     for (const auto& [column, value] : cells) home.cell(column) = value;
-    home.planetname() = "Terra";
-    home.set_idatk(dominion);
+    home.name() = "Terra";
+    home.set_attacker(dominion);
     std::ranges::copy(std::array{0.0, 0.0, 0.0, 25.0}, home.gauges().begin());
     fill(home.ships(), 0);
     home.ships(ShipType::horus) = 1200;
@@ -158,7 +158,7 @@ TEST(HangarPage, AnotherOwnersHangarShowsItsTotalsOnly) {
     TestGame game;
     const Planet planet = look_at_planet_of(game, other_player);
     fill(planet.ships(), 0);
-    planet.ships(ShipType::horus) = planet.totalships() = 1234;
+    planet.ships(ShipType::horus) = planet.ship_total() = 1234;
     game.world().menus.page = PlanetPage::hangar;
     open_planet_menu(game);
     EXPECT_TRUE(game.shows_text("Total ships : 1 234"));
@@ -178,7 +178,7 @@ TEST(ResearchPage, EntriesTurnToThePlanetsColourAsTheLevelReachesThem) {
     };
     for (const auto& [level, shown, hidden] : cases) {
         TestGame game;
-        game.home().science() = level;
+        game.home().research() = level;
         fill(game.home().science_tracks(), level / 4);
         game.world().menus.page = PlanetPage::research;
         open_planet_menu(game);
@@ -247,10 +247,10 @@ TEST(DefencePage, ShowsTheThreatAndThePriceOfDefence) {
                  {dominion, "Faction attack : Dominion"}};
     for (const auto& [attacker, line] : cases) {
         TestGame game;
-        game.home().set_idatk(attacker);
-        game.home().vardef() = 25;
-        game.home().varress() = game.home().varship() = game.home().varscience() = 0;
-        game.home().alarmatk() = -3;
+        game.home().set_attacker(attacker);
+        game.home().defence_gauge() = 25;
+        game.home().resource_gauge() = game.home().ship_gauge() = game.home().research_gauge() = 0;
+        game.home().attack_countdown() = -3;
         game.world().menus.page = PlanetPage::defence;
         open_planet_menu(game);
         EXPECT_TRUE(game.shows_text(line)) << line;

@@ -34,10 +34,10 @@ std::vector<marks::Disc> discs_of_alpha(const Canvas& canvas, double alpha) {
 /// A planet of size 6000 with no moon and no ring, whose tile K is frame K % 30.
 Planet bare_globe(TestGame& game, Row row) {
     const Planet planet = game.planet(row);
-    planet.planetsize() = 6000;
-    planet.lunesize() = planet.lunedist() = 0;
-    planet.cell(column::ringcount) = 0;
-    for (int tile = 0; tile < tile_count; ++tile) planet.set_surfacetile(tile, tile % 30);
+    planet.size() = 6000;
+    planet.moon_size() = planet.moon_distance() = 0;
+    planet.cell(column::ring_count) = 0;
+    for (int tile = 0; tile < tile_count; ++tile) planet.set_tile(tile, tile % 30);
     return planet;
 }
 
@@ -58,7 +58,7 @@ TEST(PlanetView, TilesStandRoundTheRimInTheirOrderAndTurnWithThePlanet) {
             EXPECT_NEAR(distance(centre, tile.at), 235 * scale, 1e-6);
             EXPECT_EQ(tile.frame, entry % 30);
             EXPECT_DOUBLE_EQ(tile.look.scale, (entry % 2 == 0 ? 0.7 : 0.5) * scale);
-            EXPECT_EQ(tile.look.tint, entry % 2 == 0 ? game.planet(2).planetcolor2() : game.planet(2).planetcolor());
+            EXPECT_EQ(tile.look.tint, entry % 2 == 0 ? game.planet(2).dark_color() : game.planet(2).light_color());
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
     EXPECT_NEAR(view.moon_angle - angle, 10 * spin_per_frame, 1e-9) << "at the planet's own spin";
     for (const marks::Picture& rock : game.pictures_of(spr_asteorid)) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(240 + 550), testing::Lt(240 + 900)));
-        EXPECT_EQ(rock.look.tint, home.planetcolor());
+        EXPECT_EQ(rock.look.tint, home.light_color());
     }
 }
 
@@ -105,7 +105,7 @@ TEST(PlanetView, ADestroyedPlanetIsAFieldOfRocksInItsTwoColours) {
     const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
     EXPECT_EQ(rocks.size(), 120u);
     for (const marks::Picture& rock : rocks) {
-        EXPECT_TRUE(rock.look.tint == wreck.planetcolor() || rock.look.tint == wreck.planetcolor2());
+        EXPECT_TRUE(rock.look.tint == wreck.light_color() || rock.look.tint == wreck.dark_color());
     }
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.2);
     ASSERT_EQ(halos.size(), 1u);
@@ -117,7 +117,7 @@ TEST(PlanetView, ABodyWithoutARingClearsTheRingOfTheLastOne) {
     TestGame game;
     bare_globe(game, 3);
     open(game, 3);
-    game.planet(3).cell(column::ringcount) = 10;
+    game.planet(3).cell(column::ring_count) = 10;
     game.run();
     EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 10u);
     for (const marks::Picture& rock : game.pictures_of(spr_asteorid)) EXPECT_EQ(rock.look.scale, 0);
@@ -141,8 +141,8 @@ TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
     world.pointer.selected_rows = {home_row};
     world.pointer.held_at = centre + Vec2{10, 0};
     for (const auto& [owner, guild, hint] : cases) {
-        game.planet(20).set_idnow(owner);
-        game.planet(20).set_idguild(guild);
+        game.planet(20).set_owner(owner);
+        game.planet(20).set_guild(guild);
         Canvas canvas;
         draw_aiming_hint(world, canvas);
         std::vector<std::string_view> texts;
@@ -159,14 +159,14 @@ TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
 
 TEST(StarView, TheStarBurnsInSparksWithinAThirdOfItsRadiusAndAJetOnTheRim) {
     TestGame game;
-    game.planet(2).starsize() = 2500;
+    game.planet(2).star_size() = 2500;
     open(game, 2, true);
     game.run(20);
     const Effects& effects = game.world().effects;
     EXPECT_THAT(effects.star_surface.size(), testing::AllOf(testing::Gt(72u * 14), testing::Lt(180u * 16)))
         << "about a hundred sparks a frame, each for 14 or 15 frames";
     EXPECT_GT(effects.star_jet.size(), 0u);
-    EXPECT_EQ(game.world().view.light_color, game.planet(2).planetcolor());
+    EXPECT_EQ(game.world().view.light_color, game.planet(2).light_color());
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.3);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_NEAR(halos[0].radius, 2 * (100 + game.planet(2).magnetosphere() * 100), 1e-9);
@@ -176,7 +176,7 @@ TEST(StarView, TheStarBurnsInSparksWithinAThirdOfItsRadiusAndAJetOnTheRim) {
 TEST(StarView, AStarWithoutSizeShowsOnlyItsHalo) {
     TestGame game;
     open(game, 8, true);
-    game.planet(8).starsize() = 0;
+    game.planet(8).star_size() = 0;
     game.world().effects.star_surface.clear();
     game.run(2);
     EXPECT_EQ(game.world().effects.star_surface.size(), 0u);
@@ -186,15 +186,15 @@ TEST(StarView, AStarWithoutSizeShowsOnlyItsHalo) {
 TEST(StarView, ItsRingRocksAreAThirdOfAPlanetsAndLieBeyondItsRadius) {
     TestGame game;
     const Planet star = game.planet(6);
-    star.starsize() = 2500;
-    star.ringinner() = 100;
-    star.ringouter() = 200;
+    star.star_size() = 2500;
+    star.ring_inner() = 100;
+    star.ring_outer() = 200;
     open(game, 6, true);
     const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
-    ASSERT_EQ(static_cast<int>(rocks.size()), star.ringcount());
+    ASSERT_EQ(static_cast<int>(rocks.size()), star.ring_count());
     for (const marks::Picture& rock : rocks) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(200), testing::Lt(300)));
-        EXPECT_LT(rock.look.scale, star.ringscale() / 3);
+        EXPECT_LT(rock.look.scale, star.ring_scale() / 3);
     }
 }
 
@@ -205,7 +205,7 @@ TEST(StarView, AGateShowsItsSegmentsStageByStage) {
     } cases[] = {{3, {3}}, {7, {5, 2}}, {25, {5, 5, 5, 5, 5}}, {40, {5, 5, 5, 5, 5}}};
     for (const auto& [level, frames] : cases) {
         TestGame game;
-        game.planet(2).cell(column::stargate) = level;
+        game.planet(2).cell(column::gate_built) = level;
         open(game, 2, true);
         std::vector<int> shown;
         for (const marks::Picture& segment : game.pictures_of(spr_gate)) shown.push_back(segment.frame);
@@ -213,9 +213,9 @@ TEST(StarView, AGateShowsItsSegmentsStageByStage) {
     }
 
     TestGame game;
-    game.planet(2).cell(column::stargate) = 7;
+    game.planet(2).cell(column::gate_built) = 7;
     open(game, 2, true);
-    game.planet(2).cell(column::stargate) = 0;
+    game.planet(2).cell(column::gate_built) = 0;
     game.run();
     ASSERT_EQ(game.pictures_of(spr_gate).size(), 1u) << "once built, the first segment stays";
     EXPECT_EQ(game.pictures_of(spr_gate)[0].frame, 0);

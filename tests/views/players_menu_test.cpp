@@ -44,16 +44,16 @@ protected:
 
 TEST(ScoreList, RawMaterialIsShownInMillions) {
     const struct {
-        double ress;
+        double resources;
         const char* shown;
     } cases[] = {{0, ""}, {1, "< 1 M"}, {1'000'000, "< 1 M"}, {2'600'000, "> 3 M"}, {2'400'000, "> 2 M"}};
-    for (const auto& [ress, shown] : cases) EXPECT_EQ(ress_cell(ress), shown) << ress;
+    for (const auto& [resources, shown] : cases) EXPECT_EQ(ress_cell(resources), shown) << resources;
 }
 
 TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
     world.player.name = "Ada";
     world.scores.total = 41.5;
-    world.scores.valid = {.ress = 2'600'000, .ships = 20, .science = 3, .def = 4};
+    world.scores.valid = {.resources = 2'600'000, .ships = 20, .research = 3, .defence = 4};
     const struct {
         std::string line;
         std::string invited_to;

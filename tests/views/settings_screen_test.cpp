@@ -82,18 +82,18 @@ TEST(SettingsScreen, NewGameLeavesAFirstStartBehind) {
 
     game.close_for(1);
     EXPECT_NE(game.player(), player);
-    EXPECT_GT(game.home().planetsize(), 0) << "a new galaxy";
+    EXPECT_GT(game.home().size(), 0) << "a new galaxy";
 }
 
 TEST(SettingsScreen, ANewGameThatCannotBeWrittenSaysSoAndPlayOnGoes) {
     TestGame game;
     std::filesystem::create_directory(game.save_folder.path() / galaxy_save_name);
-    const double size = game.home().planetsize();
+    const double size = game.home().size();
     open_settings(game);
     game.click(band_point(game, 0.5));
     EXPECT_FALSE(game.game().is_over());
     EXPECT_FALSE(game.world().ending.keep_new_game);
-    EXPECT_EQ(game.home().planetsize(), size);
+    EXPECT_EQ(game.home().size(), size);
     EXPECT_NE(game.log.str().find("A new game could not be written"), std::string::npos);
 }
 
