@@ -28,14 +28,14 @@ void set_battle(TestGame& game, int ships) {
         if (defends) {
             // The player has sent them out to meet the attack.
             put_on_rim(ship, world.centre());
-            ship.xxcursor = world.centre() + polar(radius + 400, ship.rotaaleatdecol);
+            ship.sent_to = world.centre() + polar(radius + 400, ship.station_angle);
         } else {
-            ship.attakguy = true;
-            ship.xx = world.centre() + polar(radius + world.random.uniform(200, 700), world.random.angle());
+            ship.raider = true;
+            ship.position = world.centre() + polar(radius + world.random.uniform(200, 700), world.random.angle());
         }
     }
     game.run(2);
-    for (Ship& ship : units.obj_ship) {
+    for (Ship& ship : units.ships) {
         ship.armour = {1e15, 1e15};
         ship.patrol.set(1e9);
         ship.battle_clock.set(1e9);
@@ -50,8 +50,8 @@ void battle_frame(benchmark::State& state) {
     for (auto _ : state) game.run();
     state.counters["allocations/frame"] =
         static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations());
-    state.counters["ships"] = static_cast<double>(game.units().obj_ship.size());
-    state.counters["bolts"] = static_cast<double>(game.units().obj_laser.size());
+    state.counters["ships"] = static_cast<double>(game.units().ships.size());
+    state.counters["bolts"] = static_cast<double>(game.units().lasers.size());
 }
 BENCHMARK(battle_frame)->Arg(200)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,7 @@ void frame_with_distant_wrecks(benchmark::State& state) {
     }
     game.run(60);
     for (auto _ : state) game.run();
-    state.counters["pieces"] = static_cast<double>(game.units().obj_debris.size());
+    state.counters["pieces"] = static_cast<double>(game.units().debris.size());
 }
 BENCHMARK(frame_with_distant_wrecks)->Arg(0)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

@@ -18,7 +18,7 @@ void shatter(World& world, const Asteroid& asteroid, Range directions) {
 
 /// The centre of the body that it has struck, if it has.
 std::optional<Vec2> struck_body(World& world, const Asteroid& asteroid) {
-    const Planet planet = world.grid[asteroid.planetparent];
+    const Planet planet = world.grid[asteroid.planet_row];
     const double s = world.scale();
     if (within(asteroid.body.at, world.view.moon_centre, planet.moon_radius() * s)) return world.view.moon_centre;
     if (within(asteroid.body.at, world.centre(), planet.radius() * s)) return world.centre();
@@ -37,28 +37,28 @@ void send_asteroid(World& world, Units& units) {
 }
 
 void run_asteroid_timers(Units& units) {
-    for (Asteroid& asteroid : units.obj_asteorid) {
-        if (asteroid.life.tick()) units.obj_asteorid.remove(asteroid);
+    for (Asteroid& asteroid : units.asteroids) {
+        if (asteroid.life.tick()) units.asteroids.remove(asteroid);
     }
 }
 
 void step_asteroids(World& world, Units& units) {
-    for (Asteroid& asteroid : units.obj_asteorid) {
+    for (Asteroid& asteroid : units.asteroids) {
         Body& body = asteroid.body;
-        body.at += polar(asteroid.vitesse, body.angle);
-        asteroid.xx = body.at + polar(lead_frames * asteroid.vitesse, body.angle);
+        body.at += polar(asteroid.speed, body.angle);
+        asteroid.position = body.at + polar(lead_frames * asteroid.speed, body.angle);
         body.scale = asteroid.scale * world.scale();
     }
 }
 
 void collide_asteroids(World& world, Units& units) {
-    for (Asteroid& asteroid : units.obj_asteorid) {
-        units.contacts.obj_laser.each_touching(asteroid.planetparent, asteroid.body, [&](Laser& bolt) {
-            if (bolt.enemy == asteroid.enemy) return true;
-            units.obj_laser.remove(bolt);
+    for (Asteroid& asteroid : units.asteroids) {
+        units.contacts.lasers.each_touching(asteroid.planet_row, asteroid.body, [&](Laser& bolt) {
+            if (bolt.side == asteroid.side) return true;
+            units.lasers.remove(bolt);
             if (--asteroid.hp > 0) return true;
-            if (world.view.shows(asteroid.planetparent)) shatter(world, asteroid, {0, 360});
-            units.obj_asteorid.remove(asteroid);
+            if (world.view.shows(asteroid.planet_row)) shatter(world, asteroid, {0, 360});
+            units.asteroids.remove(asteroid);
             return false;
         });
     }
@@ -66,28 +66,28 @@ void collide_asteroids(World& world, Units& units) {
 
 void strike_with_asteroids(World& world, Units& units) {
     if (!world.scenery.had_backdrop) return;
-    for (Asteroid& asteroid : units.obj_asteorid) {
-        const bool is_seen = world.view.shows(asteroid.planetparent);
+    for (Asteroid& asteroid : units.asteroids) {
+        const bool is_seen = world.view.shows(asteroid.planet_row);
         if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
             if (is_seen) {
                 play_effect(world.platform.audio, snd_exploa, world.scale());
                 const double away = direction(*body, asteroid.body.at);
                 shatter(world, asteroid, {away - 90, away + 90});
             }
-            units.obj_asteorid.remove(asteroid);
+            units.asteroids.remove(asteroid);
         } else if (is_seen) {
-            asteroid.rota += asteroid.vitesse;
+            asteroid.tumble += asteroid.speed;
         }
     }
 }
 
 void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.had_backdrop) return;
-    for (const Asteroid& asteroid : units.obj_asteorid) {
-        if (!world.view.shows(asteroid.planetparent)) continue;
-        const Color tint = Color::from_packed(world.grid.cells(asteroid.planetparent).numbers[column::light_color]);
+    for (const Asteroid& asteroid : units.asteroids) {
+        if (!world.view.shows(asteroid.planet_row)) continue;
+        const Color tint = Color::from_packed(world.grid.cells(asteroid.planet_row).numbers[column::light_color]);
         canvas.image(spr_asteorid, asteroid.frame, asteroid.body.at,
-                     {.scale = asteroid.body.scale, .angle = asteroid.rota, .tint = tint});
+                     {.scale = asteroid.body.scale, .angle = asteroid.tumble, .tint = tint});
     }
 }
 

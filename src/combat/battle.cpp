@@ -15,12 +15,12 @@ namespace {
 /// What the collision handlers look for, as it lies before any of them runs.
 void gather_contacts(Units& units) {
     Contacts& contacts = units.contacts;
-    contacts.obj_ship.refill(units.obj_ship);
-    contacts.obj_shipcommand.refill(units.obj_shipcommand);
-    contacts.obj_shipcommerce.refill(units.obj_shipcommerce);
-    contacts.obj_rocket.refill(units.obj_rocket);
-    contacts.obj_laser.refill(units.obj_laser);
-    contacts.obj_asteorid.refill(units.obj_asteorid);
+    contacts.ships.refill(units.ships);
+    contacts.piloted_ships.refill(units.piloted_ships);
+    contacts.trade_ships.refill(units.trade_ships);
+    contacts.rockets.refill(units.rockets);
+    contacts.lasers.refill(units.lasers);
+    contacts.asteroids.refill(units.asteroids);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace suns {
 
 /// A ship that ends with cargo aboard unloads it into the planet: raw material, and as much again in ninths to each
 /// stock.
-void unload_cargo(Planet planet, double soute);
+void unload_cargo(Planet planet, double cargo);
 
 /// The first ship of the piece's planet that touches it takes it.
 void collide_debris(Units& units);

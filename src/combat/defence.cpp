@@ -24,60 +24,60 @@ struct Post {
 constexpr Post ground_post{4, 570};
 constexpr Post orbital_post{120, 450};
 
-const Post& post_of(const Defence& unit) { return unit.ausol() ? ground_post : orbital_post; }
+const Post& post_of(const Defence& unit) { return unit.on_ground() ? ground_post : orbital_post; }
 
 /// The zone's direction, which turns with the planet on view.
 double outward(const World& world, const Defence& unit) { return 36 * unit.zone + world.view.planet_turn; }
 
 void place(World& world, Defence& unit) {
-    unit.xx = world.centre() + polar((unit.radius + post_of(unit).height) * world.scale(), outward(world, unit));
-    unit.body.at = unit.xx;
-    if (!unit.ausol()) return;
+    unit.position = world.centre() + polar((unit.radius + post_of(unit).height) * world.scale(), outward(world, unit));
+    unit.body.at = unit.position;
+    if (!unit.on_ground()) return;
     double& barrel = unit.body.angle;
     barrel += std::sin(radians(unit.dir - barrel)) * world.random.uniform(1, 2) * 2;
 }
 
 void set_up(Defence& unit) {
-    const double research = 1 + unit.technow / 25;
+    const double research = 1 + unit.research_at_launch / 25;
     unit.armour.hp *= research;
-    unit.armour.hpshield = unit.armour.hp;
-    unit.dgt *= research;
-    unit.body.shape = unit.ausol() ? &ground_turret_outline() : &platform_outline();
+    unit.armour.shield = unit.armour.hp;
+    unit.damage *= research;
+    unit.body.shape = unit.on_ground() ? &ground_turret_outline() : &platform_outline();
 }
 
 /// Fills the first four slots with the first targets found: hostile ships, then on view the planet's rocks.
 void scan(World& world, Units& units, Defence& unit) {
-    unit.objprocheid = {};
+    unit.turret_targets = {};
     const double range = post_of(unit).disttir * world.scale();
     const double out = outward(world, unit);
     int found = 0;
     const auto consider = [&](Vec2 at, Target target) {
-        if (found == scanned_slots || !within(at, unit.xx, range)) return;
-        if (unit.ausol() && angle_between(direction(unit.xx, at), out) >= 70) return;
-        unit.objprocheid[found++] = target;
+        if (found == scanned_slots || !within(at, unit.position, range)) return;
+        if (unit.on_ground() && angle_between(direction(unit.position, at), out) >= 70) return;
+        unit.turret_targets[found++] = target;
     };
     const auto is_hostile = [&unit](const Ship& ship) {
-        return ship.planetparent == unit.planetparent && ship.enemy != unit.enemy && ship.enemy != noplayer;
+        return ship.planet_row == unit.planet_row && ship.side != unit.side && ship.side != noplayer;
     };
-    for (const Ship& ship : units.obj_ship) {
-        if (is_hostile(ship)) consider(ship.xx, units.obj_ship.handle_of(ship));
+    for (const Ship& ship : units.ships) {
+        if (is_hostile(ship)) consider(ship.position, units.ships.handle_of(ship));
     }
-    for (const Ship& ship : units.obj_shipcommand) {
-        if (is_hostile(ship)) consider(ship.xx, PilotedHandle{units.obj_shipcommand.handle_of(ship)});
+    for (const Ship& ship : units.piloted_ships) {
+        if (is_hostile(ship)) consider(ship.position, PilotedHandle{units.piloted_ships.handle_of(ship)});
     }
-    if (unit.planetparent != world.view.planet_on_view) return;
-    for (const Asteroid& asteroid : units.obj_asteorid) {
-        if (asteroid.planetparent == unit.planetparent) consider(asteroid.xx, units.obj_asteorid.handle_of(asteroid));
+    if (unit.planet_row != world.view.planet_on_view) return;
+    for (const Asteroid& asteroid : units.asteroids) {
+        if (asteroid.planet_row == unit.planet_row) consider(asteroid.position, units.asteroids.handle_of(asteroid));
     }
 }
 
 void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
     const double s = world.scale();
-    const Vec2 muzzle = unit.xx + polar(muzzle_length * s, unit.body.angle);
+    const Vec2 muzzle = unit.position + polar(muzzle_length * s, unit.body.angle);
     unit.dir = direction(muzzle, aim);
-    if (world.view.shows(unit.planetparent)) play_shot(world);
-    Shot shot{.planetparent = unit.planetparent, .enemy = unit.enemy, .dgt = unit.dgt, .at = muzzle};
-    if (unit.ausol()) {
+    if (world.view.shows(unit.planet_row)) play_shot(world);
+    Shot shot{.planet_row = unit.planet_row, .side = unit.side, .damage = unit.damage, .at = muzzle};
+    if (unit.on_ground()) {
         shot.heading = unit.body.angle;
         shot.life = 200;
         fire_rocket(world, units, shot);
@@ -91,84 +91,84 @@ void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
 /// A ground turret scans and serves its first slot at every tick; a platform serves its five slots in turn, and
 /// scans before the first.
 void fire(World& world, Units& units, Defence& unit) {
-    if (unit.planetparent != world.view.planet_on_view) place(world, unit);
-    if (unit.ausol()) {
-        unit.i2 = 1;
+    if (unit.planet_row != world.view.planet_on_view) place(world, unit);
+    if (unit.on_ground()) {
+        unit.turn = 1;
         scan(world, units, unit);
     } else {
-        unit.i2 = unit.i2 < 5 ? unit.i2 + 1 : 1;
-        if (unit.i2 == 1) scan(world, units, unit);
+        unit.turn = unit.turn < 5 ? unit.turn + 1 : 1;
+        if (unit.turn == 1) scan(world, units, unit);
     }
-    const Target& served = unit.objprocheid[unit.i2 - 1];
+    const Target& served = unit.turret_targets[unit.turn - 1];
     if (std::holds_alternative<std::monostate>(served)) {
         unit.dir = outward(world, unit);
     } else if (const std::optional<Vec2> aim = target_point(units, served)) {
         shoot(world, units, unit, *aim);
     }
-    unit.weapons.set(unit.ausol() ? world.random.uniform(40, 100) : 3);
+    unit.weapons.set(unit.on_ground() ? world.random.uniform(40, 100) : 3);
 }
 
 /// False once the blow has ended it, and given its zone up.
 bool take_hit(World& world, Units& units, Defence& unit, double damage, const Body& striker, Impact impact) {
     const bool is_on_shield = unit.armour.is_shielded();
     unit.armour.take_hit(damage);
-    const bool is_seen = world.view.shows(unit.planetparent);
+    const bool is_seen = world.view.shows(unit.planet_row);
     if (is_on_shield && is_seen) spark_shield(world, striker.at, striker.angle, impact);
     if (!unit.armour.is_destroyed()) return true;
 
-    take(world.grid[unit.planetparent].zone_built(unit.zone));
-    if (is_seen) explode(world, unit.xx, Blast::scaled(world.scale()));
-    units.obj_defence.remove(unit);
+    take(world.grid[unit.planet_row].zone_built(unit.zone));
+    if (is_seen) explode(world, unit.position, Blast::scaled(world.scale()));
+    units.defences.remove(unit);
     return false;
 }
 
 void collide(World& world, Units& units, Defence& unit) {
-    const Row row = unit.planetparent;
+    const Row row = unit.planet_row;
     Contacts& contacts = units.contacts;
-    contacts.obj_asteorid.each_touching(row, unit.body, [&](const Asteroid& asteroid) {
-        return asteroid.enemy == unit.enemy ||
+    contacts.asteroids.each_touching(row, unit.body, [&](const Asteroid& asteroid) {
+        return asteroid.side == unit.side ||
                take_hit(world, units, unit, contact_damage(asteroid), asteroid.body, Impact::heavy);
     });
-    if (!units.obj_defence.holds(unit)) return;
-    contacts.obj_laser.each_touching(row, unit.body, [&](Laser& bolt) {
-        if (bolt.enemy == unit.enemy) return true;
-        units.obj_laser.remove(bolt);
-        return take_hit(world, units, unit, bolt.dgt, bolt.body, Impact::bolt);
+    if (!units.defences.holds(unit)) return;
+    contacts.lasers.each_touching(row, unit.body, [&](Laser& bolt) {
+        if (bolt.side == unit.side) return true;
+        units.lasers.remove(bolt);
+        return take_hit(world, units, unit, bolt.damage, bolt.body, Impact::bolt);
     });
-    if (!units.obj_defence.holds(unit)) return;
-    contacts.obj_rocket.each_touching(row, unit.body, [&](Rocket& rocket) {
-        if (rocket.enemy == unit.enemy) return true;
+    if (!units.defences.holds(unit)) return;
+    contacts.rockets.each_touching(row, unit.body, [&](Rocket& rocket) {
+        if (rocket.side == unit.side) return true;
         destroy_rocket(world, units, rocket);
-        return take_hit(world, units, unit, 2 * rocket.dgt, rocket.body, Impact::heavy);
+        return take_hit(world, units, unit, 2 * rocket.damage, rocket.body, Impact::heavy);
     });
 }
 
 }  // namespace
 
 void run_defence_timers(World& world, Units& units) {
-    for (Defence& unit : units.obj_defence) {
+    for (Defence& unit : units.defences) {
         if (unit.weapons.tick()) fire(world, units, unit);
         if (unit.set_up.tick()) set_up(unit);
     }
 }
 
 void collide_defences(World& world, Units& units) {
-    for (Defence& unit : units.obj_defence) collide(world, units, unit);
+    for (Defence& unit : units.defences) collide(world, units, unit);
 }
 
 void place_defences(World& world, Units& units) {
-    for (Defence& unit : units.obj_defence) {
-        const Planet planet = world.grid[unit.planetparent];
+    for (Defence& unit : units.defences) {
+        const Planet planet = world.grid[unit.planet_row];
         if (planet.star_system() != world.view.system_on_view) {
-            units.obj_defence.remove(unit);
+            units.defences.remove(unit);
             continue;
         }
-        if (world.view.shows(unit.planetparent)) {
+        if (world.view.shows(unit.planet_row)) {
             unit.radius = planet.radius();
-            unit.enemy = unit.owner = planet.owner();
+            unit.side = unit.owner = planet.owner();
             if (world.scenery.had_backdrop) place(world, unit);
         }
-        unit.body.at = unit.xx;
+        unit.body.at = unit.position;
         unit.body.scale = image_scale * world.scale();
     }
 }
@@ -176,17 +176,17 @@ void place_defences(World& world, Units& units) {
 void draw_defences(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.had_backdrop) return;
     const View& view = world.view;
-    for (const Defence& unit : units.obj_defence) {
-        if (!view.shows(unit.planetparent)) continue;
+    for (const Defence& unit : units.defences) {
+        if (!view.shows(unit.planet_row)) continue;
         const double scale = image_scale * world.scale();
         const double out = outward(world, unit);
-        if (unit.ausol()) {
-            canvas.image(spr_turretplanet, 0, unit.xx,
+        if (unit.on_ground()) {
+            canvas.image(spr_turretplanet, 0, unit.position,
                          {.scale = scale, .angle = unit.body.angle, .tint = view.dark_color});
-            canvas.image(spr_turretplanet, 1, unit.xx, {.scale = scale, .angle = out, .tint = view.light_color});
+            canvas.image(spr_turretplanet, 1, unit.position, {.scale = scale, .angle = out, .tint = view.light_color});
         } else {
-            canvas.image(spr_turretplanet, 2, unit.xx,
-                         {.scale = scale, .angle = unit.rotaleat + view.planet_turn, .tint = view.dark_color});
+            canvas.image(spr_turretplanet, 2, unit.position,
+                         {.scale = scale, .angle = unit.platform_angle + view.planet_turn, .tint = view.dark_color});
         }
     }
 }

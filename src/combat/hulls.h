@@ -12,10 +12,10 @@ namespace suns {
 /// 1 + level / 100, all but the turrets.
 struct ShipStats {
     double hp;
-    double dgt;
-    int tourelleauto;
-    Range vitesseship;
-    double accellerationship;
+    double damage;
+    int turret_count;
+    Range cruise_speed;
+    double acceleration;
 };
 
 /// A hull as the hangar page shows it. Its speed, fire-power and strength lines are the page's own words, not the

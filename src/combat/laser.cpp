@@ -17,44 +17,44 @@ Color side_color(const World& world, PlayerId side) {
 }  // namespace
 
 Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind) {
-    return units.obj_laser.add(
-        {.planetparent = shot.planetparent,
-         .enemy = shot.enemy,
-         .dgt = shot.dgt,
-         .vitesse = kind.vitesse,
+    return units.lasers.add(
+        {.planet_row = shot.planet_row,
+         .side = shot.side,
+         .damage = shot.damage,
+         .speed = kind.speed,
          .fat = kind.fat,
          .body = {.shape = &laser_outline(), .at = shot.at, .angle = shot.heading, .scale = kind.fat * world.scale()},
          .life = Timer(shot.life)});
 }
 
 void run_laser_timers(Units& units) {
-    for (Laser& bolt : units.obj_laser) {
-        if (bolt.life.tick()) units.obj_laser.remove(bolt);
+    for (Laser& bolt : units.lasers) {
+        if (bolt.life.tick()) units.lasers.remove(bolt);
     }
 }
 
 void step_lasers(World& world, Units& units) {
     const double s = world.scale();
-    for (Laser& bolt : units.obj_laser) {
-        if (within(bolt.body.at, world.centre(), world.grid[bolt.planetparent].radius() * s)) {
-            units.obj_laser.remove(bolt);
+    for (Laser& bolt : units.lasers) {
+        if (within(bolt.body.at, world.centre(), world.grid[bolt.planet_row].radius() * s)) {
+            units.lasers.remove(bolt);
         } else {
-            bolt.body.at += polar(bolt.vitesse * s, bolt.body.angle);
+            bolt.body.at += polar(bolt.speed * s, bolt.body.angle);
         }
     }
 }
 
 void fit_lasers(World& world, Units& units) {
     if (!world.scenery.backdrop) return;
-    for (Laser& bolt : units.obj_laser) bolt.body.scale = bolt.fat * world.scale();
+    for (Laser& bolt : units.lasers) bolt.body.scale = bolt.fat * world.scale();
 }
 
 void draw_lasers(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.backdrop) return;
-    for (const Laser& bolt : units.obj_laser) {
-        if (!world.view.shows(bolt.planetparent)) continue;
+    for (const Laser& bolt : units.lasers) {
+        if (!world.view.shows(bolt.planet_row)) continue;
         canvas.image(spr_laser, 0, bolt.body.at,
-                     {.scale = bolt.body.scale, .angle = bolt.body.angle, .tint = side_color(world, bolt.enemy)});
+                     {.scale = bolt.body.scale, .angle = bolt.body.angle, .tint = side_color(world, bolt.side)});
     }
 }
 

@@ -12,8 +12,8 @@ namespace suns {
 
 /// The heavy bolt of a moon turret is faster and larger than the others.
 struct BoltKind {
-    double vitesse = 12;  ///< Pixels a frame at scale 1.
-    double fat = 1;       ///< Size.
+    double speed = 12;  ///< Pixels a frame at scale 1.
+    double fat = 1;     ///< Size.
 };
 
 Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind = {});

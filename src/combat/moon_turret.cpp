@@ -12,7 +12,7 @@ namespace {
 constexpr double image_scale = 0.7;
 constexpr double reach = 600;   ///< At scale 1.
 constexpr double lined_up = 6;  ///< Degrees between the barrel and the aim within which it fires.
-constexpr BoltKind heavy_bolt{.vitesse = 30, .fat = 1.5};
+constexpr BoltKind heavy_bolt{.speed = 30, .fat = 1.5};
 
 double& slot_hp(World& world, Row row, const MoonTurret& turret) {
     return world.grid[row].moon_turret_hp()[turret.slot];
@@ -27,18 +27,18 @@ bool is_active(World& world, Row row, const MoonTurret& turret) {
 void fire(World& world, Units& units, MoonTurret& turret) {
     const Row row = world.view.planet_on_view;
     if (!is_active(world, row, turret)) return;
-    turret.enemy = world.grid[row].owner();
-    const Ship* cible = nearest_hostile_ship(units, row, turret.enemy, turret.xx, reach * world.scale());
-    if (!cible) return;
+    turret.side = world.grid[row].owner();
+    const Ship* target = nearest_hostile_ship(units, row, turret.side, turret.position, reach * world.scale());
+    if (!target) return;
 
     const double s = world.scale();
-    turret.varxshoot = cible->xx + cible->xx2 * s * 20;
-    const Vec2 muzzle = turret.xx + polar(2.5 * s, 36);
-    if (angle_between(direction(muzzle, turret.varxshoot), turret.body.angle) >= lined_up) return;
+    turret.aimed_at = target->position + target->velocity * s * 20;
+    const Vec2 muzzle = turret.position + polar(2.5 * s, 36);
+    if (angle_between(direction(muzzle, turret.aimed_at), turret.body.angle) >= lined_up) return;
     fire_laser(world, units,
-               {.planetparent = turret.planetparent,
-                .enemy = turret.enemy,
-                .dgt = 20,
+               {.planet_row = turret.planet_row,
+                .side = turret.side,
+                .damage = 20,
                 .at = muzzle,
                 .heading = turret.body.angle,
                 .life = 40},
@@ -47,23 +47,23 @@ void fire(World& world, Units& units, MoonTurret& turret) {
 
 void collide(World& world, Units& units, MoonTurret& turret) {
     // A turret that does not stand (no moon, a field of rocks, a wreck) still has its body where it stood last.
-    if (!is_active(world, turret.planetparent, turret)) return;
-    units.contacts.obj_laser.each_touching(turret.planetparent, turret.body, [&](Laser& bolt) {
-        double& hp = slot_hp(world, turret.planetparent, turret);
-        if (bolt.enemy == turret.enemy) return true;
+    if (!is_active(world, turret.planet_row, turret)) return;
+    units.contacts.lasers.each_touching(turret.planet_row, turret.body, [&](Laser& bolt) {
+        double& hp = slot_hp(world, turret.planet_row, turret);
+        if (bolt.side == turret.side) return true;
         --hp;
-        if (hp <= 1 && world.view.shows(turret.planetparent)) {
-            explode(world, turret.xx, {.fireball_top_speed = 2 * world.scale()});
+        if (hp <= 1 && world.view.shows(turret.planet_row)) {
+            explode(world, turret.position, {.fireball_top_speed = 2 * world.scale()});
         }
-        units.obj_laser.remove(bolt);
+        units.lasers.remove(bolt);
         return true;
     });
 }
 
 void aim(World& world, MoonTurret& turret) {
     const Row row = world.view.planet_on_view;
-    turret.planetparent = row;
-    turret.enemy = noplayer;
+    turret.planet_row = row;
+    turret.side = noplayer;
     if (world.view.level != ViewLevel::planet) return;
     double& hp = slot_hp(world, row, turret);
     if (hp == 1) hp = 0;
@@ -72,10 +72,10 @@ void aim(World& world, MoonTurret& turret) {
 
     const Planet planet = world.grid[row];
     const double s = world.scale();
-    turret.enemy = planet.owner();
-    turret.body.at = turret.xx;
-    turret.xx = world.view.moon_centre + polar(planet.moon_radius() * s, 90.0 * turret.slot);
-    turret.dir = direction(turret.xx, turret.varxshoot);
+    turret.side = planet.owner();
+    turret.body.at = turret.position;
+    turret.position = world.view.moon_centre + polar(planet.moon_radius() * s, 90.0 * turret.slot);
+    turret.dir = direction(turret.position, turret.aimed_at);
     double& heading = turret.body.angle;
     heading += std::sin(radians(turret.dir - heading)) * world.random.uniform(1, 2) * 5;
     turret.body.shape = &moon_turret_outline();
@@ -85,7 +85,7 @@ void aim(World& world, MoonTurret& turret) {
 }  // namespace
 
 void run_moon_turret_timers(World& world, Units& units) {
-    for (MoonTurret& turret : units.obj_turretmoon) {
+    for (MoonTurret& turret : units.moon_turrets) {
         if (!turret.weapons.tick()) continue;
         fire(world, units, turret);
         turret.weapons.set(15);
@@ -93,18 +93,18 @@ void run_moon_turret_timers(World& world, Units& units) {
 }
 
 void collide_moon_turrets(World& world, Units& units) {
-    for (MoonTurret& turret : units.obj_turretmoon) collide(world, units, turret);
+    for (MoonTurret& turret : units.moon_turrets) collide(world, units, turret);
 }
 
 void aim_moon_turrets(World& world, Units& units) {
-    for (MoonTurret& turret : units.obj_turretmoon) aim(world, turret);
+    for (MoonTurret& turret : units.moon_turrets) aim(world, turret);
 }
 
 void draw_moon_turrets(const World& world, const Units& units, Canvas& canvas) {
     if (world.view.level != ViewLevel::planet) return;
-    for (const MoonTurret& turret : units.obj_turretmoon) {
+    for (const MoonTurret& turret : units.moon_turrets) {
         if (!turret.is_standing) continue;
-        canvas.image(spr_turretmoon, 11, turret.xx,
+        canvas.image(spr_turretmoon, 11, turret.position,
                      {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.light_color});
     }
 }

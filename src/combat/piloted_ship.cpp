@@ -33,10 +33,10 @@ void fire_gun(World& world, Units& units, Ship& ship, bool is_viewed) {
     Cockpit& cockpit = units.cockpit;
     if (cockpit.gun_cooldown.left() > 0) return;
     const double heading = ship.body.angle;
-    const Vec2 muzzle = ship.xx + polar(cockpit.moteur, heading);
+    const Vec2 muzzle = ship.position + polar(cockpit.engine_power, heading);
     const double aim = heading + world.random.uniform(-4, 4);
-    fire_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt, muzzle, aim, gun_bolt_frames},
-               {.vitesse = BoltKind{}.vitesse + cockpit.moteur});
+    fire_laser(world, units, {ship.planet_row, ship.side, ship.damage, muzzle, aim, gun_bolt_frames},
+               {.speed = BoltKind{}.speed + cockpit.engine_power});
     cockpit.gun_cooldown.set(gun_frames);
 }
 
@@ -82,19 +82,19 @@ void brake(double& velocity) {
 /// The keys change the engine, the velocity and the heading, whether or not the ship can move.
 void take_keys(World& world, Units& units, Ship& ship) {
     const KeySet& held = world.input.held;
-    double& moteur = units.cockpit.moteur;
-    if (held.has(Key::z)) moteur += moteur < 2 ? 0.02 : moteur < most_moteur ? 0.01 : 0;
+    double& engine_power = units.cockpit.engine_power;
+    if (held.has(Key::z)) engine_power += engine_power < 2 ? 0.02 : engine_power < most_moteur ? 0.01 : 0;
     if (held.has(Key::s)) {
-        brake(ship.xx2.x);
-        brake(ship.xx2.y);
-        if (moteur > 1) moteur -= 1;
-    } else if (moteur > 1) {
-        ship.xx2 += polar(brake_step * moteur, ship.body.angle);
+        brake(ship.velocity.x);
+        brake(ship.velocity.y);
+        if (engine_power > 1) engine_power -= 1;
+    } else if (engine_power > 1) {
+        ship.velocity += polar(brake_step * engine_power, ship.body.angle);
     }
-    const double turn = 2 + moteur / 10;
+    const double turn = 2 + engine_power / 10;
     if (held.has(Key::q)) ship.dir += turn;
     if (held.has(Key::d)) ship.dir -= turn;
-    ship.body.angle += std::sin(radians(ship.dir - ship.body.angle)) * world.random.uniform(3, 4) * ship.vitesseship;
+    ship.body.angle += std::sin(radians(ship.dir - ship.body.angle)) * world.random.uniform(3, 4) * ship.cruise_speed;
 }
 
 void hold_within(double& value, double bound) { value = std::clamp(value, -bound, bound); }
@@ -102,23 +102,23 @@ void hold_within(double& value, double bound) { value = std::clamp(value, -bound
 /// The velocity moves a point, and the ship eases toward it; the room's margin stops the ship but not the point.
 void move(World& world, Units& units, Ship& ship, bool is_viewed) {
     Cockpit& cockpit = units.cockpit;
-    const double moteur = cockpit.moteur;
-    if (!world.input.held.has(Key::s) && moteur > 1) {
-        hold_within(ship.xx2.x, moteur);
-        hold_within(ship.xx2.y, moteur);
+    const double engine_power = cockpit.engine_power;
+    if (!world.input.held.has(Key::s) && engine_power > 1) {
+        hold_within(ship.velocity.x, engine_power);
+        hold_within(ship.velocity.y, engine_power);
     }
-    cockpit.xxlerp += ship.xx2 * world.scale();
-    ease(ship.xx, cockpit.xxlerp);
+    cockpit.ease_point += ship.velocity * world.scale();
+    ease(ship.position, cockpit.ease_point);
     Camera& camera = world.camera;
-    if (world.zoom.zoom > 1 && is_viewed) camera.corner = ship.xx - camera.size / 2;
-    if (moteur > 1 && is_viewed) emit_engine_trail(world, ship.xx, ship.body.angle, moteur, 0.01);
+    if (world.zoom.zoom > 1 && is_viewed) camera.corner = ship.position - camera.size / 2;
+    if (engine_power > 1 && is_viewed) emit_engine_trail(world, ship.position, ship.body.angle, engine_power, 0.01);
 
     const auto keep_inside = [](double& at, double& velocity, double far_edge) {
         if (at < room_margin || at > far_edge - room_margin) velocity = 0;
         at = std::clamp(at, room_margin, far_edge - room_margin);
     };
-    keep_inside(ship.xx.x, ship.xx2.x, camera.room.x);
-    keep_inside(ship.xx.y, ship.xx2.y, camera.room.y);
+    keep_inside(ship.position.x, ship.velocity.x, camera.room.x);
+    keep_inside(ship.position.y, ship.velocity.y, camera.room.y);
 }
 
 }  // namespace
@@ -126,32 +126,32 @@ void move(World& world, Units& units, Ship& ship, bool is_viewed) {
 void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     ship.drawn_at.reset();
     if (ship.set_up.left() > 0) return;
-    ship.enemy = world.player.id;
-    const bool is_viewed = world.view.shows(ship.planetparent);
+    ship.side = world.player.id;
+    const bool is_viewed = world.view.shows(ship.planet_row);
     if (world.developer.draws_streaks) streak_past(world);
     if (is_viewed) hold_camera(world);
     if (world.input.pointer.held) fire_gun(world, units, ship, is_viewed);
     take_keys(world, units, ship);
 
-    const Planet planet = world.grid[ship.planetparent];
-    ship.body.at = ship.xx;
-    ship.colorshiprgb = planet.light_color();
-    if (ship.vargetdsgrid.attacker <= noplayer || !world.scenery.had_backdrop) return;
+    const Planet planet = world.grid[ship.planet_row];
+    ship.body.at = ship.position;
+    ship.tint = planet.light_color();
+    if (ship.cache.attacker <= noplayer || !world.scenery.had_backdrop) return;
 
-    ship.colorshiprgb = side_tint(world, ship, ship.colorshiprgb);
+    ship.tint = side_tint(world, ship, ship.tint);
     if (ship.retarget.left() <= 0) {
         retarget_as_pilot(units, ship);
         ship.retarget.set(world.random.uniform(17, 35));
     }
-    const double d = distance(ship.xx, world.centre());
-    if (ship.enemy == planet.owner() && d < ship.vargetdsgrid.radius - 10 * world.scale()) {
+    const double d = distance(ship.position, world.centre());
+    if (ship.side == planet.owner() && d < ship.cache.radius - 10 * world.scale()) {
         return remove_ship(world, units, ship);
     }
     move(world, units, ship, is_viewed);
     ship.body.scale = world.scale();
     ship.body.shape = &ship_outline(ship.frame);
     if (is_viewed) {
-        ship.drawn_at = ship.xx;
+        ship.drawn_at = ship.position;
         ship.drawn_angle = ship.body.angle;
     }
 }

@@ -26,8 +26,8 @@ inline PlanetCache cache_of(Planet planet, double scale) {
 
 /// A factor of a ship's speed, which swells as it goes to warp.
 struct Warp {
-    double trace = 1;
-    double tracelerp = 1;  ///< What it is easing toward.
+    double warp_factor = 1;
+    double warp_target = 1;  ///< What it is easing toward.
 };
 
 /// Where a ship is counted as out in space.
@@ -42,52 +42,52 @@ inline constexpr int crusader_frame = 25;
 /// A combat ship, or the piloted ship.
 struct Ship {
     // Given by its creator.
-    Row planetparent = home_row;
-    PlayerId enemy = noplayer;
+    Row planet_row = home_row;
+    PlayerId side = noplayer;
     ShipType type = ShipType::horus;  ///< As asked for; the set-up may cap it.
-    PlayerId colorship = noplayer;    ///< Whose colour it wears.
+    PlayerId color_of = noplayer;     ///< Whose colour it wears.
     bool is_piloted = false;
-    bool colonisateur = false;  ///< The colonist ship.
-    bool attakguy = false;      ///< Attacks, whoever the planet's attacker is.
-    bool eventenemy = false;    ///< An encounter's raider: fights at any time, and no tally counts its loss.
-    bool createtp = false;      ///< Still flying in from the room's edge.
-    bool stationaire = false;   ///< Keeps station over its launch point.
-    double rotaaleatdecol = 0;  ///< The direction of that point from the planet's centre.
-    PlanetCache vargetdsgrid;
+    bool colonist = false;          ///< The colonist ship.
+    bool raider = false;            ///< Attacks, whoever the planet's attacker is.
+    bool encounter_raider = false;  ///< An encounter's raider: fights at any time, and no tally counts its loss.
+    bool flying_in = false;         ///< Still flying in from the room's edge.
+    bool keeps_station = false;     ///< Keeps station over its launch point.
+    double station_angle = 0;       ///< The direction of that point from the planet's centre.
+    PlanetCache cache;
 
     // Worked out by its set-up, one frame later.
     int frame = 0;  ///< Of `spr_ship`.
     Armour armour{350, 500};
-    double dgt = 1;                ///< The damage of its shots.
-    int tourelleauto = 0;          ///< Turrets. Without any it has a forward gun.
-    double vitesseship = 0;        ///< Cruising speed.
-    double accellerationship = 0;  ///< Per frame, on each axis.
-    double propulsion = 1;         ///< Its planet's factor of both.
+    double damage = 1;        ///< The damage of its shots.
+    int turret_count = 0;     ///< Turrets. Without any it has a forward gun.
+    double cruise_speed = 0;  ///< Cruising speed.
+    double acceleration = 0;  ///< Per frame, on each axis.
+    double propulsion = 1;    ///< Its planet's factor of both.
     std::optional<Berth> berth;
 
     // Flight.
-    Vec2 xx;
-    Vec2 xx2;
+    Vec2 position;
+    Vec2 velocity;
     Body body;       ///< Lies where the ship was before its last move.
     double dir = 0;  ///< The heading that it wants.
     Warp warp;
-    double plusdecol = 0;          ///< The colonist ship's height above the rim.
+    double height = 0;             ///< The colonist ship's height above the rim.
     std::optional<Vec2> drawn_at;  ///< None in a frame in which it is not to be seen.
     double drawn_angle = 0;        ///< The colonist ship is drawn nose out, whatever its heading.
-    Color colorshiprgb;            ///< Its tint in this frame.
-    double soute = 0;              ///< Cargo: the summed size of the wreck pieces picked up.
+    Color tint;                    ///< Its tint in this frame.
+    double cargo = 0;              ///< Cargo: the summed size of the wreck pieces picked up.
 
     // Weapons.
-    Target cible;                        ///< What it steers for. Kept until another is found, even when it is gone.
-    bool has_business = true;            ///< A defender has found a target, or keeps station.
-    std::array<Target, 11> objprocheid;  ///< What its turrets fire at, in turn.
-    int i2 = 0;                          ///< The turn: a slot of `objprocheid`, counted from 1.
+    Target target;                          ///< What it steers for. Kept until another is found, even when it is gone.
+    bool has_business = true;               ///< A defender has found a target, or keeps station.
+    std::array<Target, 11> turret_targets;  ///< What its turrets fire at, in turn.
+    int turn = 0;                           ///< The turn: a slot of `turret_targets`, counted from 1.
 
     // The player's orders.
-    bool suislepatron = false;     ///< Selected by the player.
-    std::optional<Vec2> xxcursor;  ///< Where he has sent it.
-    TravelOrder partir = TravelOrder::none;
-    Row destinationship = home_row;  ///< Of a transfer.
+    bool selected = false;        ///< Selected by the player.
+    std::optional<Vec2> sent_to;  ///< Where he has sent it.
+    TravelOrder order = TravelOrder::none;
+    Row transfer_to = home_row;  ///< Of a transfer.
 
     Timer set_up{1};
     Timer weapons{3};
@@ -101,8 +101,8 @@ struct Ship {
 
 /// What the piloted ship has beyond a combat ship.
 struct Cockpit {
-    double moteur = 1;  ///< Engine power, up to 10. There is no thrust at 1 or below.
-    Vec2 xxlerp;        ///< The point that the velocity moves, and that the ship eases toward.
+    double engine_power = 1;  ///< Engine power, up to 10. There is no thrust at 1 or below.
+    Vec2 ease_point;          ///< The point that the velocity moves, and that the ship eases toward.
     Timer gun_cooldown;
 };
 

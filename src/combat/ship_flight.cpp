@@ -28,8 +28,8 @@ struct Flight {
     double d;     ///< The ship's distance from the planet's centre before it moves.
     bool viewed;  ///< The ship's battle is seen.
 
-    double away() const { return direction(world.centre(), ship.xx); }
-    double home() const { return direction(ship.xx, world.centre()); }
+    double away() const { return direction(world.centre(), ship.position); }
+    double home() const { return direction(ship.position, world.centre()); }
 };
 
 double heading_of(const Ship& ship) { return ship.body.angle; }
@@ -45,37 +45,38 @@ void show(Flight& f, Vec2 at, double angle) {
 
 bool has_travel_order(const Ship& ship) {
     using enum TravelOrder;
-    return ship.partir == colonise || ship.partir == attack || ship.partir == transfer;
+    return ship.order == colonise || ship.order == attack || ship.order == transfer;
 }
 
 /// An attack wave comes in from the room's edge, at ten pixels a frame, until it is near enough to fight.
 void fly_in(Flight& f) {
     Ship& ship = f.ship;
-    ship.vargetdsgrid.radius = f.planet.radius() * f.s;
+    ship.cache.radius = f.planet.radius() * f.s;
     ship.dir = f.home();
     if (f.d <= fly_in_reach * f.s) {
-        ship.createtp = false;
+        ship.flying_in = false;
         return;
     }
-    ship.xx += polar(fly_in_speed, ship.dir);
+    ship.position += polar(fly_in_speed, ship.dir);
     ship.body.angle = ship.dir;
-    ship.colorshiprgb = colors::red;
-    if (f.viewed) emit_warp_trail(f.world, ship.xx, ship.dir, 10);
-    show(f, ship.xx, ship.dir);
+    ship.tint = colors::red;
+    if (f.viewed) emit_warp_trail(f.world, ship.position, ship.dir, 10);
+    show(f, ship.position, ship.dir);
 }
 
 void raise_warp(Flight& f, double by) {
-    if (f.ship.warp.tracelerp < most_warp) f.ship.warp.tracelerp += by;
+    if (f.ship.warp.warp_target < most_warp) f.ship.warp.warp_target += by;
 }
 
 void show_warp_trail(Flight& f) {
-    if (f.ship.warp.tracelerp > 5 && f.viewed) emit_warp_trail(f.world, f.ship.xx, f.ship.dir, f.ship.warp.trace);
+    if (f.ship.warp.warp_target > 5 && f.viewed)
+        emit_warp_trail(f.world, f.ship.position, f.ship.dir, f.ship.warp.warp_factor);
 }
 
 /// Heads out to warp, slowly near the planet. True once the ship has gone.
 bool warp_out(Flight& f) {
     Ship& ship = f.ship;
-    ship.suislepatron = false;
+    ship.selected = false;
     ship.dir = f.away();
     raise_warp(f, f.d < 2000 * f.s ? 0.01 : 1);
     if (f.d > 5000 * f.s) {
@@ -87,20 +88,20 @@ bool warp_out(Flight& f) {
 }
 
 void follow_move_point(Ship& ship) {
-    if (ship.xxcursor && !within(ship.xx, *ship.xxcursor, move_point_reach))
-        ship.dir = direction(ship.xx, *ship.xxcursor);
+    if (ship.sent_to && !within(ship.position, *ship.sent_to, move_point_reach))
+        ship.dir = direction(ship.position, *ship.sent_to);
 }
 
 /// A free ship circles the planet close in; one that the player commands ranges farther and holds its patrol.
 void keep_in_range(Flight& f, double patrol_hold) {
     Ship& ship = f.ship;
-    if (!ship.suislepatron && !ship.xxcursor) {
+    if (!ship.selected && !ship.sent_to) {
         if (f.d < f.R + 30) ship.dir = f.away();
         if (f.d > f.R + 1800) ship.dir = f.home();
         return;
     }
     ship.patrol.add(patrol_hold);
-    ship.stationaire = true;
+    ship.keeps_station = true;
     if (f.d < f.R + 20) ship.dir = f.away();
     if (f.d > f.R + 2500) ship.dir = f.home();
 }
@@ -109,57 +110,57 @@ void keep_in_range(Flight& f, double patrol_hold) {
 void take_players_hold(Flight& f) {
     const World& world = f.world;
     Ship& ship = f.ship;
-    const bool lets_go = world.input.pointer.held && !world.menus.has_overlay() && f.viewed && ship.suislepatron &&
+    const bool lets_go = world.input.pointer.held && !world.menus.has_overlay() && f.viewed && ship.selected &&
                          within(world.pointer.held_at, world.centre(), f.R);
-    if (lets_go) ship.stationaire = ship.suislepatron = false;
+    if (lets_go) ship.keeps_station = ship.selected = false;
     follow_move_point(ship);
 }
 
 /// A large attacker is drawn where it was when the frame began; every other ship where it has moved to.
 void draw_in_place(Flight& f, ShipRole role) {
     const bool lags = role == ShipRole::attacker && f.ship.frame >= crusader_frame;
-    show(f, lags ? f.ship.body.at : f.ship.xx, heading_of(f.ship));
+    show(f, lags ? f.ship.body.at : f.ship.position, heading_of(f.ship));
 }
 
 /// Turns the heading toward `dir` and speeds up toward the cruising speed, each axis on its own, then moves by the
 /// velocity times `warp`.
 void steer_and_move(World& world, Ship& ship, double warp) {
     double& heading = ship.body.angle;
-    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.vitesseship * warp;
+    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.cruise_speed * warp;
     heading = std::fmod(heading + 360, 360);
 
     const double f = ship.propulsion;
-    const Vec2 goal = polar(ship.vitesseship * f, heading);
-    const auto approach = [step = ship.accellerationship * f](double& velocity, double target) {
+    const Vec2 goal = polar(ship.cruise_speed * f, heading);
+    const auto approach = [step = ship.acceleration * f](double& velocity, double target) {
         if (velocity < target) {
             velocity += step;
         } else if (velocity > target) {
             velocity -= step;
         }
     };
-    approach(ship.xx2.x, goal.x);
-    approach(ship.xx2.y, goal.y);
-    ship.xx += ship.xx2 * (world.scale() * warp);
+    approach(ship.velocity.x, goal.x);
+    approach(ship.velocity.y, goal.y);
+    ship.position += ship.velocity * (world.scale() * warp);
 }
 
 /// Attackers and strays fly at their warp factor, which eases toward its goal; defenders fly without it.
 void steer_and_warp(Flight& f) {
-    steer_and_move(f.world, f.ship, f.ship.warp.trace);
-    ease(f.ship.warp.trace, f.ship.warp.tracelerp);
+    steer_and_move(f.world, f.ship, f.ship.warp.warp_factor);
+    ease(f.ship.warp.warp_factor, f.ship.warp.warp_target);
 }
 
 void fly_attacker(Flight& f) {
     Ship& ship = f.ship;
-    const bool is_raider = ship.eventenemy;
-    if (std::floor(ship.vargetdsgrid.attack_countdown) <= 0 || is_raider) {
+    const bool is_raider = ship.encounter_raider;
+    if (std::floor(ship.cache.attack_countdown) <= 0 || is_raider) {
         if (ship.retarget.left() <= 0) {
             retarget_as_attacker(f.world, f.units, ship);
             ship.retarget.set(f.world.random.uniform(17, 25));
         }
-        if (ship.enemy == f.world.player.id) take_players_hold(f);
+        if (ship.side == f.world.player.id) take_players_hold(f);
         keep_in_range(f, 1.1);
     } else {
-        ship.suislepatron = false;
+        ship.selected = false;
         ship.dir = f.away();
         if (f.d > 4500 * f.s) return remove_ship(f.world, f.units, ship);
         if (f.d > 1000 * f.s + ship.propulsion) {
@@ -168,7 +169,7 @@ void fly_attacker(Flight& f) {
         }
     }
     if (ship.travel.left() > 0 && !is_raider) {
-        ship.suislepatron = false;
+        ship.selected = false;
         ship.dir = f.away();
     }
     if (ship.battle_clock.left() <= warp_out_clock && warp_out(f)) return;
@@ -180,8 +181,8 @@ void fly_attacker(Flight& f) {
 bool repair_moon(Flight& f) {
     Ship& ship = f.ship;
     const Vec2 moon = f.world.view.moon_centre;
-    ship.dir = direction(ship.xx, moon);
-    if (!within(ship.xx, moon, f.planet.moon_radius() * f.s)) return false;
+    ship.dir = direction(ship.position, moon);
+    if (!within(ship.position, moon, f.planet.moon_radius() * f.s)) return false;
     const auto turrets = f.planet.moon_turret_hp();
     const auto empty = std::ranges::find_if(turrets, [](double hp) { return hp <= 0; });
     if (empty != turrets.end()) {
@@ -199,11 +200,11 @@ void fly_defender(Flight& f) {
         retarget_as_defender(f.world, f.units, ship);
         ship.retarget.set(f.world.random.uniform(17, 35));
     }
-    if (ship.stationaire) {
+    if (ship.keeps_station) {
         ship.has_business = true;
-        ship.dir = direction(ship.xx, f.world.centre() + polar(f.R, ship.rotaaleatdecol));
+        ship.dir = direction(ship.position, f.world.centre() + polar(f.R, ship.station_angle));
     }
-    if (ship.enemy == f.planet.owner() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
+    if (ship.side == f.planet.owner() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
     if (!ship.has_business) {
         ship.dir = f.home();
     } else {
@@ -213,7 +214,7 @@ void fly_defender(Flight& f) {
     if (ship.travel.left() > 0) ship.dir = f.away();
     if (ship.battle_clock.left() > 0) ship.battle_clock.add(1);
     if (ship.patrol.is_idle()) ship.dir = f.home();
-    if (ship.partir == TravelOrder::moon_repair && repair_moon(f)) return;
+    if (ship.order == TravelOrder::moon_repair && repair_moon(f)) return;
     steer_and_move(f.world, ship, 1);
     draw_in_place(f, ShipRole::defender);
 }
@@ -232,15 +233,15 @@ void fly_colonist(Flight& f) {
     if (!is_won && f.planet.colonisation_countdown() <= 0) return fly_stray(f);
     if (!f.viewed) return;
     if (is_won) {
-        if (ship.plusdecol > 0) --ship.plusdecol;
-        if (ship.plusdecol <= tolerance) return remove_ship(f.world, f.units, ship);
+        if (ship.height > 0) --ship.height;
+        if (ship.height <= tolerance) return remove_ship(f.world, f.units, ship);
     } else {
-        if (ship.plusdecol < 20) ship.plusdecol = colonist_start;
-        if (ship.plusdecol > colonist_beams_from) --ship.plusdecol;
-        if (ship.plusdecol <= colonist_beams_from + tolerance) emit_colonising_beam(f.world, ship.xx);
+        if (ship.height < 20) ship.height = colonist_start;
+        if (ship.height > colonist_beams_from) --ship.height;
+        if (ship.height <= colonist_beams_from + tolerance) emit_colonising_beam(f.world, ship.position);
     }
-    ship.xx = f.world.centre() + polar(f.R + ship.plusdecol, ship.rotaaleatdecol);
-    show(f, ship.xx, ship.rotaaleatdecol);
+    ship.position = f.world.centre() + polar(f.R + ship.height, ship.station_angle);
+    show(f, ship.position, ship.station_angle);
 }
 
 double engine_power(ShipType type) {
@@ -251,15 +252,15 @@ double engine_power(ShipType type) {
 }  // namespace
 
 ShipRole role_of(const Ship& ship) {
-    if (ship.colonisateur) return ShipRole::colonist;
-    if (ship.enemy == ship.vargetdsgrid.attacker || ship.attakguy) return ShipRole::attacker;
-    if (ship.enemy == ship.vargetdsgrid.owner) return ShipRole::defender;
+    if (ship.colonist) return ShipRole::colonist;
+    if (ship.side == ship.cache.attacker || ship.raider) return ShipRole::attacker;
+    if (ship.side == ship.cache.owner) return ShipRole::defender;
     return ShipRole::stray;
 }
 
 Color side_tint(const World& world, const Ship& ship, Color tint) {
     const View& view = world.view;
-    switch (static_cast<std::int64_t>(ship.colorship)) {
+    switch (static_cast<std::int64_t>(ship.color_of)) {
         case 0:
         case 1: tint = view.light_color; break;
         case 3: tint = colors::purple; break;
@@ -270,36 +271,37 @@ Color side_tint(const World& world, const Ship& ship, Color tint) {
         case 7: tint = colors::red; break;
         default: break;
     }
-    if (ship.enemy == ship.vargetdsgrid.attacker) tint = view.light_color;
-    if (ship.enemy == ship.vargetdsgrid.owner) tint = view.dark_color;
-    if (ship.enemy == noplayer) tint = view.light_color;
+    if (ship.side == ship.cache.attacker) tint = view.light_color;
+    if (ship.side == ship.cache.owner) tint = view.dark_color;
+    if (ship.side == noplayer) tint = view.light_color;
     return tint;
 }
 
 void fly_ship(World& world, Units& units, Ship& ship) {
     ship.drawn_at.reset();
     if (ship.set_up.left() > 0) return;
-    const Planet planet = world.grid[ship.planetparent];
-    ship.body.at = ship.xx;
-    ship.colorshiprgb = planet.light_color();
+    const Planet planet = world.grid[ship.planet_row];
+    ship.body.at = ship.position;
+    ship.tint = planet.light_color();
     Flight f{world,
              units,
              ship,
              planet,
              world.scale(),
-             ship.vargetdsgrid.radius,
-             distance(ship.xx, world.centre()),
-             world.view.shows(ship.planetparent)};
-    if (ship.createtp) return fly_in(f);
-    if (ship.vargetdsgrid.attacker <= noplayer || !world.scenery.had_backdrop) return;
+             ship.cache.radius,
+             distance(ship.position, world.centre()),
+             world.view.shows(ship.planet_row)};
+    if (ship.flying_in) return fly_in(f);
+    if (ship.cache.attacker <= noplayer || !world.scenery.had_backdrop) return;
 
     if (f.viewed)
-        emit_engine_trail(world, ship.xx, heading_of(ship), engine_power(ship.type), 0.01 / engine_power(ship.type));
+        emit_engine_trail(world, ship.position, heading_of(ship), engine_power(ship.type),
+                          0.01 / engine_power(ship.type));
     const ShipRole role = role_of(ship);
     if (role == ShipRole::colonist) return fly_colonist(f);
 
-    if (has_travel_order(ship) && ship.vargetdsgrid.attack_countdown <= 5) return remove_ship(world, units, ship);
-    ship.colorshiprgb = ship.suislepatron ? colors::red : side_tint(world, ship, ship.colorshiprgb);
+    if (has_travel_order(ship) && ship.cache.attack_countdown <= 5) return remove_ship(world, units, ship);
+    ship.tint = ship.selected ? colors::red : side_tint(world, ship, ship.tint);
     switch (role) {
         case ShipRole::attacker: return fly_attacker(f);
         case ShipRole::defender: return fly_defender(f);

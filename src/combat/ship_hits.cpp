@@ -13,24 +13,24 @@ namespace {
 
 enum class HitKind { asteroid, laser, rocket };
 
-constexpr double rocket_force = 2;      ///< A rocket hits this many times as hard as its `dgt`.
+constexpr double rocket_force = 2;      ///< A rocket hits this many times as hard as its `damage`.
 constexpr double home_guard_floor = 3;  ///< With fewer ships at home, the player's attack is called off.
 constexpr double asteroid_reserve = 2;  ///< A rock takes no owner's ship below this many in all.
 constexpr Range called_off_countdown{1000, 50000};
 
 /// The ships of a player count his losses here until the sector has them.
 void count_loss(const Ship& ship, Planet planet) {
-    if (ship.eventenemy || planet.is_home()) return;
-    if (ship.enemy == planet.owner() && is_human(ship.enemy)) {
+    if (ship.encounter_raider || planet.is_home()) return;
+    if (ship.side == planet.owner() && is_human(ship.side)) {
         ++planet.owner_losses(ship.type);
-    } else if (ship.enemy == planet.attacker() && is_human(ship.enemy)) {
+    } else if (ship.side == planet.attacker() && is_human(ship.side)) {
         ++planet.attacker_losses(ship.type);
     }
 }
 
 /// The player's attack is flown with the home planet's ships, and is called off when too few are left there.
 void book_attacker(World& world, const Ship& ship, Planet planet) {
-    if (ship.eventenemy || ship.enemy != planet.attacker()) return;
+    if (ship.encounter_raider || ship.side != planet.attacker()) return;
     take(planet.attack_fleet_total());
     if (planet.attacker() != world.player.id) return;
     const Planet home = world.grid.home();
@@ -44,7 +44,7 @@ void book_attacker(World& world, const Ship& ship, Planet planet) {
 
 /// Shots never take a hull type's last ships; a rock spares a planet's last two ships of any type.
 void book_owner(const Ship& ship, Planet planet, HitKind kind) {
-    if (ship.enemy != planet.owner() || planet.owner() <= noplayer) return;
+    if (ship.side != planet.owner() || planet.owner() <= noplayer) return;
     if (kind == HitKind::asteroid) {
         if (planet.ship_total() <= asteroid_reserve) return;
         take(planet.ship_total());
@@ -58,7 +58,7 @@ void book_owner(const Ship& ship, Planet planet, HitKind kind) {
 }
 
 void book_loss(World& world, const Ship& ship, HitKind kind) {
-    const Planet planet = world.grid[ship.planetparent];
+    const Planet planet = world.grid[ship.planet_row];
     if (kind != HitKind::asteroid) count_loss(ship, planet);
     book_attacker(world, ship, planet);
     book_owner(ship, planet, kind);
@@ -68,16 +68,16 @@ void book_loss(World& world, const Ship& ship, HitKind kind) {
 /// What struck a ship: where it came from, whose it is, and how it was going.
 struct Striker {
     const Body& body;
-    Row planetparent;
+    Row planet_row;
     PlayerId side;
 };
 
 /// The shared rule of every hit. False when the partner passes through the ship.
 bool strike(World& world, Units& units, Ship& ship, const Striker& partner, double damage, HitKind kind) {
-    if (partner.side == ship.enemy || partner.planetparent != ship.planetparent) return false;
+    if (partner.side == ship.side || partner.planet_row != ship.planet_row) return false;
     // Any contact with an enemy ends a colonisation, which the colonist ship survives.
-    if (ship.colonisateur) world.grid[ship.planetparent].colonisation_countdown() = 0;
-    const bool is_viewed = world.view.shows(ship.planetparent);
+    if (ship.colonist) world.grid[ship.planet_row].colonisation_countdown() = 0;
+    const bool is_viewed = world.view.shows(ship.planet_row);
     if (ship.armour.is_shielded() && is_viewed) {
         if (kind == HitKind::laser) {
             spark_ship_shield(world, partner.body.at, partner.body.angle);
@@ -90,7 +90,7 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
 
     book_loss(world, ship, kind);
     if (is_viewed) {
-        explode(world, ship.xx, Blast::scaled(world.scale()));
+        explode(world, ship.position, Blast::scaled(world.scale()));
         sound_explosion(world, ship.type);
     }
     remove_ship(world, units, ship);
@@ -100,9 +100,9 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
 }  // namespace
 
 void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
-    const Striker striker{bolt.body, bolt.planetparent, bolt.enemy};
-    if (units.obj_laser.holds(bolt) && strike(world, units, ship, striker, bolt.dgt, HitKind::laser)) {
-        units.obj_laser.remove(bolt);
+    const Striker striker{bolt.body, bolt.planet_row, bolt.side};
+    if (units.lasers.holds(bolt) && strike(world, units, ship, striker, bolt.damage, HitKind::laser)) {
+        units.lasers.remove(bolt);
     }
 }
 
@@ -112,19 +112,19 @@ namespace {
 void take_hits(World& world, Units& units, Ship& ship) {
     Contacts& contacts = units.contacts;
     const auto is_still_there = [&] { return units.pool_of(ship).holds(ship); };
-    contacts.obj_asteorid.each_touching(ship.planetparent, ship.body, [&](Asteroid& rock) {
-        strike(world, units, ship, {rock.body, rock.planetparent, rock.enemy}, contact_damage(rock), HitKind::asteroid);
+    contacts.asteroids.each_touching(ship.planet_row, ship.body, [&](Asteroid& rock) {
+        strike(world, units, ship, {rock.body, rock.planet_row, rock.side}, contact_damage(rock), HitKind::asteroid);
         return is_still_there();
     });
     if (!is_still_there()) return;
-    contacts.obj_laser.each_touching(ship.planetparent, ship.body, [&](Laser& bolt) {
+    contacts.lasers.each_touching(ship.planet_row, ship.body, [&](Laser& bolt) {
         scr_meetlaser(world, units, bolt, ship);
         return is_still_there();
     });
     if (!is_still_there()) return;
-    contacts.obj_rocket.each_touching(ship.planetparent, ship.body, [&](Rocket& rocket) {
-        const Striker striker{rocket.body, rocket.planetparent, rocket.enemy};
-        if (strike(world, units, ship, striker, rocket_force * rocket.dgt, HitKind::rocket)) {
+    contacts.rockets.each_touching(ship.planet_row, ship.body, [&](Rocket& rocket) {
+        const Striker striker{rocket.body, rocket.planet_row, rocket.side};
+        if (strike(world, units, ship, striker, rocket_force * rocket.damage, HitKind::rocket)) {
             destroy_rocket(world, units, rocket);
         }
         return is_still_there();
@@ -134,7 +134,7 @@ void take_hits(World& world, Units& units, Ship& ship) {
 }  // namespace
 
 void collide_ships(World& world, Units& units) {
-    for (Pool<Ship>* ships : {&units.obj_ship, &units.obj_shipcommand}) {
+    for (Pool<Ship>* ships : {&units.ships, &units.piloted_ships}) {
         for (Ship& ship : *ships) take_hits(world, units, ship);
     }
 }

@@ -13,18 +13,18 @@ void leave_wreck(World& world, Units& units, const Ship& ship) {
                           .radial = 20.0 * type,
                           .degrees = static_cast<double>(type)};
     for (int piece = 0; piece < 1 + 2 * type; ++piece) {
-        add_debris(world, units, ship.planetparent, ship.body.at, scatter);
+        add_debris(world, units, ship.planet_row, ship.body.at, scatter);
     }
 }
 
 /// Only the owner's ships bring their cargo home.
 void pay_cargo(const Ship& ship, Planet planet) {
-    if (ship.enemy == planet.owner()) unload_cargo(planet, ship.soute);
+    if (ship.side == planet.owner()) unload_cargo(planet, ship.cargo);
 }
 
 /// The colonist's and the moon repair's orders wrote the ship off when they were given.
 bool was_written_off(const Ship& ship) {
-    return ship.partir == TravelOrder::colonise || ship.partir == TravelOrder::moon_repair;
+    return ship.order == TravelOrder::colonise || ship.order == TravelOrder::moon_repair;
 }
 
 /// A planet that has changed hands since the ship was counted has had its counts cleared.
@@ -52,7 +52,7 @@ void remove_ship(World& world, Units& units, Ship& ship) {
     if (ship.armour.is_destroyed()) {
         leave_wreck(world, units, ship);
     } else {
-        pay_cargo(ship, world.grid[ship.planetparent]);
+        pay_cargo(ship, world.grid[ship.planet_row]);
     }
     count_in(world, ship);
     pool.remove(ship);

@@ -14,8 +14,8 @@ bool flies_small_hulls(PlayerId id) { return id >= PlayerId{1} && id <= cehenyth
 
 /// Whose family of looks the ship wears: a faction's own, or the common one.
 std::optional<PlayerId> look_of(const Ship& ship, Planet planet) {
-    if (ship.enemy == planet.attacker() || ship.enemy == planet.owner()) return ship.enemy;
-    if (ship.enemy == noplayer) return planet.owner();
+    if (ship.side == planet.attacker() || ship.side == planet.owner()) return ship.side;
+    if (ship.side == noplayer) return planet.owner();
     return std::nullopt;
 }
 
@@ -24,10 +24,10 @@ void choose_look(Ship& ship, Planet planet) {
     const std::optional<PlayerId> look = look_of(ship, planet);
     const bool is_factions = look && is_faction(*look);
     int mode = number_of(ship.type);
-    if (flies_small_hulls(ship.enemy) || is_factions) mode = std::min(mode, number_of(ShipType::emperor));
+    if (flies_small_hulls(ship.side) || is_factions) mode = std::min(mode, number_of(ShipType::emperor));
 
     const bool is_large = mode > number_of(ShipType::emperor);
-    if (is_large && is_human(ship.enemy)) {
+    if (is_large && is_human(ship.side)) {
         ship.type = ShipType{mode};
         ship.frame = crusader_frame + mode - number_of(ShipType::crusader);
         return;
@@ -40,8 +40,8 @@ void choose_look(Ship& ship, Planet planet) {
 /// The planet whose ships the ship stands for: its own planet's for the owner's, the home planet's for the player's
 /// attack. Any other ship stands for none.
 std::optional<Row> counting_row(const Ship& ship, Planet planet, PlayerId id) {
-    if (ship.enemy == planet.owner()) return planet.row();
-    if (ship.enemy == planet.attacker() && ship.enemy == id) return home_row;
+    if (ship.side == planet.owner()) return planet.row();
+    if (ship.side == planet.attacker() && ship.side == id) return home_row;
     return std::nullopt;
 }
 
@@ -60,24 +60,24 @@ bool count_out(World& world, Ship& ship, Planet planet) {
 ShipStats stats_of(ShipType type, double scienceflotte) {
     const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
     const ShipStats& base = hull_of(type).stats;
-    return {base.hp * factor, base.dgt * factor, base.tourelleauto, base.vitesseship * factor,
-            base.accellerationship * factor};
+    return {base.hp * factor, base.damage * factor, base.turret_count, base.cruise_speed * factor,
+            base.acceleration * factor};
 }
 
 void give_stats(Ship& ship, Random& random, double scienceflotte) {
     const ShipStats stats = stats_of(ship.type, scienceflotte);
     ship.armour.hp = stats.hp;
-    ship.dgt = stats.dgt;
-    ship.tourelleauto = stats.tourelleauto;
-    ship.vitesseship = random.uniform(stats.vitesseship);
-    ship.accellerationship = stats.accellerationship;
+    ship.damage = stats.damage;
+    ship.turret_count = stats.turret_count;
+    ship.cruise_speed = random.uniform(stats.cruise_speed);
+    ship.acceleration = stats.acceleration;
 }
 
 }  // namespace
 
 void set_up_ship(World& world, Units& units, Ship& ship) {
-    const Planet planet = world.grid[ship.planetparent];
-    const double research = ship.enemy == planet.attacker() ? planet.attacker_research() : planet.research();
+    const Planet planet = world.grid[ship.planet_row];
+    const double research = ship.side == planet.attacker() ? planet.attacker_research() : planet.research();
     const double scienceflotte = std::clamp(research, 1.0, 100.0);
     ship.propulsion = 1 + planet.speed_research() / 50;
     choose_look(ship, planet);
@@ -88,14 +88,14 @@ void set_up_ship(World& world, Units& units, Ship& ship) {
     give_stats(ship, world.random, scienceflotte);
 
     if (!count_out(world, ship, planet)) return remove_ship(world, units, ship);
-    ship.armour.hpshield = ship.armour.hp;
+    ship.armour.shield = ship.armour.hp;
     ship.battle_clock.add(battle_clock_per_type * number_of(ship.type));
-    if (ship.is_piloted) units.cockpit.xxlerp = ship.xx;
+    if (ship.is_piloted) units.cockpit.ease_point = ship.position;
 }
 
 void refresh_cache(World& world, Ship& ship) {
-    ship.vargetdsgrid = cache_of(world.grid[ship.planetparent], world.scale());
-    const bool is_viewed = ship.planetparent == world.view.planet_on_view;
+    ship.cache = cache_of(world.grid[ship.planet_row], world.scale());
+    const bool is_viewed = ship.planet_row == world.view.planet_on_view;
     ship.cache_refresh.set(is_viewed ? 1 : world.random.uniform(1, 20));
 }
 

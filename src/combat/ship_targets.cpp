@@ -34,38 +34,37 @@ private:
 template <class Qualifies>
 void scan_ships(const Pool<Ship>& ships, bool is_piloted, const Ship& self, Search& search, Qualifies qualifies) {
     for (const Ship& other : ships) {
-        if (&other == &self || other.planetparent != self.planetparent || other.enemy <= noplayer) continue;
+        if (&other == &self || other.planet_row != self.planet_row || other.side <= noplayer) continue;
         if (!qualifies(other)) continue;
         const Handle<Ship> handle = ships.handle_of(other);
-        search.consider(other.xx, is_piloted ? Target{PilotedHandle{handle}} : Target{handle});
+        search.consider(other.position, is_piloted ? Target{PilotedHandle{handle}} : Target{handle});
     }
 }
 
 template <class Qualifies>
 void scan_defences(const Units& units, const Ship& self, Search& search, Qualifies qualifies) {
-    for (const Defence& defence : units.obj_defence) {
-        if (defence.planetparent == self.planetparent && qualifies(defence)) {
-            search.consider(defence.xx, units.obj_defence.handle_of(defence));
+    for (const Defence& defence : units.defences) {
+        if (defence.planet_row == self.planet_row && qualifies(defence)) {
+            search.consider(defence.position, units.defences.handle_of(defence));
         }
     }
 }
 
 /// Takes what was found, and heads for it; or heads home.
 double aim_at(World& world, Ship& ship, const Search& search) {
-    ship.dir = direction(ship.xx, world.centre());
+    ship.dir = direction(ship.position, world.centre());
     if (!search.has_found()) return search.distenemy;
-    ship.cible = search.found;
-    ship.dir = direction(ship.xx, search.found_at);
+    ship.target = search.found;
+    ship.dir = direction(ship.position, search.found_at);
     return search.distenemy;
 }
 
 /// What a defender looks for: the nearest combat ship or defence that does not fight for the owner that it last saw
 /// on its planet. A defence left by an earlier owner of a planet that is not on view still holds that owner.
 Search search_as_defender(const Units& units, const Ship& ship) {
-    Search search(ship.xx, defenders_reach);
-    scan_ships(units.obj_ship, false, ship, search,
-               [](const Ship& other) { return other.enemy != other.vargetdsgrid.owner; });
-    scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != defence.owner; });
+    Search search(ship.position, defenders_reach);
+    scan_ships(units.ships, false, ship, search, [](const Ship& other) { return other.side != other.cache.owner; });
+    scan_defences(units, ship, search, [](const Defence& defence) { return defence.side != defence.owner; });
     return search;
 }
 
@@ -74,9 +73,9 @@ Search search_as_defender(const Units& units, const Ship& ship) {
 const Ship* nearest_hostile_ship(const Units& units, Row battle, PlayerId side, Vec2 from, double reach) {
     const Ship* nearest = nullptr;
     double nearest_gap = reach;
-    for (const Ship& ship : units.obj_ship) {
-        if (ship.planetparent != battle || ship.enemy == side || ship.enemy == noplayer) continue;
-        const double gap = distance(ship.xx, from);
+    for (const Ship& ship : units.ships) {
+        if (ship.planet_row != battle || ship.side == side || ship.side == noplayer) continue;
+        const double gap = distance(ship.position, from);
         if (gap < nearest_gap) {
             nearest_gap = gap;
             nearest = &ship;
@@ -90,21 +89,21 @@ std::optional<Sighting> sight(const Units& units, const Target& target) {
     if (!at) return std::nullopt;
     // Of the units that can be aimed at, only ships move on their own.
     const Ship* ship = nullptr;
-    if (const auto* handle = std::get_if<Handle<Ship>>(&target)) ship = units.obj_ship.find(*handle);
-    if (const auto* piloted = std::get_if<PilotedHandle>(&target)) ship = units.obj_shipcommand.find(piloted->ship);
-    return Sighting{*at, ship ? ship->xx2 : Vec2{}};
+    if (const auto* handle = std::get_if<Handle<Ship>>(&target)) ship = units.ships.find(*handle);
+    if (const auto* piloted = std::get_if<PilotedHandle>(&target)) ship = units.piloted_ships.find(piloted->ship);
+    return Sighting{*at, ship ? ship->velocity : Vec2{}};
 }
 
 void retarget_as_attacker(World& world, Units& units, Ship& ship) {
-    Search search(ship.xx, attackers_reach);
-    const auto is_no_attacker = [](const Ship& other) { return other.enemy != other.vargetdsgrid.attacker; };
-    scan_ships(units.obj_ship, false, ship, search, is_no_attacker);
-    if (!units.obj_shipcommand.empty()) {
+    Search search(ship.position, attackers_reach);
+    const auto is_no_attacker = [](const Ship& other) { return other.side != other.cache.attacker; };
+    scan_ships(units.ships, false, ship, search, is_no_attacker);
+    if (!units.piloted_ships.empty()) {
         aim_at(world, ship, search);
-        search = Search(ship.xx, attackers_reach);
-        scan_ships(units.obj_shipcommand, true, ship, search, is_no_attacker);
+        search = Search(ship.position, attackers_reach);
+        scan_ships(units.piloted_ships, true, ship, search, is_no_attacker);
     }
-    scan_defences(units, ship, search, [](const Defence& defence) { return defence.enemy != noplayer; });
+    scan_defences(units, ship, search, [](const Defence& defence) { return defence.side != noplayer; });
     aim_at(world, ship, search);
 }
 
@@ -115,7 +114,7 @@ void retarget_as_defender(World& world, Units& units, Ship& ship) {
 
 void retarget_as_pilot(const Units& units, Ship& ship) {
     const Search search = search_as_defender(units, ship);
-    if (search.has_found()) ship.cible = search.found;
+    if (search.has_found()) ship.target = search.found;
 }
 
 }  // namespace suns

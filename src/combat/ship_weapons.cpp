@@ -19,8 +19,8 @@ constexpr int cooldown_frames = 50;
 double heading_of(const Ship& ship) { return ship.body.angle; }
 
 bool is_at_rest(World& world, const Ship& ship) {
-    const bool is_owners = ship.enemy == world.grid[ship.planetparent].owner();
-    return (ship.patrol.is_idle() && is_owners) || ship.enemy == noplayer;
+    const bool is_owners = ship.side == world.grid[ship.planet_row].owner();
+    return (ship.patrol.is_idle() && is_owners) || ship.side == noplayer;
 }
 
 /// A unit fills the turrets' sights when it is of the ship's planet, of another side than the ship's and not nobody's,
@@ -31,9 +31,9 @@ struct Sights {
     std::array<Target, 11>& slots;
     std::size_t taken = 0;
 
-    bool qualifies(Row planetparent, PlayerId side, Vec2 at) const {
-        return planetparent == ship.planetparent && side != ship.enemy && side != noplayer &&
-               within(ship.xx, at, reach + tolerance);
+    bool qualifies(Row planet_row, PlayerId side, Vec2 at) const {
+        return planet_row == ship.planet_row && side != ship.side && side != noplayer &&
+               within(ship.position, at, reach + tolerance);
     }
     void take(Target target) {
         if (taken < slots.size()) slots[taken++] = target;
@@ -41,51 +41,51 @@ struct Sights {
 };
 
 void fill_sights(World& world, const Units& units, Ship& ship) {
-    ship.objprocheid.fill({});
-    Sights sights{ship, weapons_reach * world.scale(), ship.objprocheid};
-    for (const Ship& other : units.obj_ship) {
-        if (&other != &ship && sights.qualifies(other.planetparent, other.enemy, other.xx)) {
-            sights.take(units.obj_ship.handle_of(other));
+    ship.turret_targets.fill({});
+    Sights sights{ship, weapons_reach * world.scale(), ship.turret_targets};
+    for (const Ship& other : units.ships) {
+        if (&other != &ship && sights.qualifies(other.planet_row, other.side, other.position)) {
+            sights.take(units.ships.handle_of(other));
         }
     }
     if (!ship.is_piloted) {
-        for (const Ship& other : units.obj_shipcommand) {
-            if (sights.qualifies(other.planetparent, other.enemy, other.xx)) {
-                sights.take(PilotedHandle{units.obj_shipcommand.handle_of(other)});
+        for (const Ship& other : units.piloted_ships) {
+            if (sights.qualifies(other.planet_row, other.side, other.position)) {
+                sights.take(PilotedHandle{units.piloted_ships.handle_of(other)});
             }
         }
     }
-    for (const Defence& defence : units.obj_defence) {
-        if (sights.qualifies(defence.planetparent, defence.enemy, defence.xx)) {
-            sights.take(units.obj_defence.handle_of(defence));
+    for (const Defence& defence : units.defences) {
+        if (sights.qualifies(defence.planet_row, defence.side, defence.position)) {
+            sights.take(units.defences.handle_of(defence));
         }
     }
-    if (!world.view.shows(ship.planetparent)) return;
-    for (const MoonTurret& turret : units.obj_turretmoon) {
-        if (sights.qualifies(turret.planetparent, turret.enemy, turret.xx)) {
-            sights.take(units.obj_turretmoon.handle_of(turret));
+    if (!world.view.shows(ship.planet_row)) return;
+    for (const MoonTurret& turret : units.moon_turrets) {
+        if (sights.qualifies(turret.planet_row, turret.side, turret.position)) {
+            sights.take(units.moon_turrets.handle_of(turret));
         }
     }
 }
 
 void fire_bolt(World& world, Units& units, const Ship& ship, Vec2 at, double heading) {
-    if (world.view.shows(ship.planetparent)) play_shot(world);
-    fire_laser(world, units, {ship.planetparent, ship.enemy, ship.dgt, at, heading, bolt_frames});
+    if (world.view.shows(ship.planet_row)) play_shot(world);
+    fire_laser(world, units, {ship.planet_row, ship.side, ship.damage, at, heading, bolt_frames});
 }
 
 /// Each turret in turn, one a tick; the sights are filled anew after the last turret but one.
 void fire_turret(World& world, Units& units, Ship& ship) {
-    if (ship.i2 <= ship.tourelleauto) {
-        ++ship.i2;
+    if (ship.turn <= ship.turret_count) {
+        ++ship.turn;
     } else {
-        ship.i2 = 1;
+        ship.turn = 1;
         fill_sights(world, units, ship);
     }
-    const std::optional<Sighting> target = sight(units, ship.objprocheid[ship.i2 - 1]);
+    const std::optional<Sighting> target = sight(units, ship.turret_targets[ship.turn - 1]);
     if (target) {
         const double s = world.scale();
         const Vec2 aim = target->at + target->velocity * (aim_lead_frames * s);
-        const Vec2 muzzle = ship.xx + polar(2.5 * number_of(ship.type) * s, 36.0 * ship.i2);
+        const Vec2 muzzle = ship.position + polar(2.5 * number_of(ship.type) * s, 36.0 * ship.turn);
         fire_bolt(world, units, ship, muzzle, direction(muzzle, aim));
     }
     ship.weapons.set(3);
@@ -93,17 +93,17 @@ void fire_turret(World& world, Units& units, Ship& ship) {
 
 /// The nose gun and the rockets fire only at a target in reach, with the ship turned nearly the way it wants.
 bool has_aim(World& world, const Units& units, const Ship& ship) {
-    const std::optional<Sighting> target = sight(units, ship.cible);
+    const std::optional<Sighting> target = sight(units, ship.target);
     return target && angle_between(ship.dir, heading_of(ship)) < gun_cone &&
-           within(ship.xx, target->at, weapons_reach * world.scale() + tolerance);
+           within(ship.position, target->at, weapons_reach * world.scale() + tolerance);
 }
 
 void fire_salvo(World& world, Units& units, Ship& ship) {
     if (!ship.rocket_cooldown.is_idle()) return;
-    for (int rockets = static_cast<int>(world.random.whole(1, ship.tourelleauto)); rockets > 0; --rockets) {
+    for (int rockets = static_cast<int>(world.random.whole(1, ship.turret_count)); rockets > 0; --rockets) {
         if (has_aim(world, units, ship)) {
             fire_rocket(world, units,
-                        {ship.planetparent, ship.enemy, ship.dgt, ship.xx, heading_of(ship), rocket_frames});
+                        {ship.planet_row, ship.side, ship.damage, ship.position, heading_of(ship), rocket_frames});
         }
     }
     ship.rocket_cooldown.set(cooldown_frames * 3);
@@ -113,11 +113,11 @@ void fire_salvo(World& world, Units& units, Ship& ship) {
 
 void fire_weapons(World& world, Units& units, Ship& ship) {
     if (is_at_rest(world, ship)) return;
-    if (ship.tourelleauto > 0) {
+    if (ship.turret_count > 0) {
         fire_turret(world, units, ship);
         fire_salvo(world, units, ship);
     } else {
-        if (has_aim(world, units, ship)) fire_bolt(world, units, ship, ship.xx, heading_of(ship));
+        if (has_aim(world, units, ship)) fire_bolt(world, units, ship, ship.position, heading_of(ship));
         ship.weapons.set(gun_frames * 3);
     }
 }

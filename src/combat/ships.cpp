@@ -28,8 +28,8 @@ void run_timers_of(World& world, Units& units, Pool<Ship>& pool) {
 
 void draw_move_points(const Pool<Ship>& ships, Canvas& canvas) {
     for (const Ship& ship : ships) {
-        if (ship.drawn_at && ship.xxcursor && !ship.colonisateur) {
-            canvas.disc(*ship.xxcursor, 4, {colors::red, 0.1});
+        if (ship.drawn_at && ship.sent_to && !ship.colonist) {
+            canvas.disc(*ship.sent_to, 4, {colors::red, 0.1});
         }
     }
 }
@@ -38,7 +38,7 @@ void draw(const World& world, const Pool<Ship>& ships, Canvas& canvas) {
     for (const Ship& ship : ships) {
         if (!ship.drawn_at) continue;
         canvas.image(spr_ship, ship.frame, *ship.drawn_at,
-                     {.scale = world.scale(), .angle = ship.drawn_angle, .tint = ship.colorshiprgb});
+                     {.scale = world.scale(), .angle = ship.drawn_angle, .tint = ship.tint});
     }
 }
 
@@ -52,20 +52,20 @@ void scr_laser(Canvas& canvas, Vec2 from, Vec2 to, int frames_left) {
 }
 
 void run_ship_timers(World& world, Units& units) {
-    run_timers_of(world, units, units.obj_ship);
-    run_timers_of(world, units, units.obj_shipcommand);
+    run_timers_of(world, units, units.ships);
+    run_timers_of(world, units, units.piloted_ships);
     units.cockpit.gun_cooldown.tick();
 }
 
 void move_ships(World& world, Units& units) {
-    for (Ship& ship : units.obj_ship) fly_ship(world, units, ship);
-    for (Ship& ship : units.obj_shipcommand) fly_piloted_ship(world, units, ship);
+    for (Ship& ship : units.ships) fly_ship(world, units, ship);
+    for (Ship& ship : units.piloted_ships) fly_piloted_ship(world, units, ship);
 }
 
 void draw_ships(const World& world, const Units& units, Canvas& canvas) {
-    draw_move_points(units.obj_ship, canvas);
-    draw(world, units.obj_ship, canvas);
-    draw(world, units.obj_shipcommand, canvas);
+    draw_move_points(units.ships, canvas);
+    draw(world, units.ships, canvas);
+    draw(world, units.piloted_ships, canvas);
 }
 
 }  // namespace suns

@@ -7,9 +7,9 @@ namespace suns {
 
 /// What a shooter gives each bolt or rocket that it fires.
 struct Shot {
-    Row planetparent = home_row;
-    PlayerId enemy = noplayer;
-    double dgt = 1;
+    Row planet_row = home_row;
+    PlayerId side = noplayer;
+    double damage = 1;
     Vec2 at;  ///< The muzzle.
     double heading = 0;
     double life = 30;  ///< Frames.

@@ -8,14 +8,14 @@ namespace {
 
 Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
     Random& random = world.random;
-    Ship ship{.planetparent = planet.row(),
-              .enemy = side,
+    Ship ship{.planet_row = planet.row(),
+              .side = side,
               .type = type,
-              .colorship = side,
-              .rotaaleatdecol = random.angle(),
-              .vargetdsgrid = cache_of(planet, world.scale())};
+              .color_of = side,
+              .station_angle = random.angle(),
+              .cache = cache_of(planet, world.scale())};
     random.reseed();
-    ship.xx = ship.body.at = point_on_edge(random, Rect::between({}, world.camera.room));
+    ship.position = ship.body.at = point_on_edge(random, Rect::between({}, world.camera.room));
     ship.battle_clock.set(random.uniform(1300, 1700));
     ship.patrol.set(random.uniform(700, 1200));
     ship.cache_refresh.set(random.uniform(1, 10));
@@ -23,11 +23,11 @@ Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
 }
 
 TradeShip& add_freighter(World& world, Units& units, Planet planet) {
-    return units.obj_shipcommerce.add({.planetparent = planet.row(),
-                                       .owner = planet.owner(),
-                                       .vardist = planet.resource_gauge(),
-                                       .rotaaleatdecol = world.random.angle(),
-                                       .vitesseship = world.random.uniform(0.5, 1)});
+    return units.trade_ships.add({.planet_row = planet.row(),
+                                  .owner = planet.owner(),
+                                  .resource_gauge = planet.resource_gauge(),
+                                  .station_angle = world.random.angle(),
+                                  .cruise_speed = world.random.uniform(0.5, 1)});
 }
 
 double base_run_frames(Planet planet) { return 3000 / (1 + planet.speed_research() / 100); }
@@ -40,25 +40,25 @@ Vec2 point_on_edge(Random& random, const Rect& area) {
 }
 
 Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type) {
-    return units.obj_ship.add(new_ship(world, planet, side, type));
+    return units.ships.add(new_ship(world, planet, side, type));
 }
 
 void put_on_rim(Ship& ship, Vec2 centre) {
-    ship.xx = ship.body.at = centre + polar(ship.vargetdsgrid.radius, ship.rotaaleatdecol);
-    ship.body.angle = ship.rotaaleatdecol;
+    ship.position = ship.body.at = centre + polar(ship.cache.radius, ship.station_angle);
+    ship.body.angle = ship.station_angle;
 }
 
 Ship& add_piloted_ship(World& world, Units& units) {
     const Planet planet = world.viewed_planet();
-    Ship& ship = units.obj_shipcommand.add(new_ship(world, planet, planet.owner(), ShipType::terhen));
+    Ship& ship = units.piloted_ships.add(new_ship(world, planet, planet.owner(), ShipType::terhen));
     ship.is_piloted = true;
-    ship.stationaire = true;
+    ship.keeps_station = true;
     // Unlike a combat ship, it can be hit before its set-up.
     ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
     ship.body.scale = 1;
     put_on_rim(ship, world.centre());
     ship.dir = ship.body.angle;
-    units.cockpit = {.xxlerp = ship.xx};
+    units.cockpit = {.ease_point = ship.position};
     return ship;
 }
 
@@ -74,54 +74,54 @@ TradeShip& add_trade_ship(World& world, Units& units, Planet planet) {
 TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
     TradeShip& ship = add_freighter(world, units, planet);
     const double frames = base_run_frames(planet) * 1.4;
-    ship.fuyard = true;
+    ship.refugee = true;
     ship.run.set(frames);
     ship.outbound.set(frames + 100);
     return ship;
 }
 
 Defence& add_defence(World& world, Units& units, Planet planet, int zone) {
-    return units.obj_defence.add({.planetparent = planet.row(),
-                                  .enemy = planet.owner(),
-                                  .zone = zone,
-                                  .technow = planet.research(),
-                                  .owner = planet.owner(),
-                                  .rotaleat = world.random.angle(),
-                                  .weapons = Timer(world.random.uniform(10, 15))});
+    return units.defences.add({.planet_row = planet.row(),
+                               .side = planet.owner(),
+                               .zone = zone,
+                               .research_at_launch = planet.research(),
+                               .owner = planet.owner(),
+                               .platform_angle = world.random.angle(),
+                               .weapons = Timer(world.random.uniform(10, 15))});
 }
 
 void add_moon_turrets(Units& units) {
-    if (!units.obj_turretmoon.empty()) return;
-    for (int slot = 0; slot < 4; ++slot) units.obj_turretmoon.add({.slot = slot});
+    if (!units.moon_turrets.empty()) return;
+    for (int slot = 0; slot < 4; ++slot) units.moon_turrets.add({.slot = slot});
 }
 
-Asteroid& add_asteroid(World& world, Units& units, Row planetparent, Vec2 at, double heading) {
+Asteroid& add_asteroid(World& world, Units& units, Row planet_row, Vec2 at, double heading) {
     Random& random = world.random;
     const int size_class = 1 + draw_weighted(random, {36, 22, 2, 1});
     const double speed = random.uniform(0.5, 5);
     const double scale = random.uniform(0.01, size_class / 4.0);
     const int frame = random.index(3);
-    return units.obj_asteorid.add({.planetparent = planetparent,
-                                   .hp = 5.0 * size_class,
-                                   .scale = scale,
-                                   .vitesse = speed,
-                                   .frame = frame,
-                                   .body = {.shape = &asteroid_outline(frame), .at = at, .angle = heading},
-                                   .xx = at,
-                                   .life = Timer(4000 / speed)});
+    return units.asteroids.add({.planet_row = planet_row,
+                                .hp = 5.0 * size_class,
+                                .scale = scale,
+                                .speed = speed,
+                                .frame = frame,
+                                .body = {.shape = &asteroid_outline(frame), .at = at, .angle = heading},
+                                .position = at,
+                                .life = Timer(4000 / speed)});
 }
 
-Debris& add_debris(World& world, Units& units, Row planetparent, Vec2 source, const Scatter& scatter) {
+Debris& add_debris(World& world, Units& units, Row planet_row, Vec2 source, const Scatter& scatter) {
     Random& random = world.random;
     const auto up_to = [&](double limit) { return random.uniform(-limit, limit); };
     const Vec2 at = source + Vec2{up_to(scatter.sideways), up_to(scatter.sideways)};
-    return units.obj_debris.add(
-        {.planetparent = planetparent,
+    return units.debris.add(
+        {.planet_row = planet_row,
          .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
          .dist = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
          .planet_turn = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.planet_turn,
-         .vitangle = random.uniform(0.5, 1.5),
+         .spin = random.uniform(0.5, 1.5),
          .sub = random.index(6),
          .is_dark = random.one_of({false, true})});
 }

@@ -11,10 +11,10 @@ namespace suns {
 /// A random point of one of the four edges, each as likely as the others.
 Vec2 point_on_edge(Random& random, const Rect& area);
 
-/// A combat ship in the colours of its side, at a random point of the room's edge. `rotaaleatdecol` is drawn.
+/// A combat ship in the colours of its side, at a random point of the room's edge. `station_angle` is drawn.
 Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type);
 
-/// Puts a ship on its planet's rim in the direction `rotaaleatdecol`, facing outward.
+/// Puts a ship on its planet's rim in the direction `station_angle`, facing outward.
 void put_on_rim(Ship& ship, Vec2 centre);
 
 /// The piloted ship, on the rim of the viewed planet as it is at the present scale.
@@ -33,7 +33,7 @@ Defence& add_defence(World& world, Units& units, Planet planet, int zone);
 void add_moon_turrets(Units& units);
 
 /// An asteroid of random size and speed.
-Asteroid& add_asteroid(World& world, Units& units, Row planetparent, Vec2 at, double heading);
+Asteroid& add_asteroid(World& world, Units& units, Row planet_row, Vec2 at, double heading);
 
 /// How wreck pieces lie round the point that they came from.
 struct Scatter {
@@ -44,6 +44,6 @@ struct Scatter {
 };
 
 /// One wreck piece near `source`, with its size, orbit and look drawn.
-Debris& add_debris(World& world, Units& units, Row planetparent, Vec2 source, const Scatter& scatter);
+Debris& add_debris(World& world, Units& units, Row planet_row, Vec2 source, const Scatter& scatter);
 
 }  // namespace suns

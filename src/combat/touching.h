@@ -18,7 +18,7 @@ public:
         units_.clear();
         for (T& unit : pool) {
             if (unit.body.reach() <= 0) continue;
-            grid_.add(unit.planetparent, unit.body, static_cast<std::uint32_t>(units_.size()));
+            grid_.add(unit.planet_row, unit.body, static_cast<std::uint32_t>(units_.size()));
             units_.push_back(&unit);
         }
         grid_.sort();

@@ -30,18 +30,18 @@ struct WarpBand {
 constexpr WarpBand outbound_band{750, 5000};
 constexpr WarpBand homebound_band{3000, 8000};
 
-bool is_trade(const TradeShip& ship) { return !ship.fuyard; }
+bool is_trade(const TradeShip& ship) { return !ship.refugee; }
 bool is_homebound(const TradeShip& ship) { return !ship.outbound.is_running(); }
 
 Vec2 point_of(const World& world, const TradeShip& ship) {
-    return world.centre() + polar((ship.radius + ship.plusdecol) * world.scale(), ship.rotaaleatdecol);
+    return world.centre() + polar((ship.radius + ship.height) * world.scale(), ship.station_angle);
 }
 
 void place(World& world, TradeShip& ship) { ship.body.at = point_of(world, ship); }
 
 /// The hull drawn by the odds of its planet's fleets, in the family of the owner's side.
 void set_up(World& world, Units& units, TradeShip& ship) {
-    const Planet planet = world.grid[ship.planetparent];
+    const Planet planet = world.grid[ship.planet_row];
     const double modeplus = (to_number(ship.owner) - 1) * 5;
     int mode = 1 + draw_weighted(world.random, {12, 8, 5, 2, 1});
     if (modeplus <= 30) mode += static_cast<int>(modeplus);
@@ -49,7 +49,7 @@ void set_up(World& world, Units& units, TradeShip& ship) {
         const int type = (mode - 1) % 5 + 1;
         ship.type = ShipType{type};
         ship.hp = hulls[type - 1].hp;
-        ship.vitesseship = 2 * (1 + planet.speed_research() / 50);
+        ship.cruise_speed = 2 * (1 + planet.speed_research() / 50);
         ship.frame = mode - 1;
     } else {
         // A ship of no faction and no player: it flies as the smallest of the players' hulls, and pays nothing.
@@ -58,7 +58,7 @@ void set_up(World& world, Units& units, TradeShip& ship) {
     ship.left_under_attack = planet.attack_countdown() <= 5;
     ship.radius = planet.radius() * world.scale();
     ship.propulsion = 1 + planet.speed_research() / 50;
-    ship.colorshiprgb = planet.light_color();
+    ship.tint = planet.light_color();
     ship.body = {.shape = &ship_outline(ship.frame), .at = ship.body.at, .angle = 0, .scale = 1};
 
     if (!is_trade(ship) || !ship.type) return;
@@ -68,26 +68,26 @@ void set_up(World& world, Units& units, TradeShip& ship) {
 
 /// Every fifth frame: the untended ships' whole step, the tended ones' floored share.
 void tick(World& world, Units& units, TradeShip& ship) {
-    const Planet planet = world.grid[ship.planetparent];
+    const Planet planet = world.grid[ship.planet_row];
     ship.radius = planet.radius() * world.scale();
-    const double pace = ship.vitesseship * ship.toutcequeturate * ship.warp.trace;
+    const double pace = ship.cruise_speed * ship.frames_per_step * ship.warp.warp_factor;
     if (is_homebound(ship)) {
-        ship.plusdecol -= std::floor(pace);
+        ship.height -= std::floor(pace);
     } else {
-        ship.plusdecol += std::floor(pace * ship.propulsion);
+        ship.height += std::floor(pace * ship.propulsion);
     }
-    ship.toutcequeturate = 1;
+    ship.frames_per_step = 1;
     place(world, ship);
 
-    const bool is_close_home = is_homebound(ship) && ship.plusdecol < 50 && ship.run.left() > 1;
+    const bool is_close_home = is_homebound(ship) && ship.height < 50 && ship.run.left() > 1;
     if (ship.left_under_attack || is_close_home) ship.run.set(1);
     ship.is_turned_home = is_homebound(ship);
 
-    const Row row = ship.planetparent;
+    const Row row = ship.planet_row;
     ship.view = false;
     if (world.scenery.had_backdrop) {
         ship.view = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
-        if (!ship.view) ship.toutcequeturate += alarmopti;
+        if (!ship.view) ship.frames_per_step += alarmopti;
     }
     if (is_trade(ship) && planet.attack_countdown() <= 10) return destroy_trade_ship(world, units, ship);
     ship.tick.set(alarmopti);
@@ -95,8 +95,8 @@ void tick(World& world, Units& units, TradeShip& ship) {
 
 void pay_income(World& world, TradeShip& ship) {
     if (!ship.type) return;
-    const Planet planet = world.grid[ship.planetparent];
-    const double worth = ship.vardist * number_of(*ship.type) * 5;
+    const Planet planet = world.grid[ship.planet_row];
+    const double worth = ship.resource_gauge * number_of(*ship.type) * 5;
     Random& random = world.random;
     planet.resources() += std::floor(random.uniform(1, 1.1) * worth * 8);
     for (double& stock : planet.stocks()) stock += std::floor(random.uniform(1, 1.1) * worth);
@@ -109,11 +109,11 @@ void run_timers(World& world, Units& units, TradeShip& ship) {
     }
     ship.outbound.tick();
     if (ship.set_up.tick()) set_up(world, units, ship);
-    if (units.obj_shipcommerce.holds(ship) && ship.tick.tick()) tick(world, units, ship);
+    if (units.trade_ships.holds(ship) && ship.tick.tick()) tick(world, units, ship);
 }
 
 void wreck(World& world, Units& units, TradeShip& ship) {
-    if (world.view.shows(ship.planetparent)) {
+    if (world.view.shows(ship.planet_row)) {
         const double particlelife = ship.type ? hulls[number_of(*ship.type) - 1].particlelife : hulls[0].particlelife;
         explode(world, ship.body.at, {.speed = particlelife});
     }
@@ -129,15 +129,15 @@ bool take_hit(World& world, Units& units, TradeShip& ship, double damage) {
 }
 
 void collide(World& world, Units& units, TradeShip& ship) {
-    const Row row = ship.planetparent;
+    const Row row = ship.planet_row;
     Contacts& contacts = units.contacts;
-    contacts.obj_asteorid.each_touching(row, ship.body, [&](const Asteroid& asteroid) {
+    contacts.asteroids.each_touching(row, ship.body, [&](const Asteroid& asteroid) {
         return take_hit(world, units, ship, contact_damage(asteroid));
     });
-    if (!units.obj_shipcommerce.holds(ship)) return;
-    contacts.obj_laser.each_touching(row, ship.body, [&](Laser& bolt) {
-        if (bolt.enemy == ship.enemy) return true;
-        units.obj_laser.remove(bolt);
+    if (!units.trade_ships.holds(ship)) return;
+    contacts.lasers.each_touching(row, ship.body, [&](Laser& bolt) {
+        if (bolt.side == ship.side) return true;
+        units.lasers.remove(bolt);
         return take_hit(world, units, ship, 1);
     });
 }
@@ -147,62 +147,61 @@ void fly(World& world, TradeShip& ship) {
     const double s = world.scale();
     world.platform.audio.set_gain(snd_quantum2, s);
     const bool homebound = is_homebound(ship);
-    const double pace = ship.vitesseship * ship.toutcequeturate * ship.propulsion * ship.warp.trace;
-    ship.plusdecol += homebound ? -pace : pace;
-    ship.toutcequeturate = 1;
+    const double pace = ship.cruise_speed * ship.frames_per_step * ship.propulsion * ship.warp.warp_factor;
+    ship.height += homebound ? -pace : pace;
+    ship.frames_per_step = 1;
 
-    const Planet planet = world.grid[ship.planetparent];
+    const Planet planet = world.grid[ship.planet_row];
     const WarpBand band = homebound ? homebound_band : outbound_band;
     const double from_centre = distance(ship.body.at, world.centre());
     const double warp_goal = (1 + planet.speed_research()) * 2;
     const bool is_in_band = band.distvitmin * s < from_centre && from_centre < band.distvitmax * s;
-    ship.warp.tracelerp = is_in_band ? warp_goal : 1;
-    if (!world.view.shows(ship.planetparent)) return;
+    ship.warp.warp_target = is_in_band ? warp_goal : 1;
+    if (!world.view.shows(ship.planet_row)) return;
 
-    ease(ship.warp.trace, ship.warp.tracelerp);
-    if (!ship.firstqt && from_centre > (band.distvitmin - 170) * s) {
+    ease(ship.warp.warp_factor, ship.warp.warp_target);
+    if (!ship.warp_sound_tried && from_centre > (band.distvitmin - 170) * s) {
         Audio& audio = world.platform.audio;
         if (warp_goal > 6 && !audio.is_playing(snd_quantum2)) audio.play(snd_quantum2, 3, Looping::once);
-        ship.firstqt = true;
+        ship.warp_sound_tried = true;
     }
-    if (ship.warp.trace > 2) emit_warp_trail(world, ship.body.at, ship.rotaaleatdecol, ship.warp.trace);
+    if (ship.warp.warp_factor > 2) emit_warp_trail(world, ship.body.at, ship.station_angle, ship.warp.warp_factor);
     place(world, ship);
 }
 
 }  // namespace
 
 void destroy_trade_ship(World& world, Units& units, TradeShip& ship) {
-    if (!units.obj_shipcommerce.holds(ship)) return;
-    const Planet planet = world.grid[ship.planetparent];
+    if (!units.trade_ships.holds(ship)) return;
+    const Planet planet = world.grid[ship.planet_row];
     if (is_trade(ship)) {
         take(planet.flight_total());
         if (ship.type) take(planet.flight(*ship.type));
     }
-    unload_cargo(planet, ship.soute);
-    units.obj_shipcommerce.remove(ship);
+    unload_cargo(planet, ship.cargo);
+    units.trade_ships.remove(ship);
 }
 
 void run_trade_ship_timers(World& world, Units& units) {
-    for (TradeShip& ship : units.obj_shipcommerce) run_timers(world, units, ship);
+    for (TradeShip& ship : units.trade_ships) run_timers(world, units, ship);
 }
 
 void collide_trade_ships(World& world, Units& units) {
-    for (TradeShip& ship : units.obj_shipcommerce) collide(world, units, ship);
+    for (TradeShip& ship : units.trade_ships) collide(world, units, ship);
 }
 
 void fly_trade_ships(World& world, Units& units) {
-    for (TradeShip& ship : units.obj_shipcommerce) {
+    for (TradeShip& ship : units.trade_ships) {
         if (ship.view) fly(world, ship);
     }
 }
 
 void draw_trade_ships(const World& world, const Units& units, Canvas& canvas) {
-    for (const TradeShip& ship : units.obj_shipcommerce) {
-        if (!ship.view || !world.view.shows(ship.planetparent)) continue;
-        canvas.image(spr_ship, ship.frame, ship.body.at,
-                     {.scale = world.scale(),
-                      .angle = ship.rotaaleatdecol + (ship.is_turned_home ? 180 : 0),
-                      .tint = ship.colorshiprgb});
+    for (const TradeShip& ship : units.trade_ships) {
+        if (!ship.view || !world.view.shows(ship.planet_row)) continue;
+        canvas.image(
+            spr_ship, ship.frame, ship.body.at,
+            {.scale = world.scale(), .angle = ship.station_angle + (ship.is_turned_home ? 180 : 0), .tint = ship.tint});
     }
 }
 

@@ -3,15 +3,15 @@
 namespace suns {
 
 void Units::sweep() {
-    obj_ship.sweep();
-    obj_shipcommand.sweep();
-    obj_shipcommerce.sweep();
-    obj_defence.sweep();
-    obj_turretmoon.sweep();
-    obj_laser.sweep();
-    obj_rocket.sweep();
-    obj_asteorid.sweep();
-    obj_debris.sweep();
+    ships.sweep();
+    piloted_ships.sweep();
+    trade_ships.sweep();
+    defences.sweep();
+    moon_turrets.sweep();
+    lasers.sweep();
+    rockets.sweep();
+    asteroids.sweep();
+    debris.sweep();
 }
 
 }  // namespace suns

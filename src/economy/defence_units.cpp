@@ -12,8 +12,8 @@ void keep_defence_units(World& world, Units& units) {
 
     const PlayerId owner = planet.owner();
     std::bitset<zone_count + 1> okzone;  // By zone: it has its unit.
-    for (const Defence& defence : units.obj_defence) {
-        if (defence.planetparent == planet.row() && defence.enemy == owner) okzone.set(defence.zone);
+    for (const Defence& defence : units.defences) {
+        if (defence.planet_row == planet.row() && defence.side == owner) okzone.set(defence.zone);
     }
     for (int zone = 1; zone <= zone_count; ++zone) {
         if (planet.zone_built(zone) == 1 && !okzone[zone]) add_defence(world, units, planet, zone);

@@ -13,8 +13,8 @@ constexpr int most_released = 75;
 
 bool is_found_by(const Pool<Ship>& ships, const World& world, Vec2 point) {
     for (const Ship& ship : ships) {
-        const bool is_own = ship.planetparent == world.view.planet_on_view && ship.enemy == world.player.id;
-        if (is_own && within(ship.xx, point, finding_reach * world.scale())) return true;
+        const bool is_own = ship.planet_row == world.view.planet_on_view && ship.side == world.player.id;
+        if (is_own && within(ship.position, point, finding_reach * world.scale())) return true;
     }
     return false;
 }
@@ -23,7 +23,7 @@ Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
     Random& random = world.random;
     const ShipType type{1 + random.index(number_of(ShipType::emperor))};
     Ship& ship = add_ship(world, units, world.viewed_planet(), side, type);
-    ship.xx = ship.body.at =
+    ship.position = ship.body.at =
         point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
     return ship;
 }
@@ -32,7 +32,7 @@ void release_one(World& world, Units& units, Planet planet, Vec2 point) {
     switch (planet.encounter_kind()) {
         case EncounterKind::ambush: {
             Ship& raider = release_ship(world, units, planet.attacker(), point);
-            raider.eventenemy = raider.attakguy = true;
+            raider.encounter_raider = raider.raider = true;
             break;
         }
         case EncounterKind::wrecks:
@@ -72,7 +72,7 @@ std::optional<Vec2> waiting_encounter(World& world) {
 void run_encounter(World& world, Units& units) {
     const std::optional<Vec2> point = waiting_encounter(world);
     if (!point) return;
-    if (!is_found_by(units.obj_ship, world, *point) && !is_found_by(units.obj_shipcommand, world, *point)) return;
+    if (!is_found_by(units.ships, world, *point) && !is_found_by(units.piloted_ships, world, *point)) return;
 
     const Planet planet = world.viewed_planet();
     planet.set_encounter_state(EncounterState::released);

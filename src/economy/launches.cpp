@@ -31,12 +31,12 @@ void launch_refugees(World& world, Units& units, Planet planet) {
 }
 
 bool launch_colonist_ship(World& world, Units& units, Planet planet) {
-    for (const Ship& ship : units.obj_ship) {
-        if (ship.colonisateur && ship.planetparent == planet.row()) return false;
+    for (const Ship& ship : units.ships) {
+        if (ship.colonist && ship.planet_row == planet.row()) return false;
     }
     Ship& ship = add_ship(world, units, planet, world.player.id, ShipType::emperor);
-    ship.colonisateur = true;
-    ship.colorship = planet.attacker();
+    ship.colonist = true;
+    ship.color_of = planet.attacker();
     return true;
 }
 

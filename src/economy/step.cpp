@@ -20,9 +20,9 @@ constexpr std::size_t most_fleets_noted = 4;
 void collect_selected_fleets(Pointer& pointer, const Units& units) {
     std::vector<Row>& rows = pointer.selected_rows;
     rows.clear();
-    for (const Ship& ship : units.obj_ship) {
-        if (!ship.suislepatron || rows.size() == most_fleets_noted) continue;
-        if (std::find(rows.begin(), rows.end(), ship.planetparent) == rows.end()) rows.push_back(ship.planetparent);
+    for (const Ship& ship : units.ships) {
+        if (!ship.selected || rows.size() == most_fleets_noted) continue;
+        if (std::find(rows.begin(), rows.end(), ship.planet_row) == rows.end()) rows.push_back(ship.planet_row);
     }
 }
 

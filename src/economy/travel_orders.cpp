@@ -7,32 +7,28 @@ namespace {
 
 constexpr double smallest_home_guard = 5;  ///< With no more ships than this at home, the player cannot attack.
 
-bool is_selected_elsewhere(const Ship& ship, Planet target) {
-    return ship.suislepatron && ship.planetparent != target.row();
-}
+bool is_selected_elsewhere(const Ship& ship, Planet target) { return ship.selected && ship.planet_row != target.row(); }
 
 /// The player's attackers belong to the planet that they attack, whose ships are not his to move or spend.
-bool is_at_own_planet(World& world, const Ship& ship) {
-    return world.grid[ship.planetparent].owner() == world.player.id;
-}
+bool is_at_own_planet(World& world, const Ship& ship) { return world.grid[ship.planet_row].owner() == world.player.id; }
 
 void give_order(Ship& ship, TravelOrder order) {
-    ship.partir = order;
-    ship.suislepatron = false;
+    ship.order = order;
+    ship.selected = false;
 }
 
 /// Gives the travel time in frames.
 double send_off(World& world, Ship& ship, TravelOrder order, Planet target) {
-    const double frames = target.remoteness() / (1 + world.grid[ship.planetparent].remoteness() / 10);
+    const double frames = target.remoteness() / (1 + world.grid[ship.planet_row].remoteness() / 10);
     give_order(ship, order);
-    ship.destinationship = target.row();
+    ship.transfer_to = target.row();
     ship.travel.set(frames);
     return frames;
 }
 
 /// The ship will not come back, so its planet loses it at once.
 void write_off(World& world, const Ship& ship) {
-    const Planet planet = world.grid[ship.planetparent];
+    const Planet planet = world.grid[ship.planet_row];
     take(planet.ships(ship.type));
     take(planet.flight(ship.type));
     take(planet.flight_total());
@@ -40,13 +36,13 @@ void write_off(World& world, const Ship& ship) {
 }
 
 void transfer(World& world, Units& units, Planet target, TravelOrder order) {
-    for (Ship& ship : units.obj_ship) {
+    for (Ship& ship : units.ships) {
         if (is_selected_elsewhere(ship, target) && is_at_own_planet(world, ship)) send_off(world, ship, order, target);
     }
 }
 
 void colonise(World& world, Units& units, Planet target) {
-    for (Ship& ship : units.obj_ship) {
+    for (Ship& ship : units.ships) {
         if (ship.type != ShipType::emperor || !is_selected_elsewhere(ship, target)) continue;
         if (!is_at_own_planet(world, ship)) continue;
         write_off(world, ship);
@@ -68,7 +64,7 @@ void attack(World& world, Units& units, Planet target) {
     if (world.grid.home().ship_total() <= smallest_home_guard) return;
     Fleet fleet;
     double last_travel_time = 0;
-    for (Ship& ship : units.obj_ship) {
+    for (Ship& ship : units.ships) {
         if (!is_selected_elsewhere(ship, target)) continue;
         last_travel_time = send_off(world, ship, TravelOrder::attack, target);
         ++fleet[ship.type];
@@ -79,9 +75,9 @@ void attack(World& world, Units& units, Planet target) {
 }  // namespace
 
 void send_ship_to_moon(World& world, Units& units) {
-    for (Ship& ship : units.obj_ship) {
-        if (ship.type != ShipType::emperor || !ship.suislepatron) continue;
-        if (ship.planetparent != world.view.planet_on_view || !is_at_own_planet(world, ship)) continue;
+    for (Ship& ship : units.ships) {
+        if (ship.type != ShipType::emperor || !ship.selected) continue;
+        if (ship.planet_row != world.view.planet_on_view || !is_at_own_planet(world, ship)) continue;
         write_off(world, ship);
         give_order(ship, TravelOrder::moon_repair);
         ship.patrol.cancel();

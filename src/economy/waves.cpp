@@ -52,7 +52,7 @@ void launch_attackers(World& world, Units& units, Planet planet, double tries) {
         take(planet.attack_fleet(*type));
         sound_arrival(world, planet);
         Ship& ship = add_ship(world, units, planet, planet.attacker(), *type);
-        ship.attakguy = ship.createtp = true;
+        ship.raider = ship.flying_in = true;
     }
 }
 

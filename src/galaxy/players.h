@@ -12,7 +12,7 @@ inline constexpr PlayerId xahor{3};
 inline constexpr PlayerId cehenyth{4};
 
 /// The side of every asteroid.
-inline constexpr PlayerId asteroidside{9};
+inline constexpr PlayerId asteroid_side{9};
 
 constexpr bool is_faction(PlayerId id) { return id >= dominion && id <= cehenyth; }
 constexpr bool is_human(PlayerId id) { return id > PlayerId{5}; }

@@ -8,7 +8,7 @@ namespace suns {
 namespace {
 
 void board_piloted_ship(World& world, Units& units) {
-    if (!units.obj_shipcommand.empty()) return;
+    if (!units.piloted_ships.empty()) return;
     world.view.planet_scale = world.view.fitted_scale = 0.3;
     add_piloted_ship(world, units);
 }

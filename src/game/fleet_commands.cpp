@@ -27,8 +27,8 @@ bool points_at_moon(World& world) {
 }
 
 bool has_selection(const Units& units) {
-    for (const Ship& ship : units.obj_ship) {
-        if (ship.suislepatron) return true;
+    for (const Ship& ship : units.ships) {
+        if (ship.selected) return true;
     }
     return false;
 }
@@ -42,7 +42,7 @@ void launch_patrol(World& world, Units& units, Planet planet) {
         const ShipType type = can_spare ? hull : ShipType::horus;
         if (!is_in_hangar(type)) continue;
         Ship& ship = launch_defender(world, units, planet, type);
-        ship.stationaire = true;
+        ship.keeps_station = true;
         ship.patrol.set(patrol_frames);
     }
 }
@@ -51,16 +51,16 @@ void launch_patrol(World& world, Units& units, Planet planet) {
 void move_selection(World& world, Units& units, Vec2 to) {
     const Vec2 room = world.camera.room;
     if (!is_in_space(world) || !Rect::between(room * 0.1, room * 0.9).contains(to)) return;
-    for (Ship& ship : units.obj_ship) {
-        if (ship.suislepatron && ship.planetparent == world.view.planet_on_view) ship.xxcursor = to;
+    for (Ship& ship : units.ships) {
+        if (ship.selected && ship.planet_row == world.view.planet_on_view) ship.sent_to = to;
     }
 }
 
 void select_ships_in(const Rect& area, const World& world, Units& units) {
-    for (Ship& ship : units.obj_ship) {
-        const bool takes_orders = ship.enemy == world.player.id && ship.partir == TravelOrder::none;
-        if (takes_orders && ship.planetparent == world.view.planet_on_view && area.contains(ship.xx)) {
-            ship.suislepatron = true;
+    for (Ship& ship : units.ships) {
+        const bool takes_orders = ship.side == world.player.id && ship.order == TravelOrder::none;
+        if (takes_orders && ship.planet_row == world.view.planet_on_view && area.contains(ship.position)) {
+            ship.selected = true;
         }
     }
 }
@@ -76,7 +76,7 @@ void count_release(World& world) {
 /// A double tap on a map or in a menu waits for the player to come back to his ships.
 void deselect_after_double_tap(World& world, Units& units) {
     if (!world.pointer.double_tap_pending || !is_in_space(world)) return;
-    for (Ship& ship : units.obj_ship) ship.suislepatron = false;
+    for (Ship& ship : units.ships) ship.selected = false;
     world.pointer.double_tap_pending = false;
 }
 

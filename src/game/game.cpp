@@ -68,9 +68,9 @@ void Game::take_input_and_answers() {
 
     drop_dismissed_carrier();
     while (const std::optional<HttpAnswer> answer = world.platform.http.poll()) {
-        if (obj_highscore) take_answer(*obj_highscore, *answer);
+        if (carrier) take_answer(*carrier, *answer);
     }
-    take_games_answers(room.obj_googleservices, world.platform.games_service, world.platform.log);
+    take_games_answers(room.games_sign_in, world.platform.games_service, world.platform.log);
 }
 
 void Game::run_timers() {
@@ -88,7 +88,7 @@ void Game::run_timers() {
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();
-    if (obj_highscore) run_carrier_timers(world, *obj_highscore);
+    if (carrier) run_carrier_timers(world, *carrier);
 
     world.notifications.tick();
     run_unit_timers(world, units);
@@ -100,7 +100,7 @@ void Game::handle_keys_and_wheel() {
     if (world.input.pressed.has(Key::backspace)) press_backspace(world);
     handle_developer_keys(world, units);
     if (world.input.pressed.has(Key::enter)) commit_or_send(world);
-    run_send_in(room.obj_send_in, world.input.pressed.has(Key::down));
+    run_send_in(room.down_key_timer, world.input.pressed.has(Key::down));
 }
 
 void Game::step() {
@@ -154,24 +154,24 @@ void Game::draw_dialog_and_pointer() {
 
 void Game::drop_dismissed_carrier() {
     if (!std::exchange(world.sector.carrier_dismissed, false)) return;
-    obj_highscore.reset();  // Its answer, when it comes, finds nobody waiting for it.
+    carrier.reset();  // Its answer, when it comes, finds nobody waiting for it.
 }
 
 void Game::keep_carrier() {
     drop_dismissed_carrier();
-    if (!obj_highscore) obj_highscore = make_carrier(world);
+    if (!carrier) carrier = make_carrier(world);
 }
 
 void Game::run_players_lists() {
     drop_dismissed_carrier();
-    if (!obj_highscore || !carrier_draws(world, *obj_highscore)) return;
-    if (world.menus.overlay == Overlay::players_menu) draw_players_lists(world, *obj_highscore, canvas);
+    if (!carrier || !carrier_draws(world, *carrier)) return;
+    if (world.menus.overlay == Overlay::players_menu) draw_players_lists(world, *carrier, canvas);
 }
 
 void Game::merge_sweep_answer() {
     // Nothing drops the carrier since the lists ran. A list carrier, which `carrier_draws` may have turned away, has
     // no sweep answer to merge.
-    if (obj_highscore) sweep_step(world, *obj_highscore);
+    if (carrier) sweep_step(world, *carrier);
 }
 
 void Game::draw_pointer() {

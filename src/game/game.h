@@ -24,7 +24,7 @@ public:
     World world;
     Units units;
     Canvas canvas;
-    std::optional<Carrier> obj_highscore;  ///< The request carrier: none just after it was dismissed.
+    std::optional<Carrier> carrier;  ///< The request carrier: none just after it was dismissed.
     RoomObjects room;
 
 private:

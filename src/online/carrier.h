@@ -35,7 +35,7 @@ enum class CarrierKind { list, sweep };
 /// What the carrier's awaited request asks for.
 enum class Awaited { planet, scores, chat, members };
 
-/// `obj_highscore`. Made by the controller's step whenever there is none; dropped by any action that needs another
+/// `carrier`. Made by the controller's step whenever there is none; dropped by any action that needs another
 /// list.
 struct Carrier {
     CarrierKind kind = CarrierKind::sweep;       ///< Fixed when it is made.

@@ -8,7 +8,7 @@ namespace suns {
 
 void place_room_objects(RoomObjects& room, GamesService& games_service, Random& random) {
     games_service.sign_in();
-    room.obj_googleservices = {};
+    room.games_sign_in = {};
     random.reseed();
 }
 

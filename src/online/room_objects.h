@@ -14,24 +14,24 @@ namespace suns {
 /// The answer kind that reports the signed-in player.
 inline constexpr int signed_in_answer = 1002;
 
-/// `obj_googleservices`: signs the player in to the device's games service, which knows him by another name.
+/// `games_sign_in`: signs the player in to the device's games service, which knows him by another name.
 struct GamesSignIn {
     std::string PlayerName = "Anon";
     double PlayerID = -1;
 };
 
-/// `obj_advert`: has room for an advertisement, and shows none.
+/// `advert`: has room for an advertisement, and shows none.
 struct Advert {};
 
-/// `obj_send_in`: its timer runs for a second after each press of the Down key, and nothing waits for it.
+/// `down_key_timer`: its timer runs for a second after each press of the Down key, and nothing waits for it.
 struct SendIn {
     Timer timer1;
 };
 
 struct RoomObjects {
-    GamesSignIn obj_googleservices;
-    Advert obj_advert;
-    SendIn obj_send_in;
+    GamesSignIn games_sign_in;
+    Advert advert;
+    SendIn down_key_timer;
 };
 
 /// The three objects' creation.
@@ -40,7 +40,7 @@ void place_room_objects(RoomObjects& room, GamesService& games_service, Random& 
 /// Takes the games service's answers.
 void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::ostream& log);
 
-/// `obj_send_in`'s step.
+/// `down_key_timer`'s step.
 void run_send_in(SendIn& send_in, bool down_pressed);
 
 }  // namespace suns

@@ -22,22 +22,22 @@ TEST_F(Rocks, TakeOneBoltForEachHitPointWhateverItsDamage) {
     Asteroid& asteroid = rock(off_centre(500));
     asteroid.hp = 5;
     const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
-        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 100, .at = asteroid.body.at});
+        return fire_laser(world, units, {.planet_row = on, .side = side, .damage = 100, .at = asteroid.body.at});
     };
-    const Laser& rocks_own = bolt(asteroidside, row);
+    const Laser& rocks_own = bolt(asteroid_side, row);
     const Laser& elsewhere = bolt(xahor, row + 1);
     for (int shot = 0; shot < 4; ++shot) bolt(xahor, row);
     collide();
     EXPECT_EQ(asteroid.hp, 1);
-    EXPECT_TRUE(units.obj_laser.holds(rocks_own));
-    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
+    EXPECT_TRUE(units.lasers.holds(rocks_own));
+    EXPECT_TRUE(units.lasers.holds(elsewhere));
 
     const Laser& last = bolt(game.player(), row);
     const Laser& spare = bolt(game.player(), row);
     collide();
-    EXPECT_FALSE(units.obj_asteorid.holds(asteroid));
-    EXPECT_FALSE(units.obj_laser.holds(last));
-    EXPECT_TRUE(units.obj_laser.holds(spare)) << "a broken rock takes nothing more";
+    EXPECT_FALSE(units.asteroids.holds(asteroid));
+    EXPECT_FALSE(units.lasers.holds(last));
+    EXPECT_TRUE(units.lasers.holds(spare)) << "a broken rock takes nothing more";
 }
 
 TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
@@ -48,13 +48,13 @@ TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
     const Asteroid& outside = rock(off_centre(150));
     world.scenery.had_backdrop = false;
     strike_with_asteroids(world, units);
-    EXPECT_TRUE(units.obj_asteorid.holds(on_planet));
+    EXPECT_TRUE(units.asteroids.holds(on_planet));
 
     world.scenery.had_backdrop = true;
     strike_with_asteroids(world, units);
-    EXPECT_FALSE(units.obj_asteorid.holds(on_moon));
-    EXPECT_FALSE(units.obj_asteorid.holds(on_planet));
-    EXPECT_TRUE(units.obj_asteorid.holds(outside));
+    EXPECT_FALSE(units.asteroids.holds(on_moon));
+    EXPECT_FALSE(units.asteroids.holds(on_planet));
+    EXPECT_TRUE(units.asteroids.holds(outside));
     EXPECT_EQ(game.audio.of(snd_exploa).plays, 2);
 }
 
@@ -64,13 +64,13 @@ TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {
     Asteroid& asteroid = rock(off_centre(800), 90);
     const Vec2 start = asteroid.body.at;
     const int life = asteroid.life.left();
-    EXPECT_EQ(life, static_cast<int>(4000 / asteroid.vitesse));
+    EXPECT_EQ(life, static_cast<int>(4000 / asteroid.speed));
     game.run(10);
-    EXPECT_NEAR(start.y - asteroid.body.at.y, 10 * asteroid.vitesse, 1e-9);
-    EXPECT_NEAR(asteroid.xx.y, asteroid.body.at.y - 20 * asteroid.vitesse, 1e-9) << "where defences aim";
+    EXPECT_NEAR(start.y - asteroid.body.at.y, 10 * asteroid.speed, 1e-9);
+    EXPECT_NEAR(asteroid.position.y, asteroid.body.at.y - 20 * asteroid.speed, 1e-9) << "where defences aim";
     EXPECT_EQ(asteroid.body.scale, asteroid.scale * 0.5);
     game.run(life - 10);
-    EXPECT_FALSE(units.obj_asteorid.holds(asteroid));
+    EXPECT_FALSE(units.asteroids.holds(asteroid));
 }
 
 TEST(Asteroids, KeepComingFromOutsideTheRoomTowardTheViewedPlanet) {
@@ -80,9 +80,9 @@ TEST(Asteroids, KeepComingFromOutsideTheRoomTowardTheViewedPlanet) {
     game.world().timers.asteroid.set(1);
     game.run(1 + 5 * 11);
 
-    ASSERT_EQ(game.units().obj_asteorid.size(), 6u) << "one at once, then one every 10 or 11 frames";
-    for (const Asteroid& asteroid : game.units().obj_asteorid) {
-        EXPECT_EQ(asteroid.planetparent, 3);
+    ASSERT_EQ(game.units().asteroids.size(), 6u) << "one at once, then one every 10 or 11 frames";
+    for (const Asteroid& asteroid : game.units().asteroids) {
+        EXPECT_EQ(asteroid.planet_row, 3);
         EXPECT_FALSE((Rect{0, 0, 1920, 1080}).contains(asteroid.body.at));
         EXPECT_LT(angle_between(asteroid.body.angle, direction(asteroid.body.at, {960, 540})), 110);
     }

@@ -25,15 +25,15 @@ TEST_F(Wrecks, APieceGoesAboardTheFirstShipOfItsPlanetThatTouchesItWhateverItsSi
     const Ship& raider = ship_at(at, dominion);
     const Ship& own = ship_at(at, game.player());
     collide();
-    EXPECT_FALSE(units.obj_debris.holds(piece));
-    EXPECT_EQ(elsewhere.soute, 0);
-    EXPECT_EQ(raider.soute, 0.4);
-    EXPECT_EQ(own.soute, 0);
+    EXPECT_FALSE(units.debris.holds(piece));
+    EXPECT_EQ(elsewhere.cargo, 0);
+    EXPECT_EQ(raider.cargo, 0.4);
+    EXPECT_EQ(own.cargo, 0);
 
     piece_at(at);
     piece_at(at);
     collide();
-    EXPECT_DOUBLE_EQ(raider.soute, 1.2);
+    EXPECT_DOUBLE_EQ(raider.cargo, 1.2);
 }
 
 TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
@@ -45,7 +45,7 @@ TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
     ship.body.at = off_centre(3000);
     for (int piece = 0; piece < 3; ++piece) piece_at(ship.body.at).size = 0.33;
     collide();
-    EXPECT_DOUBLE_EQ(ship.soute, 0.99);
+    EXPECT_DOUBLE_EQ(ship.cargo, 0.99);
     const double stock = planet.stocks()[4];
     destroy_trade_ship(world, units, ship);
     EXPECT_EQ(planet.stocks()[4], stock + 99) << "the sum is floored, not each piece";

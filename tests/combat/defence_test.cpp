@@ -18,41 +18,41 @@ protected:
         planet.zone_built(zone) = 1;
         planet.research() = research;
         game.run(2);
-        for (Defence& unit : units.obj_defence) {
-            if (unit.zone == zone && unit.planetparent == row) return unit;
+        for (Defence& unit : units.defences) {
+            if (unit.zone == zone && unit.planet_row == row) return unit;
         }
         ADD_FAILURE() << "no unit for zone " << zone;
-        return *units.obj_defence.begin();
+        return *units.defences.begin();
     }
 
     /// Runs the units' firing ticks alone until one has fired, or each has had its first five ticks.
     void let_fire() {
-        const std::size_t shots = units.obj_laser.size() + units.obj_rocket.size();
+        const std::size_t shots = units.lasers.size() + units.rockets.size();
         for (int frame = 0; frame < 15 + 4 * 3; ++frame) {
             run_defence_timers(world, units);
-            if (units.obj_laser.size() + units.obj_rocket.size() > shots) return;
+            if (units.lasers.size() + units.rockets.size() > shots) return;
         }
     }
 
-    Target target_of(const Ship& ship) { return units.obj_ship.handle_of(ship); }
+    Target target_of(const Ship& ship) { return units.ships.handle_of(ship); }
 };
 
 TEST_F(Defences, ResearchRaisesHullShieldAndDamage) {
     struct Case {
-        double research, hp, dgt;
+        double research, hp, damage;
     };
     int zone = 1;
     for (const Case& research : {Case{0, 100, 2}, Case{50, 300, 6}, Case{100, 500, 10}}) {
         const Defence& unit = build(zone++, research.research);
         EXPECT_DOUBLE_EQ(unit.armour.hp, research.hp);
-        EXPECT_DOUBLE_EQ(unit.armour.hpshield, research.hp);
-        EXPECT_DOUBLE_EQ(unit.dgt, research.dgt);
+        EXPECT_DOUBLE_EQ(unit.armour.shield, research.hp);
+        EXPECT_DOUBLE_EQ(unit.damage, research.damage);
     }
 }
 
 TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
     const Defence& platform = build(1);
-    const Vec2 at = platform.xx;
+    const Vec2 at = platform.position;
     EXPECT_NEAR(distance(at, centre), 100 + 120, 1e-9);
     ship_at(at + Vec2{0, 100}, game.player());
     ship_at(at + Vec2{0, 100}, noplayer);
@@ -60,81 +60,81 @@ TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
     ship_at(at + Vec2{0, 451}, dominion);
     const Ship& first = ship_at(at + Vec2{-300, 300}, dominion);
     Asteroid& rock = add_asteroid(world, units, row, at + Vec2{0, -200}, 0);
-    rock.xx = rock.body.at;
+    rock.position = rock.body.at;
 
     let_fire();
-    EXPECT_EQ(platform.objprocheid[0], target_of(first));
-    EXPECT_EQ(platform.objprocheid[1], Target(units.obj_asteorid.handle_of(rock)));
-    EXPECT_EQ(platform.objprocheid[2], Target());
-    ASSERT_EQ(units.obj_laser.size(), 1u) << "its first shot comes with its fifth tick";
-    const Laser& bolt = *units.obj_laser.begin();
+    EXPECT_EQ(platform.turret_targets[0], target_of(first));
+    EXPECT_EQ(platform.turret_targets[1], Target(units.asteroids.handle_of(rock)));
+    EXPECT_EQ(platform.turret_targets[2], Target());
+    ASSERT_EQ(units.lasers.size(), 1u) << "its first shot comes with its fifth tick";
+    const Laser& bolt = *units.lasers.begin();
     const Vec2 muzzle = at + Vec2{20, 0};
-    EXPECT_NEAR(bolt.body.angle, direction(muzzle, first.xx), 1e-9);
-    EXPECT_EQ(bolt.enemy, game.player());
-    EXPECT_EQ(bolt.dgt, 2);
+    EXPECT_NEAR(bolt.body.angle, direction(muzzle, first.position), 1e-9);
+    EXPECT_EQ(bolt.side, game.player());
+    EXPECT_EQ(bolt.damage, 2);
 
     std::vector<Target> found{target_of(first)};
     for (int ship = 0; ship < 4; ++ship) found.push_back(target_of(ship_at(at + Vec2{10.0 * ship, 50}, xahor)));
     found.pop_back();
     for (int tick = 0; tick < 5 * 3; ++tick) run_defence_timers(world, units);
-    EXPECT_TRUE(std::equal(found.begin(), found.end(), platform.objprocheid.begin())) << "first found, not nearest";
+    EXPECT_TRUE(std::equal(found.begin(), found.end(), platform.turret_targets.begin())) << "first found, not nearest";
 }
 
 TEST_F(Defences, AGroundTurretFiresRocketsOnlyOutward) {
     const Defence& turret = build(11);
-    const Vec2 at = turret.xx;
+    const Vec2 at = turret.position;
     EXPECT_NEAR(distance(at, centre), 100 + 4, 1e-9);
     const double outward = direction(centre, at);
     ship_at(at + polar(300, outward + 75), dominion);
     let_fire();
-    EXPECT_TRUE(units.obj_rocket.empty());
+    EXPECT_TRUE(units.rockets.empty());
     EXPECT_NEAR(angle_between(turret.dir, outward), 0, 1e-9) << "an idle barrel swings back outward";
 
     ship_at(at + polar(300, outward + 60), dominion);
-    for (int frame = 0; frame < 100 && units.obj_rocket.empty(); ++frame) run_defence_timers(world, units);
-    ASSERT_EQ(units.obj_rocket.size(), 1u);
-    const Rocket& rocket = *units.obj_rocket.begin();
+    for (int frame = 0; frame < 100 && units.rockets.empty(); ++frame) run_defence_timers(world, units);
+    ASSERT_EQ(units.rockets.size(), 1u);
+    const Rocket& rocket = *units.rockets.begin();
     EXPECT_EQ(rocket.body.angle, turret.body.angle) << "along the barrel as it stands";
-    EXPECT_EQ(rocket.enemy, game.player());
+    EXPECT_EQ(rocket.side, game.player());
     EXPECT_EQ(rocket.life.left(), 200);
 }
 
 TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
     Defence& unit = build(3);
-    const auto hit = [&](double dgt) {
-        fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = dgt, .at = unit.xx});
+    const auto hit = [&](double damage) {
+        fire_laser(world, units, {.planet_row = row, .side = xahor, .damage = damage, .at = unit.position});
         collide();
     };
     const std::size_t sparks = world.effects.shield_sparks.size();
     hit(1000);
-    EXPECT_EQ(unit.armour.hpshield, -900);
+    EXPECT_EQ(unit.armour.shield, -900);
     EXPECT_EQ(unit.armour.hp, 100);
     EXPECT_EQ(world.effects.shield_sparks.size(), sparks + 10);
 
-    Asteroid& rock = add_asteroid(world, units, row, unit.xx, 0);
+    Asteroid& rock = add_asteroid(world, units, row, unit.position, 0);
     rock.body.scale = 0.5;
     collide();
     collide();
     EXPECT_EQ(unit.armour.hp, 80) << "ten a frame";
-    units.obj_asteorid.remove(rock);
+    units.asteroids.remove(rock);
 
-    fire_laser(world, units, {.planetparent = row, .enemy = game.player(), .dgt = 1000, .at = unit.xx});
+    fire_laser(world, units, {.planet_row = row, .side = game.player(), .damage = 1000, .at = unit.position});
     collide();
     EXPECT_EQ(unit.armour.hp, 80) << "its own side's bolt passes";
     hit(80);
-    EXPECT_FALSE(units.obj_defence.holds(unit));
+    EXPECT_FALSE(units.defences.holds(unit));
     EXPECT_EQ(planet.zone_built(3), 0);
     game.run(3);
-    EXPECT_TRUE(units.obj_defence.empty()) << "none comes back until the zone is built again";
+    EXPECT_TRUE(units.defences.empty()) << "none comes back until the zone is built again";
 }
 
 TEST_F(Defences, AZoneStopsAt0) {
     Defence& unit = build(12);
     planet.zone_built(12) = 0;
     unit.armour = {1, 0};
-    fire_laser(world, units, {.planetparent = row, .enemy = xahor, .dgt = 1, .at = unit.xx});
+    fire_laser(world, units, {.planet_row = row, .side = xahor, .damage = 1, .at = unit.position});
     collide();
-    EXPECT_FALSE(units.obj_defence.holds(unit));
+    EXPECT_FALSE(units.defences.holds(unit));
     EXPECT_EQ(planet.zone_built(12), 0);
 }
 
@@ -143,13 +143,13 @@ TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
     unit.armour.hp = 1;
     world.view.system_on_view = 2;
     game.run();
-    EXPECT_TRUE(units.obj_defence.empty());
+    EXPECT_TRUE(units.defences.empty());
     EXPECT_EQ(planet.zone_built(5), 1);
 
     world.view.system_on_view = 1;
     game.run(2);
-    ASSERT_EQ(units.obj_defence.size(), 1u);
-    EXPECT_EQ((*units.obj_defence.begin()).armour.hp, 100);
+    ASSERT_EQ(units.defences.size(), 1u);
+    EXPECT_EQ((*units.defences.begin()).armour.hp, 100);
 }
 
 TEST_F(Defences, AreDrawnInThePlanetsColours) {

@@ -22,8 +22,8 @@ protected:
         game.drag({400, 200}, {1500, 900});
         game.run(25);  // A second release sooner would be a double tap, which lets the selection go.
         std::vector<Ship*> selected;
-        for (Ship& ship : units.obj_ship) {
-            if (ship.suislepatron) selected.push_back(&ship);
+        for (Ship& ship : units.ships) {
+            if (ship.selected) selected.push_back(&ship);
         }
         return selected;
     }
@@ -36,14 +36,14 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const auto& picture : game.pictures_of(spr_ship)) EXPECT_EQ(picture.look.tint, colors::red);
 
     game.click({1500, 300});
-    for (const Ship* ship : selected) EXPECT_EQ(ship->xxcursor, (Vec2{1500, 300}));
+    for (const Ship* ship : selected) EXPECT_EQ(ship->sent_to, (Vec2{1500, 300}));
 }
 
 TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTaps) {
     for (const auto& [moved, launches] : {std::pair{31.0, false}, std::pair{29.0, true}}) {
         game.run(25);
         game.drag(world.centre(), world.centre() + Vec2{0, moved});
-        EXPECT_EQ(!units.obj_ship.empty(), launches) << moved << " pixels";
+        EXPECT_EQ(!units.ships.empty(), launches) << moved << " pixels";
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(FleetOrders, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
         game.run(frames_apart - 2);  // The second click's release comes in its second frame.
         game.click({1500, 300});
         int selected = 0;
-        for (const Ship& ship : units.obj_ship) selected += ship.suislepatron;
+        for (const Ship& ship : units.ships) selected += ship.selected;
         EXPECT_EQ(selected == 0, lets_go) << frames_apart << " frames apart";
     }
 }
@@ -73,10 +73,10 @@ TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInIts
     ASSERT_EQ(selected.size(), 7u);
     game.look_at(far_row);
     game.click(world.centre());
-    for (const Ship* ship : selected) EXPECT_EQ(ship->partir, TravelOrder::transfer);
+    for (const Ship* ship : selected) EXPECT_EQ(ship->order, TravelOrder::transfer);
 
     game.run(101);
-    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_TRUE(units.ships.empty());
     EXPECT_EQ(values_of(far.ships()), (std::array<double, 7>{2, 2, 2, 2, 2, 1, 1}));
     EXPECT_EQ(values_of(home.ships()), (std::array<double, 7>{9, 9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(sum_of(home.flight()), 0);
@@ -92,7 +92,7 @@ TEST_F(FleetOrders, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {
     EXPECT_EQ(far.attack_fleet_total(), 7);
     EXPECT_EQ(far.attack_countdown(), 50);
     game.run(60);
-    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_TRUE(units.ships.empty());
     EXPECT_EQ(sum_of(home.flight()), 0);
     EXPECT_EQ(values_of(home.ships()), (std::array<double, 7>{10, 10, 10, 10, 10, 10, 10}))
         << "the ships that attack are counted at home until they are lost";

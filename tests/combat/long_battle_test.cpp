@@ -34,9 +34,9 @@ void look_about(TestGame& game, int frame) {
 /// Ships out in space that the home planet counts, by type.
 Fleet counted_at_home(const Units& units) {
     Fleet fleet;
-    for (const Pool<Ship>* pool : {&units.obj_ship, &units.obj_shipcommand}) {
+    for (const Pool<Ship>* pool : {&units.ships, &units.piloted_ships}) {
         for (const Ship& ship : *pool) {
-            const bool is_written_off = ship.partir == TravelOrder::colonise || ship.partir == TravelOrder::moon_repair;
+            const bool is_written_off = ship.order == TravelOrder::colonise || ship.order == TravelOrder::moon_repair;
             if (ship.berth && ship.berth->row == home_row && !is_written_off) ++fleet[ship.type];
         }
     }
@@ -84,7 +84,7 @@ TEST_F(LongBattle, CountsStayWholeAndTheSameSeedGivesTheSameGrid) {
         look_about(second, frame);
         first.run();
         second.run();
-        most_ships = std::max(most_ships, first.units().obj_ship.size());
+        most_ships = std::max(most_ships, first.units().ships.size());
         ASSERT_EQ(negative_count(first), "") << "frame " << frame;
         if (frame % 10 == 0) {
             ASSERT_EQ(Fleet{values_of(first.home().flight())}, counted_at_home(first.units())) << "frame " << frame;

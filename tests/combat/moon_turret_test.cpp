@@ -21,31 +21,31 @@ protected:
     }
 
     MoonTurret& second() {
-        auto turret = units.obj_turretmoon.begin();
+        auto turret = units.moon_turrets.begin();
         return *++turret;
     }
 
     Laser& bolt_at(const MoonTurret& turret, PlayerId side) {
-        return fire_laser(world, units, {.planetparent = row, .enemy = side, .at = turret.xx});
+        return fire_laser(world, units, {.planet_row = row, .side = side, .at = turret.position});
     }
 };
 
 TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
-    ASSERT_EQ(units.obj_turretmoon.size(), 4u);
+    ASSERT_EQ(units.moon_turrets.size(), 4u);
     const MoonTurret& turret = second();
-    EXPECT_EQ(turret.enemy, game.player());
-    EXPECT_NEAR(distance(turret.xx, world.view.moon_centre), 20, 1e-9);
-    EXPECT_NEAR(direction(world.view.moon_centre, turret.xx), 90, 1e-9);
+    EXPECT_EQ(turret.side, game.player());
+    EXPECT_NEAR(distance(turret.position, world.view.moon_centre), 20, 1e-9);
+    EXPECT_NEAR(direction(world.view.moon_centre, turret.position), 90, 1e-9);
     EXPECT_EQ(game.pictures_of(spr_turretmoon).size(), 1u);
-    for (const MoonTurret& other : units.obj_turretmoon) {
+    for (const MoonTurret& other : units.moon_turrets) {
         if (&other != &turret) {
-            EXPECT_EQ(other.enemy, noplayer);
+            EXPECT_EQ(other.side, noplayer);
         }
     }
 
     planet.moon_size() = 0;
     game.run();
-    EXPECT_EQ(turret.enemy, noplayer) << "a planet without a moon has no turrets";
+    EXPECT_EQ(turret.side, noplayer) << "a planet without a moon has no turrets";
     EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
 }
 
@@ -59,21 +59,21 @@ TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner)
     EXPECT_EQ(foreign.flight(ShipType::emperor), 0);
 
     game.look_at(foreign.row());
-    const MoonTurret& first = *units.obj_turretmoon.begin();
-    EXPECT_EQ(first.enemy, xahor);
-    EXPECT_EQ(first.planetparent, foreign.row());
-    EXPECT_EQ(second().enemy, noplayer);
+    const MoonTurret& first = *units.moon_turrets.begin();
+    EXPECT_EQ(first.side, xahor);
+    EXPECT_EQ(first.planet_row, foreign.row());
+    EXPECT_EQ(second().side, noplayer);
 }
 
 TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     const MoonTurret& turret = second();
     double& hp = planet.moon_turret_hp()[1];
     const Laser& own = bolt_at(turret, game.player());
-    for (int bolt = 0; bolt < 498; ++bolt) bolt_at(turret, xahor).dgt = 50;
+    for (int bolt = 0; bolt < 498; ++bolt) bolt_at(turret, xahor).damage = 50;
     collide();
     EXPECT_EQ(hp, 2);
-    EXPECT_TRUE(units.obj_laser.holds(own));
-    EXPECT_EQ(units.obj_laser.size(), 1u);
+    EXPECT_TRUE(units.lasers.holds(own));
+    EXPECT_EQ(units.lasers.size(), 1u);
 
     const std::size_t particles = world.effects.explosions.size();
     bolt_at(turret, xahor);
@@ -86,12 +86,12 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
 
     const Laser& passing = bolt_at(turret, xahor);
     collide();
-    EXPECT_TRUE(units.obj_laser.holds(passing));
+    EXPECT_TRUE(units.lasers.holds(passing));
 }
 
 TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
     const MoonTurret& turret = second();
-    const Vec2 stood = turret.xx;
+    const Vec2 stood = turret.position;
     double& hp = planet.moon_turret_hp()[1];
     const struct {
         const char* gone;
@@ -101,40 +101,40 @@ TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
         planet.moon_size() = moon_size;
         planet.integrity() = integrity;
         game.run();
-        const Laser& mine = fire_laser(world, units, {.planetparent = row, .enemy = game.player(), .at = stood});
-        const Laser& theirs = fire_laser(world, units, {.planetparent = row, .enemy = xahor, .at = stood});
+        const Laser& mine = fire_laser(world, units, {.planet_row = row, .side = game.player(), .at = stood});
+        const Laser& theirs = fire_laser(world, units, {.planet_row = row, .side = xahor, .at = stood});
         collide();
-        EXPECT_TRUE(units.obj_laser.holds(mine)) << "without its " << gone;
-        EXPECT_TRUE(units.obj_laser.holds(theirs)) << "without its " << gone;
+        EXPECT_TRUE(units.lasers.holds(mine)) << "without its " << gone;
+        EXPECT_TRUE(units.lasers.holds(theirs)) << "without its " << gone;
         EXPECT_EQ(hp, 500);
     }
 }
 
 TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {
     MoonTurret& turret = second();
-    const Vec2 target = turret.xx + Vec2{0, -400};
-    ship_at(turret.xx + Vec2{0, -601}, dominion);
+    const Vec2 target = turret.position + Vec2{0, -400};
+    ship_at(turret.position + Vec2{0, -601}, dominion);
     ship_at(target, dominion);
     int ticks = 0;
-    for (int frame = 0; frame < 400 && units.obj_laser.empty(); ++frame) {
+    for (int frame = 0; frame < 400 && units.lasers.empty(); ++frame) {
         aim_moon_turrets(world, units);
         const bool fires = turret.weapons.left() == 1;
         run_moon_turret_timers(world, units);
         ticks += fires;
-        const Vec2 muzzle = turret.xx + polar(2.5, 36);
-        if (fires && units.obj_laser.empty()) {
+        const Vec2 muzzle = turret.position + polar(2.5, 36);
+        if (fires && units.lasers.empty()) {
             EXPECT_GE(angle_between(turret.body.angle, direction(muzzle, target)), 6);
         }
     }
-    ASSERT_EQ(units.obj_laser.size(), 1u);
+    ASSERT_EQ(units.lasers.size(), 1u);
     EXPECT_GT(ticks, 1) << "it had to turn first";
-    const Laser& bolt = *units.obj_laser.begin();
+    const Laser& bolt = *units.lasers.begin();
     EXPECT_EQ(bolt.body.angle, turret.body.angle);
-    EXPECT_EQ(bolt.dgt, 20);
-    EXPECT_EQ(bolt.vitesse, 30);
+    EXPECT_EQ(bolt.damage, 20);
+    EXPECT_EQ(bolt.speed, 30);
     EXPECT_EQ(bolt.fat, 1.5);
     EXPECT_EQ(bolt.life.left(), 40);
-    EXPECT_EQ(turret.varxshoot, target);
+    EXPECT_EQ(turret.aimed_at, target);
 }
 
 }  // namespace

@@ -22,20 +22,20 @@ protected:
         game.run();
     }
 
-    Ship& pilot() { return *units.obj_shipcommand.begin(); }
+    Ship& pilot() { return *units.piloted_ships.begin(); }
 };
 
 TEST_F(PilotedShip, OnlyTheDeveloperModeGivesOneAndNeverTwo) {
     right_press();
-    EXPECT_TRUE(units.obj_shipcommand.empty());
+    EXPECT_TRUE(units.piloted_ships.empty());
 
     world.developer.developer_mode = true;
     right_press();
     right_press();
-    ASSERT_EQ(units.obj_shipcommand.size(), 1u);
+    ASSERT_EQ(units.piloted_ships.size(), 1u);
     game.run(2);
     EXPECT_EQ(pilot().type, ShipType::terhen);
-    EXPECT_EQ(pilot().tourelleauto, 2);
+    EXPECT_EQ(pilot().turret_count, 2);
     EXPECT_EQ(home.flight(ShipType::terhen), 1);
     EXPECT_TRUE(world.developer.pilot_holds_camera);
     EXPECT_DOUBLE_EQ(world.zoom.zoom, 2.5);
@@ -47,19 +47,19 @@ TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
     right_press();
     game.run(2);
     hold(Key::z, 50);
-    EXPECT_NEAR(units.cockpit.moteur, 2, 0.021);
+    EXPECT_NEAR(units.cockpit.engine_power, 2, 0.021);
 
-    pilot().xx2 = {0.12, -0.03};
-    units.cockpit.moteur = 1;
+    pilot().velocity = {0.12, -0.03};
+    units.cockpit.engine_power = 1;
     hold(Key::s, 3);
-    EXPECT_NEAR(pilot().xx2.x, 0.02, 1e-9);
-    EXPECT_NEAR(pilot().xx2.y, 0.02, 1e-9);
+    EXPECT_NEAR(pilot().velocity.x, 0.02, 1e-9);
+    EXPECT_NEAR(pilot().velocity.y, 0.02, 1e-9);
 
     pilot().armour = {1, 0};
     fire_laser(world, units, {home_row, xahor, 5, pilot().body.at, 0, 30});
     game.run();
-    EXPECT_TRUE(units.obj_shipcommand.empty());
-    EXPECT_EQ(units.obj_debris.size(), 7u);
+    EXPECT_TRUE(units.piloted_ships.empty());
+    EXPECT_EQ(units.debris.size(), 7u);
     EXPECT_EQ(home.flight(ShipType::terhen), 0);
     EXPECT_FALSE(world.developer.pilot_holds_camera);
     EXPECT_DOUBLE_EQ(world.scale(), 0.3) << "the scale is not given back";
@@ -69,13 +69,13 @@ TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
     world.developer.developer_mode = true;
     right_press();
     game.run(2);
-    for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
+    for (Laser& bolt : units.lasers) units.lasers.remove(bolt);
     game.window.events.push_back({InputEvent::Kind::pointer_pressed, {100, 100}});
     game.run(9);
     game.window.events.push_back({InputEvent::Kind::pointer_released, {100, 100}});
     game.run();
     std::size_t gun_bolts = 0;
-    for (const Laser& bolt : units.obj_laser) gun_bolts += bolt.life.left() > 30;
+    for (const Laser& bolt : units.lasers) gun_bolts += bolt.life.left() > 30;
     EXPECT_EQ(gun_bolts, 3u);
 }
 

@@ -11,11 +11,11 @@ namespace {
 class Projectiles : public Battlefield {
 protected:
     Laser& bolt(PlayerId side, Vec2 at, double heading = 0, Row on = row) {
-        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 5, .at = at, .heading = heading});
+        return fire_laser(world, units, {.planet_row = on, .side = side, .damage = 5, .at = at, .heading = heading});
     }
     Rocket& rocket(PlayerId side, Vec2 at, double heading = 0) {
         return fire_rocket(world, units,
-                           {.planetparent = row, .enemy = side, .dgt = 5, .at = at, .heading = heading, .life = 150});
+                           {.planet_row = row, .side = side, .damage = 5, .at = at, .heading = heading, .life = 150});
     }
 };
 
@@ -25,10 +25,10 @@ TEST_F(Projectiles, ABoltFliesItsReachAtTheViewsScaleThenIsGone) {
         view.planet_scale = view.planet_scale_target = view.fitted_scale = scale;
         const Laser& shot = bolt(xahor, off_centre(200), 0);
         game.run(29);
-        ASSERT_TRUE(units.obj_laser.holds(shot));
+        ASSERT_TRUE(units.lasers.holds(shot));
         EXPECT_NEAR(shot.body.at.x, centre.x + 200 + 29 * 12 * scale, 1e-9);
         game.run();
-        EXPECT_FALSE(units.obj_laser.holds(shot));
+        EXPECT_FALSE(units.lasers.holds(shot));
     }
 }
 
@@ -39,15 +39,15 @@ TEST_F(Projectiles, BoltsAndRocketsEndOnTheSurfaceOfTheirOwnPlanet) {
     const Laser& outside_own = bolt(xahor, off_centre(250), 0);
     const Laser& inside_own = bolt(xahor, off_centre(99), 180);
     game.run();
-    EXPECT_FALSE(units.obj_laser.holds(inside_other));
-    EXPECT_TRUE(units.obj_laser.holds(outside_own));
-    EXPECT_FALSE(units.obj_laser.holds(inside_own));
+    EXPECT_FALSE(units.lasers.holds(inside_other));
+    EXPECT_TRUE(units.lasers.holds(outside_own));
+    EXPECT_FALSE(units.lasers.holds(inside_own));
 
     const Rocket& falling = rocket(xahor, off_centre(99), 180);
     step_rockets(world, units);
-    EXPECT_TRUE(units.obj_rocket.holds(falling)) << "not yet armed";
+    EXPECT_TRUE(units.rockets.holds(falling)) << "not yet armed";
     game.run(2);
-    EXPECT_FALSE(units.obj_rocket.holds(falling));
+    EXPECT_FALSE(units.rockets.holds(falling));
 }
 
 TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
@@ -78,7 +78,7 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
     Rocket& seeker = rocket(game.player(), off_centre(600), 0);
     Rocket& straight = fire_rocket(
         world, units,
-        {.planetparent = elsewhere, .enemy = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
+        {.planet_row = elsewhere, .side = dominion, .at = centre + Vec2{0, 500}, .heading = 270, .life = 150});
 
     step_rockets(world, units);  // The frame in which they are made: their timers have already run.
     EXPECT_EQ(seeker.body.angle, 0) << "unarmed in its first frame";
@@ -99,10 +99,10 @@ TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
     const Rocket& friendly = rocket(game.player(), off_centre(304), 180);
     const std::size_t sparks_before = world.effects.explosions.size();
     collide();
-    EXPECT_TRUE(units.obj_laser.holds(shot));
-    EXPECT_FALSE(units.obj_rocket.holds(first));
-    EXPECT_FALSE(units.obj_rocket.holds(second));
-    EXPECT_TRUE(units.obj_rocket.holds(friendly));
+    EXPECT_TRUE(units.lasers.holds(shot));
+    EXPECT_FALSE(units.rockets.holds(first));
+    EXPECT_FALSE(units.rockets.holds(second));
+    EXPECT_TRUE(units.rockets.holds(friendly));
     EXPECT_EQ(world.effects.explosions.size() - sparks_before, 2u * 3 * 150) << "each bursts where the player sees it";
 }
 
@@ -116,13 +116,13 @@ TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawn
     // A platform's bolt and a ground turret's rocket, each at a hostile ship straight out from its zone.
     planet.zone_built(1) = 1;
     ship_at(centre + polar(300, 36), dominion);
-    EXPECT_EQ((*first_made(units.obj_laser)).life.left(), 30) << "360 pixels of flight at scale 1";
+    EXPECT_EQ((*first_made(units.lasers)).life.left(), 30) << "360 pixels of flight at scale 1";
     planet.zone_built(1) = 0;
-    for (Defence& unit : units.obj_defence) units.obj_defence.remove(unit);
+    for (Defence& unit : units.defences) units.defences.remove(unit);
 
     planet.zone_built(11) = 1;
     ship_at(centre + polar(300, 36 * 11), dominion);
-    const Rocket& launched = *first_made(units.obj_rocket);
+    const Rocket& launched = *first_made(units.rockets);
     EXPECT_EQ(launched.life.left(), 200);
     EXPECT_TRUE(game.pictures_of(spr_rocket).empty()) << "unarmed in the frame in which it is made";
     game.run();
@@ -130,8 +130,8 @@ TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawn
     EXPECT_EQ(game.pictures_of(spr_rocket)[0].look.tint, colors::red);
 
     world.timers.asteroid.set(1);
-    const Asteroid& rock = *first_made(units.obj_asteorid);
-    EXPECT_EQ(rock.life.left(), static_cast<int>(4000 / rock.vitesse));
+    const Asteroid& rock = *first_made(units.asteroids);
+    EXPECT_EQ(rock.life.left(), static_cast<int>(4000 / rock.speed));
 }
 
 }  // namespace

@@ -17,15 +17,15 @@ protected:
     /// A ship as its first frame of flight leaves it, so that it can be hit.
     Ship& ready(Row row, PlayerId side, ShipType type) {
         Ship& ship = make_set_up(row, side, type);
-        ship.xx += polar(100, ship.rotaaleatdecol);  // Bolts vanish inside the planet's rim.
-        ship.body = {.shape = &ship_outline(ship.frame), .at = ship.xx, .angle = 0, .scale = world.scale()};
+        ship.position += polar(100, ship.station_angle);  // Bolts vanish inside the planet's rim.
+        ship.body = {.shape = &ship_outline(ship.frame), .at = ship.position, .angle = 0, .scale = world.scale()};
         return ship;
     }
 
     /// A bolt that stays where it is made.
-    Laser& bolt_at(const Ship& ship, PlayerId side, double dgt) {
-        Laser& bolt = fire_laser(world, units, {ship.planetparent, side, dgt, ship.body.at, 0, 30});
-        bolt.vitesse = 0;
+    Laser& bolt_at(const Ship& ship, PlayerId side, double damage) {
+        Laser& bolt = fire_laser(world, units, {ship.planet_row, side, damage, ship.body.at, 0, 30});
+        bolt.speed = 0;
         return bolt;
     }
 
@@ -43,9 +43,9 @@ TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
     ship.armour = {100, 5};
     Laser& first = bolt_at(ship, xahor, 8);
     collide_units(world, units);
-    EXPECT_EQ(ship.armour.hpshield, -3);
+    EXPECT_EQ(ship.armour.shield, -3);
     EXPECT_EQ(ship.armour.hp, 100);
-    EXPECT_FALSE(units.obj_laser.holds(first));
+    EXPECT_FALSE(units.lasers.holds(first));
 
     bolt_at(ship, xahor, 8);
     fire_rocket(world, units, {home_row, xahor, 10, ship.body.at, 0, 150});
@@ -55,27 +55,27 @@ TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
     ship.armour.hp = 8;
     bolt_at(ship, xahor, 8);
     collide_units(world, units);
-    EXPECT_FALSE(units.obj_ship.holds(ship)) << "a hull at exactly 0 is lost";
+    EXPECT_FALSE(units.ships.holds(ship)) << "a hull at exactly 0 is lost";
 }
 
 TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip) {
     Ship& colonist = ready(far_row, game.player(), ShipType::emperor);
-    colonist.colonisateur = true;
+    colonist.colonist = true;
     far.colonisation_countdown() = 4;
-    const double shield = colonist.armour.hpshield;
+    const double shield = colonist.armour.shield;
 
     Laser& own = bolt_at(colonist, game.player(), 8);
     Laser& elsewhere = fire_laser(world, units, {home_row, xahor, 8, colonist.body.at, 0, 30});
     collide_units(world, units);
-    EXPECT_TRUE(units.obj_laser.holds(own));
-    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
-    EXPECT_EQ(colonist.armour.hpshield, shield);
+    EXPECT_TRUE(units.lasers.holds(own));
+    EXPECT_TRUE(units.lasers.holds(elsewhere));
+    EXPECT_EQ(colonist.armour.shield, shield);
     EXPECT_EQ(far.colonisation_countdown(), 4);
 
     bolt_at(colonist, xahor, 8);
     collide_units(world, units);
     EXPECT_EQ(far.colonisation_countdown(), 0) << "an enemy's shot ends the colonisation";
-    EXPECT_TRUE(units.obj_ship.holds(colonist));
+    EXPECT_TRUE(units.ships.holds(colonist));
 }
 
 TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
@@ -113,8 +113,8 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
         for (int frame = 0; frame < 9; ++frame) collide_units(world, units);
         EXPECT_EQ(ship.armour.hp, 5) << "ten a frame for a rock of drawn scale 0.5";
         collide_units(world, units);
-        EXPECT_FALSE(units.obj_ship.holds(ship));
-        EXPECT_TRUE(units.obj_asteorid.holds(rock));
+        EXPECT_FALSE(units.ships.holds(ship));
+        EXPECT_TRUE(units.asteroids.holds(rock));
         EXPECT_EQ(home.ship_total(), 2);
         EXPECT_EQ(home.ships(ShipType::baltyor), ship_total == 3 ? 0 : 1);
         EXPECT_EQ(home.defenders_lost(), 0);
@@ -142,7 +142,7 @@ TEST_F(ShipLosses, AnAmbushCountsNoLossAndSpendsNoFleet) {
     set_attack(far, xahor, 0, {{4}});
     far.set_owner(game.player());
     Ship& raider = ready(far_row, xahor, ShipType::horus);
-    raider.eventenemy = raider.attakguy = true;
+    raider.encounter_raider = raider.raider = true;
     kill(raider, game.player());
     EXPECT_EQ(far.attack_fleet_total(), 4);
     EXPECT_EQ(sum_of(far.loss_counters()), 0);
@@ -173,36 +173,36 @@ TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithIt
 
 TEST_F(ShipLosses, AKilledShipLeavesWreckageAndLosesItsCargo) {
     for (const auto& [type, pieces] : {std::pair{ShipType::imperator, 15}, {ShipType::horus, 3}}) {
-        for (Debris& piece : units.obj_debris) units.obj_debris.remove(piece);
+        for (Debris& piece : units.debris) units.debris.remove(piece);
         home.resources() = 0;
         Ship& ship = ready(home_row, game.player(), type);
-        ship.soute = 2;
+        ship.cargo = 2;
         kill(ship);
-        EXPECT_EQ(units.obj_debris.size(), pieces);
+        EXPECT_EQ(units.debris.size(), pieces);
         EXPECT_EQ(home.resources(), 0);
     }
 }
 
 TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
     Ship& owners = ready(home_row, game.player(), ShipType::horus);
-    owners.soute = 2.5;
+    owners.cargo = 2.5;
     remove_ship(world, units, owners);
     EXPECT_EQ(home.resources(), 2000);
     EXPECT_EQ(home.stocks()[8], 250);
     EXPECT_EQ(home.flight_total(), 0);
 
     Ship& attackers = ready(home_row, dominion, ShipType::horus);
-    attackers.soute = 2.5;
+    attackers.cargo = 2.5;
     remove_ship(world, units, attackers);
     EXPECT_EQ(home.resources(), 2000);
-    EXPECT_TRUE(units.obj_debris.empty());
+    EXPECT_TRUE(units.debris.empty());
 }
 
 TEST_F(ShipLosses, ShipsWrittenOffByTheirOrdersAreNotUncountedAgain) {
     for (const TravelOrder order : {TravelOrder::colonise, TravelOrder::moon_repair}) {
         Ship& ship = ready(home_row, game.player(), ShipType::emperor);
         Ship& other = ready(home_row, game.player(), ShipType::emperor);
-        ship.partir = order;
+        ship.order = order;
         const double flying = home.flight(ShipType::emperor);
         remove_ship(world, units, ship);
         EXPECT_EQ(home.flight(ShipType::emperor), flying);
@@ -220,7 +220,7 @@ TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
     collide_units(world, units);
     EXPECT_EQ(world.effects.explosions.size(), sparks + 900);
     EXPECT_EQ(game.audio.of(snd_explod).plays, 1);
-    EXPECT_TRUE(units.obj_rocket.empty());
+    EXPECT_TRUE(units.rockets.empty());
 }
 
 }  // namespace
@@ -232,21 +232,21 @@ namespace {
 TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
     Ship& ship = ready(home_row, game.player(), ShipType::emperor);
     ship.armour = {100, 2};
-    ship.colonisateur = true;
+    ship.colonist = true;
     home.colonisation_countdown() = 4;
     Laser& own = bolt_at(ship, game.player(), 3);
     Laser& elsewhere = fire_laser(world, units, {far_row, xahor, 3, ship.body.at, 0, 30});
     for (Laser* passing : {&own, &elsewhere}) {
         scr_meetlaser(world, units, *passing, ship);
-        EXPECT_TRUE(units.obj_laser.holds(*passing));
-        EXPECT_EQ(ship.armour.hpshield, 2);
+        EXPECT_TRUE(units.lasers.holds(*passing));
+        EXPECT_EQ(ship.armour.shield, 2);
         EXPECT_EQ(home.colonisation_countdown(), 4);
     }
 
     Laser& enemys = bolt_at(ship, xahor, 3);
     scr_meetlaser(world, units, enemys, ship);
-    EXPECT_FALSE(units.obj_laser.holds(enemys));
-    EXPECT_EQ(ship.armour.hpshield, -1);
+    EXPECT_FALSE(units.lasers.holds(enemys));
+    EXPECT_EQ(ship.armour.shield, -1);
     EXPECT_EQ(ship.armour.hp, 100);
 }
 

@@ -19,8 +19,8 @@ protected:
 
     Ship& send(Row from, TravelOrder order, Row to, ShipType type = ShipType::eagle) {
         Ship& ship = make_set_up(from, game.player(), type);
-        ship.partir = order;
-        ship.destinationship = to;
+        ship.order = order;
+        ship.transfer_to = to;
         return ship;
     }
 
@@ -34,7 +34,7 @@ TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
     EXPECT_EQ(home.ships(ShipType::eagle), 7);
     EXPECT_EQ(far.ships(ShipType::eagle), 13);
     EXPECT_EQ(home.flight(ShipType::eagle), 0);
-    EXPECT_TRUE(units.obj_ship.empty());
+    EXPECT_TRUE(units.ships.empty());
     EXPECT_EQ(arrivals(), 1u);
     EXPECT_EQ(world.notifications.queue.back().planet, far_row);
 
@@ -45,7 +45,7 @@ TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
 
 TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {
     Ship& ship = send(home_row, TravelOrder::transfer, far_row);
-    ship.soute = 1;
+    ship.cargo = 1;
     arrive(world, units, ship);
     EXPECT_EQ(home.resources(), 800);
     EXPECT_EQ(far.resources(), 0);
@@ -97,16 +97,16 @@ TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingA
     Ship& ship = send(home_row, TravelOrder::transfer, far_row);
     ship.travel.set(5);
     game.run(4);
-    EXPECT_TRUE(units.obj_ship.holds(ship));
+    EXPECT_TRUE(units.ships.holds(ship));
     game.run();
-    EXPECT_FALSE(units.obj_ship.holds(ship));
+    EXPECT_FALSE(units.ships.holds(ship));
     EXPECT_EQ(far.ships(ShipType::eagle), 11);
 
     Ship& stopped = send(home_row, TravelOrder::transfer, far_row);
     stopped.travel.set(100);
     home.attack_countdown() = 5;
     game.run(11);  // The ship learns of it when it next looks at its planet.
-    EXPECT_FALSE(units.obj_ship.holds(stopped));
+    EXPECT_FALSE(units.ships.holds(stopped));
     EXPECT_EQ(far.ships(ShipType::eagle), 11);
     EXPECT_EQ(home.flight(ShipType::eagle), 0);
 }

@@ -13,12 +13,12 @@ TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
     home.speed_research() = 25;
     const Ship& terhen = make_set_up(home_row, game.player(), ShipType::terhen);
     EXPECT_DOUBLE_EQ(terhen.armour.hp, 180);
-    EXPECT_DOUBLE_EQ(terhen.armour.hpshield, 180);
-    EXPECT_DOUBLE_EQ(terhen.dgt, 4.5);
-    EXPECT_EQ(terhen.tourelleauto, 2);
-    EXPECT_GE(terhen.vitesseship, 1.05);
-    EXPECT_LT(terhen.vitesseship, 1.35);
-    EXPECT_DOUBLE_EQ(terhen.accellerationship, 0.0135);
+    EXPECT_DOUBLE_EQ(terhen.armour.shield, 180);
+    EXPECT_DOUBLE_EQ(terhen.damage, 4.5);
+    EXPECT_EQ(terhen.turret_count, 2);
+    EXPECT_GE(terhen.cruise_speed, 1.05);
+    EXPECT_LT(terhen.cruise_speed, 1.35);
+    EXPECT_DOUBLE_EQ(terhen.acceleration, 0.0135);
     EXPECT_DOUBLE_EQ(terhen.propulsion, 1.5);
 
     home.research() = 0;
@@ -26,7 +26,7 @@ TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
     home.research() = 250;
     const Ship& imperator = make_set_up(home_row, game.player(), ShipType::imperator);
     EXPECT_DOUBLE_EQ(imperator.armour.hp, 20100);
-    EXPECT_DOUBLE_EQ(imperator.dgt, 16);
+    EXPECT_DOUBLE_EQ(imperator.damage, 16);
 }
 
 TEST_F(ShipSetUp, AnAttackerFliesWithTheAttackersResearch) {
@@ -63,7 +63,7 @@ TEST_F(ShipSetUp, APlayersLargeHullsHaveImagesOfTheirOwn) {
     const Ship& crusader = make_set_up(home_row, game.player(), ShipType::crusader);
     EXPECT_EQ(crusader.type, ShipType::crusader);
     EXPECT_EQ(crusader.frame, 25);
-    EXPECT_EQ(crusader.tourelleauto, 8);
+    EXPECT_EQ(crusader.turret_count, 8);
     EXPECT_EQ(make_set_up(home_row, game.player(), ShipType::imperator).frame, 26);
     EXPECT_EQ(make_set_up(home_row, game.player(), ShipType::baltyor).frame, 3);
 }
@@ -76,10 +76,10 @@ TEST_F(ShipSetUp, AShipIsCountedOutWhereItBelongsAndNeverBeyondItsPlanetsShips) 
     EXPECT_EQ(home.flight_total(), 2);
 
     const Ship& third = make_set_up(home_row, game.player(), ShipType::horus);
-    EXPECT_FALSE(units.obj_ship.holds(third));
+    EXPECT_FALSE(units.ships.holds(third));
     EXPECT_EQ(home.flight(ShipType::horus), 2);
     EXPECT_EQ(home.flight_total(), 2);
-    EXPECT_EQ(units.obj_ship.size(), 2);
+    EXPECT_EQ(units.ships.size(), 2);
 }
 
 TEST_F(ShipSetUp, ThePlayersAttackIsFlownWithTheHomePlanetsShips) {
@@ -90,7 +90,7 @@ TEST_F(ShipSetUp, ThePlayersAttackIsFlownWithTheHomePlanetsShips) {
 
     home.ships(ShipType::eagle) = 0;
     const Ship& refused = make_set_up(far_row, game.player(), ShipType::eagle);
-    EXPECT_FALSE(units.obj_ship.holds(refused));
+    EXPECT_FALSE(units.ships.holds(refused));
     EXPECT_EQ(home.flight(ShipType::eagle), 0);
     EXPECT_EQ(home.flight_total(), 1);
 
@@ -116,9 +116,9 @@ TEST_F(ShipSetUp, TheCacheOfTheViewedPlanetIsFreshInEveryFrame) {
     home.set_attacker(xahor);
     far.set_attacker(xahor);
     game.run();
-    EXPECT_EQ(viewed.vargetdsgrid.attacker, xahor);
+    EXPECT_EQ(viewed.cache.attacker, xahor);
     game.run(20);
-    EXPECT_EQ(elsewhere.vargetdsgrid.attacker, xahor);
+    EXPECT_EQ(elsewhere.cache.attacker, xahor);
 }
 
 }  // namespace

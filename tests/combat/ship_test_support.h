@@ -13,9 +13,9 @@ protected:
     static constexpr Row far_row = 25;
 
     ShipTest() {
-        for (Ship& ship : units.obj_ship) units.obj_ship.remove(ship);
-        for (TradeShip& ship : units.obj_shipcommerce) units.obj_shipcommerce.remove(ship);
-        for (Defence& defence : units.obj_defence) units.obj_defence.remove(defence);
+        for (Ship& ship : units.ships) units.ships.remove(ship);
+        for (TradeShip& ship : units.trade_ships) units.trade_ships.remove(ship);
+        for (Defence& defence : units.defences) units.defences.remove(defence);
         units.sweep();
         bare_planet(game, home_row, game.player(), {{10, 10, 10, 10, 10, 10, 10}});
         bare_planet(game, far_row, dominion, {{10, 10, 10, 10, 10}});

@@ -13,12 +13,12 @@ class ShipWeapons : public ShipTest {
 protected:
     ShipWeapons() {
         game.look_at(home_row);
-        for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
+        for (Laser& bolt : units.lasers) units.lasers.remove(bolt);
     }
 
     Ship& enemy_at(Vec2 at) {
         Ship& ship = make_set_up(home_row, dominion, ShipType::horus);
-        ship.xx = at;
+        ship.position = at;
         return ship;
     }
 
@@ -32,7 +32,7 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
     Ship& ship = make_set_up(home_row, game.player(), ShipType::horus);
     ship.body.angle = 0;
     tick(ship);
-    EXPECT_TRUE(units.obj_laser.empty()) << "no target yet";
+    EXPECT_TRUE(units.lasers.empty()) << "no target yet";
     EXPECT_EQ(ship.weapons.left(), 15);
 
     const struct {
@@ -41,13 +41,13 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
         bool fires;
     } cases[] = {{{300, 0}, 24, true}, {{300, 0}, 26, false}, {{360, 0}, 0, false}, {{0, 300}, 0, true}};
     for (const auto& [offset, dir, fires] : cases) {
-        for (Laser& bolt : units.obj_laser) units.obj_laser.remove(bolt);
-        ship.cible = units.obj_ship.handle_of(enemy_at(ship.xx + offset));
+        for (Laser& bolt : units.lasers) units.lasers.remove(bolt);
+        ship.target = units.ships.handle_of(enemy_at(ship.position + offset));
         ship.dir = dir;
         tick(ship);
-        ASSERT_EQ(units.obj_laser.size(), fires ? 1u : 0u) << offset.x << ' ' << dir;
+        ASSERT_EQ(units.lasers.size(), fires ? 1u : 0u) << offset.x << ' ' << dir;
         if (fires) {
-            EXPECT_EQ((*units.obj_laser.begin()).body.angle, 0) << "along its heading";
+            EXPECT_EQ((*units.lasers.begin()).body.angle, 0) << "along its heading";
         }
     }
 }
@@ -64,55 +64,55 @@ TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
     tick(attacker);
     EXPECT_EQ(back.weapons.left(), 3) << "not armed again";
     EXPECT_EQ(nobodys.weapons.left(), 3);
-    EXPECT_EQ(attacker.i2, 1) << "an attacker fights on";
+    EXPECT_EQ(attacker.turn, 1) << "an attacker fights on";
 }
 
 TEST_F(ShipWeapons, TurretsFireInTurnAtTheFirstElevenUnitsOfTheirLastScan) {
     Ship& ship = make_set_up(home_row, game.player(), ShipType::imperator);
-    for (int enemy = 0; enemy < 14; ++enemy) enemy_at(ship.xx + Vec2{10.0 + enemy, 0});
-    enemy_at(ship.xx + Vec2{351, 0});
+    for (int side = 0; side < 14; ++side) enemy_at(ship.position + Vec2{10.0 + side, 0});
+    enemy_at(ship.position + Vec2{351, 0});
     tick(ship, 11);
-    EXPECT_TRUE(units.obj_laser.empty()) << "the sights are empty until the first scan";
+    EXPECT_TRUE(units.lasers.empty()) << "the sights are empty until the first scan";
     tick(ship);
-    EXPECT_EQ(units.obj_laser.size(), 1u);
+    EXPECT_EQ(units.lasers.size(), 1u);
     EXPECT_EQ(ship.weapons.left(), 3);
     int filled = 0;
-    for (const Target& slot : ship.objprocheid) filled += !std::holds_alternative<std::monostate>(slot);
+    for (const Target& slot : ship.turret_targets) filled += !std::holds_alternative<std::monostate>(slot);
     EXPECT_EQ(filled, 11);
     tick(ship, 10);
-    EXPECT_EQ(units.obj_laser.size(), 11u);
+    EXPECT_EQ(units.lasers.size(), 11u);
 }
 
 TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
     Ship& ship = make_set_up(home_row, game.player(), ShipType::terhen);
     tick(ship);
-    EXPECT_TRUE(units.obj_rocket.empty());
+    EXPECT_TRUE(units.rockets.empty());
     EXPECT_EQ(ship.rocket_cooldown.left(), 150);
 
     ship.rocket_cooldown.cancel();
-    ship.cible = units.obj_ship.handle_of(enemy_at(ship.xx + polar(200, ship.body.angle)));
+    ship.target = units.ships.handle_of(enemy_at(ship.position + polar(200, ship.body.angle)));
     ship.dir = ship.body.angle;
     tick(ship);
-    EXPECT_EQ(units.obj_rocket.size(), 1u) << "a type III salvo is one rocket";
+    EXPECT_EQ(units.rockets.size(), 1u) << "a type III salvo is one rocket";
 }
 
 TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
     add_moon_turrets(units);
     Ship& ship = make_set_up(far_row, dominion, ShipType::terhen);
     const auto stand_by_the_ship = [&] {
-        for (MoonTurret& turret : units.obj_turretmoon) {
-            turret.planetparent = far_row;
-            turret.enemy = game.player();
-            turret.xx = ship.xx;
+        for (MoonTurret& turret : units.moon_turrets) {
+            turret.planet_row = far_row;
+            turret.side = game.player();
+            turret.position = ship.position;
         }
     };
     stand_by_the_ship();
     tick(ship, 4);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(ship.objprocheid[0]));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ship.turret_targets[0]));
     game.look_at(far_row);
     stand_by_the_ship();
     tick(ship, 3);
-    EXPECT_TRUE(std::holds_alternative<Handle<MoonTurret>>(ship.objprocheid[0]));
+    EXPECT_TRUE(std::holds_alternative<Handle<MoonTurret>>(ship.turret_targets[0]));
 }
 
 TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {

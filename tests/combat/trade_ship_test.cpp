@@ -28,11 +28,11 @@ protected:
 
     std::array<double, 9> stocks() { return values_of(planet.stocks()); }
 
-    bool is_flying(const TradeShip& ship) const { return units.obj_shipcommerce.holds(ship); }
+    bool is_flying(const TradeShip& ship) const { return units.trade_ships.holds(ship); }
 
     double flying_from_planet() const {
         double flying = 0;
-        for (const TradeShip& ship : units.obj_shipcommerce) flying += ship.planetparent == row;
+        for (const TradeShip& ship : units.trade_ships) flying += ship.planet_row == row;
         return flying;
     }
 };
@@ -48,7 +48,7 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
     const std::vector<marks::Picture> drawn = game.pictures_of(spr_ship);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].look.tint, (Color{200, 100, 50}));
-    EXPECT_EQ(drawn[0].look.angle, ship.rotaaleatdecol);
+    EXPECT_EQ(drawn[0].look.angle, ship.station_angle);
 
     const std::array<double, 9> before = stocks();
     ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
@@ -140,15 +140,15 @@ TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
     ship.body.at = off_centre(400);
     const double hp = ship.hp;
     const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
-        return fire_laser(world, units, {.planetparent = on, .enemy = side, .dgt = 50, .at = ship.body.at});
+        return fire_laser(world, units, {.planet_row = on, .side = side, .damage = 50, .at = ship.body.at});
     };
     const Laser& nobodys = bolt(noplayer, row);
     const Laser& elsewhere = bolt(xahor, row + 1);
     const Laser& hostile = bolt(xahor, row);
     collide();
-    EXPECT_TRUE(units.obj_laser.holds(nobodys));
-    EXPECT_TRUE(units.obj_laser.holds(elsewhere));
-    EXPECT_FALSE(units.obj_laser.holds(hostile));
+    EXPECT_TRUE(units.lasers.holds(nobodys));
+    EXPECT_TRUE(units.lasers.holds(elsewhere));
+    EXPECT_FALSE(units.lasers.holds(hostile));
     EXPECT_EQ(ship.hp, hp - 1);
 
     Asteroid& rock = add_asteroid(world, units, row, ship.body.at, 0);
@@ -162,9 +162,9 @@ TEST_F(TradeShips, AShipShotDownStillPaysItsCargo) {
     TradeShip& ship = launch();
     ship.body.at = off_centre(400);
     ship.hp = 1;
-    ship.soute = 0.5 + 0.33;
+    ship.cargo = 0.5 + 0.33;
     const std::array<double, 9> before = stocks();
-    fire_laser(world, units, {.planetparent = row, .enemy = dominion, .at = ship.body.at});
+    fire_laser(world, units, {.planet_row = row, .side = dominion, .at = ship.body.at});
     collide();
     EXPECT_FALSE(is_flying(ship));
     EXPECT_EQ(planet.stocks()[0], before[0] + 83);

@@ -18,7 +18,7 @@ protected:
     /// A free planet on its way to being colonised, with a climate like home's.
     Planet fresh_planet(double colonisation_countdown) {
         world.notifications.queue.clear();
-        for (Ship& ship : game.units().obj_ship) game.units().obj_ship.remove(ship);
+        for (Ship& ship : game.units().ships) game.units().ships.remove(ship);
         const Planet planet = bare_planet(game, free_row, noplayer, {{1, 1, 1}});
         planet.colonisation_countdown() = colonisation_countdown;
         for (const auto& [column, value] : homelike) planet.cell(column) = value;
@@ -99,12 +99,12 @@ TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
     bare_planet(game, free_row + 1, noplayer, {}).colonisation_countdown() = 8;
     advance_colonisations(world, game.units(), 1);
-    ASSERT_EQ(game.units().obj_ship.size(), 1u);
-    const Ship& ship = *game.units().obj_ship.begin();
-    EXPECT_TRUE(ship.colonisateur);
-    EXPECT_EQ(ship.planetparent, free_row);
+    ASSERT_EQ(game.units().ships.size(), 1u);
+    const Ship& ship = *game.units().ships.begin();
+    EXPECT_TRUE(ship.colonist);
+    EXPECT_EQ(ship.planet_row, free_row);
     EXPECT_EQ(ship.type, ShipType::emperor);
-    EXPECT_EQ(ship.enemy, game.player());
+    EXPECT_EQ(ship.side, game.player());
 }
 
 TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {

@@ -19,13 +19,13 @@ namespace {
 class Launches : public testing::Test {
 protected:
     void clear_space() {
-        for (Ship& ship : units.obj_ship) units.obj_ship.remove(ship);
-        for (TradeShip& ship : units.obj_shipcommerce) units.obj_shipcommerce.remove(ship);
+        for (Ship& ship : units.ships) units.ships.remove(ship);
+        for (TradeShip& ship : units.trade_ships) units.trade_ships.remove(ship);
     }
 
     Fleet ships_of(PlayerId side) {
         Fleet fleet;
-        for (const Ship& ship : units.obj_ship) fleet[ship.type] += ship.enemy == side;
+        for (const Ship& ship : units.ships) fleet[ship.type] += ship.side == side;
         return fleet;
     }
 
@@ -95,8 +95,8 @@ TEST_F(Launches, NoWaveOrTradeLeavesOutsideTheSystemOnView) {
     home.resource_gauge() = 10;
     wave({{100}}, {{100}});
     launch_trade_ships(world, units, home);
-    EXPECT_TRUE(units.obj_ship.empty());
-    EXPECT_TRUE(units.obj_shipcommerce.empty());
+    EXPECT_TRUE(units.ships.empty());
+    EXPECT_TRUE(units.trade_ships.empty());
     EXPECT_EQ(home.resource_gauge(), 10);
 }
 
@@ -120,8 +120,8 @@ TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
         planet.flight_total() = flying;
         launch_trade_ships(world, units, planet);
         EXPECT_EQ(planet.resource_gauge(), gauge_after);
-        EXPECT_EQ(!units.obj_shipcommerce.empty(), launches) << gauge << ' ' << ships << ' ' << flying;
-        EXPECT_EQ(planet.flight_total(), flying + static_cast<double>(units.obj_shipcommerce.size()));
+        EXPECT_EQ(!units.trade_ships.empty(), launches) << gauge << ' ' << ships << ' ' << flying;
+        EXPECT_EQ(planet.flight_total(), flying + static_cast<double>(units.trade_ships.size()));
     }
 }
 
@@ -139,8 +139,8 @@ TEST_F(Launches, TradeResearchShortensTheRunAndTheGaugeLengthensIt) {
         planet.ship_total() = 90;
         planet.flight_total() = 0;
         launch_trade_ships(world, units, planet);
-        ASSERT_FALSE(units.obj_shipcommerce.empty());
-        for (const TradeShip& ship : units.obj_shipcommerce) {
+        ASSERT_FALSE(units.trade_ships.empty());
+        for (const TradeShip& ship : units.trade_ships) {
             EXPECT_EQ(ship.run.left(), run) << speed_research << ' ' << gauge;
             EXPECT_EQ(ship.outbound.left(), run / 2) << "it turns home halfway";
         }
@@ -152,7 +152,7 @@ TEST_F(Launches, EachShipBecomesARefugeeUpTo102) {
         clear_space();
         home.ship_total() = ships;
         launch_refugees(world, units, home);
-        EXPECT_EQ(units.obj_shipcommerce.size(), refugees);
+        EXPECT_EQ(units.trade_ships.size(), refugees);
     }
 }
 
@@ -160,11 +160,11 @@ TEST_F(Launches, EachColonisedPlanetGetsOneColonistShip) {
     EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(2)));
     EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(3)));
     EXPECT_FALSE(launch_colonist_ship(world, units, game.planet(2)));
-    EXPECT_EQ(units.obj_ship.size(), 2u);
+    EXPECT_EQ(units.ships.size(), 2u);
 }
 
 TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
-    for (Defence& defence : units.obj_defence) units.obj_defence.remove(defence);
+    for (Defence& defence : units.defences) units.defences.remove(defence);
     for (int zone = 1; zone <= zone_count; ++zone) home.zone_built(zone) = zone == 1 || zone == 20;
     home.zone_built(5) = 2;
     for (const PlayerId owner : {game.player(), game.player(), xahor}) {
@@ -172,14 +172,14 @@ TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
         keep_defence_units(world, units);
     }
     std::vector<std::pair<int, PlayerId>> made;
-    for (const Defence& defence : units.obj_defence) made.emplace_back(defence.zone, defence.enemy);
+    for (const Defence& defence : units.defences) made.emplace_back(defence.zone, defence.side);
     EXPECT_EQ(made, (decltype(made){{1, game.player()}, {20, game.player()}, {1, xahor}, {20, xahor}}));
 
     // A field of rocks keeps its zones in the grid but has nothing left to man them.
     home.set_owner(dominion);
     home.integrity() = 0;
     keep_defence_units(world, units);
-    EXPECT_EQ(units.obj_defence.size(), made.size());
+    EXPECT_EQ(units.defences.size(), made.size());
 }
 
 class Encounters : public Launches {
@@ -203,9 +203,9 @@ protected:
     /// Gives the number of beacons that show afterwards.
     std::size_t fly_by(PlayerId side, double distance) {
         Ship& scout = add_ship(world, units, colony, side, ShipType::horus);
-        scout.xx = point + Vec2{0, distance};
+        scout.position = point + Vec2{0, distance};
         run_encounter(world, units);
-        units.obj_ship.remove(scout);
+        units.ships.remove(scout);
         game.game().canvas.clear();
         draw_encounter_beacon(world, game.game().canvas);
         return game.pictures_of(spr_event).size();
@@ -221,11 +221,11 @@ TEST_F(Encounters, AreFoundOnceByAnOwnShipThatComesCloseWhileTheBeaconShows) {
     await(EncounterKind::wrecks);
     EXPECT_EQ(fly_by(xahor, 0), 1u);
     EXPECT_EQ(fly_by(game.player(), 151), 1u);
-    EXPECT_TRUE(units.obj_debris.empty());
+    EXPECT_TRUE(units.debris.empty());
 
     EXPECT_EQ(fly_by(game.player(), 149), 0u);
     fly_by(game.player(), 0);
-    EXPECT_EQ(units.obj_debris.size(), 12u);
+    EXPECT_EQ(units.debris.size(), 12u);
 }
 
 TEST_F(Encounters, DerelictsJoinThePlanetAndRaidersDoNot) {
@@ -237,9 +237,9 @@ TEST_F(Encounters, DerelictsJoinThePlanetAndRaidersDoNot) {
     EXPECT_EQ(sum_of(colony.ships()), ships_before + 12);
     EXPECT_EQ(world.sector.changed_rows, std::vector<Row>{colony.row()});
     EXPECT_EQ(sum_of(ships_of(xahor).values), 12);
-    for (const Ship& ship : units.obj_ship) {
-        EXPECT_EQ(ship.eventenemy, ship.enemy == xahor);
-        EXPECT_TRUE(Rect::between(point, point).grown(110).contains(ship.xx));
+    for (const Ship& ship : units.ships) {
+        EXPECT_EQ(ship.encounter_raider, ship.side == xahor);
+        EXPECT_TRUE(Rect::between(point, point).grown(110).contains(ship.position));
     }
 }
 

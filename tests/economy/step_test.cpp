@@ -31,12 +31,12 @@ TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
     for (const Row row : {30, 12, 30, 40, 12, 41, 42})
         add_ship(world, game.units(), game.planet(row), xahor, ShipType::horus);
     add_ship(world, game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
-    for (Ship& ship : game.units().obj_ship) ship.suislepatron = ship.planetparent != 50;
-    add_piloted_ship(world, game.units()).suislepatron = true;
+    for (Ship& ship : game.units().ships) ship.selected = ship.planet_row != 50;
+    add_piloted_ship(world, game.units()).selected = true;
     step();
     EXPECT_EQ(world.pointer.selected_rows, (std::vector<Row>{30, 12, 40, 41}));
 
-    for (Ship& ship : game.units().obj_ship) ship.suislepatron = false;
+    for (Ship& ship : game.units().ships) ship.selected = false;
     step();
     EXPECT_TRUE(world.pointer.selected_rows.empty());
 }

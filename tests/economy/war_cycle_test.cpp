@@ -23,7 +23,7 @@ protected:
 
     int refugees() {
         int count = 0;
-        for (const TradeShip& ship : game.units().obj_shipcommerce) count += ship.planetparent == far_row;
+        for (const TradeShip& ship : game.units().trade_ships) count += ship.planet_row == far_row;
         return count;
     }
 

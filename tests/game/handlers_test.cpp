@@ -95,15 +95,15 @@ TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
         for (const Key key : {Key::down, Key::right, Key::left}) game.tap_key(key);
     };
     press_them_all();
-    EXPECT_TRUE(game.units().obj_shipcommand.empty());
-    EXPECT_TRUE(game.units().obj_asteorid.empty());
+    EXPECT_TRUE(game.units().piloted_ships.empty());
+    EXPECT_TRUE(game.units().asteroids.empty());
     EXPECT_LT(game.home().stocks()[0], 1e9);
 
     game.world().developer.developer_mode = true;
     press_them_all();
     press_them_all();
-    EXPECT_EQ(game.units().obj_shipcommand.size(), 1u);
-    EXPECT_EQ(game.units().obj_asteorid.size(), 2u);
+    EXPECT_EQ(game.units().piloted_ships.size(), 1u);
+    EXPECT_EQ(game.units().asteroids.size(), 2u);
     EXPECT_GE(game.home().stocks()[8], 2e9);
     EXPECT_NE(game.home().encounter_kind(), EncounterKind::none);
 }

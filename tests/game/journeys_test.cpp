@@ -97,8 +97,8 @@ protected:
     /// Ships on their way to another of the player's planets, by hull.
     std::array<double, 7> flying_by_type() {
         std::array<double, 7> ships{};
-        for (const Ship& ship : game.units().obj_ship) {
-            if (ship.partir == TravelOrder::transfer || ship.partir == TravelOrder::guild_transfer) {
+        for (const Ship& ship : game.units().ships) {
+            if (ship.order == TravelOrder::transfer || ship.order == TravelOrder::guild_transfer) {
                 ++ships[static_cast<int>(ship.type) - 1];
             }
         }
@@ -151,7 +151,7 @@ protected:
         launch_and_select();
         travel_to(game, row);
         std::array<double, 7> landed = values_of(planet.ships());
-        for (const Ship& ship : game.units().obj_ship) landed.at(number_of(ship.type) - 1) += ship.suislepatron;
+        for (const Ship& ship : game.units().ships) landed.at(number_of(ship.type) - 1) += ship.selected;
 
         const int frames_since = static_cast<int>(std::lround(seconds_between(asked_at, game.clock.now()) * 60));
         const int wait = rows_ahead * frames_per_row + one_way - flight - frames_since;

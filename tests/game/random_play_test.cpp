@@ -152,7 +152,7 @@ struct Reading {
     std::size_t debris;
 };
 
-Reading read_memory(Monkey& monkey) { return {allocated_bytes(), monkey.game().units().obj_debris.size()}; }
+Reading read_memory(Monkey& monkey) { return {allocated_bytes(), monkey.game().units().debris.size()}; }
 
 /// Room for what settles late: the particle arrays and pools at their largest battle, the sector's chat, the log.
 constexpr std::size_t settling_bytes = 6 << 20;

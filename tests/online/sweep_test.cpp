@@ -17,7 +17,7 @@ class Sweep : public testing::Test {
 protected:
     Sweep() { sector_clock.follow(game.clock); }
 
-    Carrier& carrier() { return game.game().obj_highscore.value(); }
+    Carrier& carrier() { return game.game().carrier.value(); }
     SectorLink& sector() { return game.world().sector; }
 
     /// The rows asked for so far, in order.
@@ -240,7 +240,7 @@ namespace {
 TEST(GamesSignIn, TakesOnlyTheAnswerThatNamesThePlayer) {
     TestGame game;
     EXPECT_EQ(game.games_service.sign_ins, 1);
-    const GamesSignIn& sign_in = game.game().room.obj_googleservices;
+    const GamesSignIn& sign_in = game.game().room.games_sign_in;
     EXPECT_EQ(sign_in.PlayerName, "Anon");
     EXPECT_EQ(sign_in.PlayerID, -1);
 
@@ -272,7 +272,7 @@ TEST(SweepAnswers, NoAnswerHarmsTheGrid) {
         world.sector.sweep_row = row > 0 && row < row_count ? row : 40;
         world.sector.carrier_dismissed = true;
         game.run();
-        game.network.answer(game.game().obj_highscore->get_highscores, answer);
+        game.network.answer(game.game().carrier->get_highscores, answer);
         game.run();
         EXPECT_NE(world.sector.sweep_row, row) << "the sweep moves on";
     }

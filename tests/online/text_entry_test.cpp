@@ -127,7 +127,7 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
     for (const Case& c : {Case{OnlineTab::global_chat, me, "1", "0"}, Case{OnlineTab::private_chat, "987", "2", me},
                           Case{OnlineTab::guild, "4321", "3", "4321"}}) {
         open_players_menu(c.tab);
-        const RequestId awaited = game.game().obj_highscore->get_highscores;
+        const RequestId awaited = game.game().carrier->get_highscores;
         enter("a & b = c + 100%");
         const PostedRequest message = game.network.posted_to("addmessage.php").back();
         EXPECT_EQ(message.field("strd"), "a & b = c + 100%");
@@ -136,7 +136,7 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
         EXPECT_EQ(message.field("envoyeurname"), "Ada");
         EXPECT_EQ(message.field("id"), message.field("dated"));
         EXPECT_EQ(game.network.posted_to("displaychat.php").at(posted("displaychat.php") - 2).field("id"), c.reader);
-        EXPECT_NE(game.game().obj_highscore->get_highscores, awaited) << "a new carrier asks for the list";
+        EXPECT_NE(game.game().carrier->get_highscores, awaited) << "a new carrier asks for the list";
     }
 
     const std::size_t messages = posted("addmessage.php");

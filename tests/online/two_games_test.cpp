@@ -42,7 +42,7 @@ protected:
     static void wait_for_list(TestGame& game) {
         ASSERT_TRUE(game.run_until(
             [&] {
-                const std::optional<Carrier>& carrier = game.game().obj_highscore;
+                const std::optional<Carrier>& carrier = game.game().carrier;
                 return carrier && carrier->kind == CarrierKind::list && carrier->is_ready();
             },
             10));
@@ -70,7 +70,7 @@ protected:
 
     static std::vector<std::string> member_names(TestGame& game) {
         std::vector<std::string> names;
-        for (const ScoreRecord& line : game.game().obj_highscore->scores) names.push_back(line.name);
+        for (const ScoreRecord& line : game.game().carrier->scores) names.push_back(line.name);
         return names;
     }
 
@@ -112,7 +112,7 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
     open_tab(b, OnlineTab::global_chat);
     send(b, "hello");
     open_tab(a, OnlineTab::global_chat);
-    ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
+    ASSERT_EQ(a.game().carrier->messages.size(), 1u);
 
     // The reply icon of the first message.
     const double line = 50 + 90 - a.world().menus.scroll * 10;
@@ -123,8 +123,8 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
     send(a, "Salut & à bientôt - x|y, Ærø!");
 
     open_tab(b, OnlineTab::private_chat);
-    ASSERT_EQ(b.game().obj_highscore->messages.size(), 1u);
-    const ChatRecord& message = b.game().obj_highscore->messages[0];
+    ASSERT_EQ(b.game().carrier->messages.size(), 1u);
+    const ChatRecord& message = b.game().carrier->messages[0];
     EXPECT_EQ(message.str, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
     EXPECT_EQ(message.envoyeurid, a.player());
     EXPECT_TRUE(shows_text_with(b, message_line(message)));
@@ -152,8 +152,8 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     send(b, "for the guild");
 
     open_tab(a, OnlineTab::guild);
-    ASSERT_EQ(a.game().obj_highscore->messages.size(), 1u);
-    EXPECT_EQ(a.game().obj_highscore->messages[0].str, "for the guild");
+    ASSERT_EQ(a.game().carrier->messages.size(), 1u);
+    EXPECT_EQ(a.game().carrier->messages[0].str, "for the guild");
     touch_band(a, room(a).y / 3.4);  // The toggle, once for one press.
     EXPECT_EQ(a.world().menus.guild_panel, GuildPanel::members);
     wait_for_list(a);

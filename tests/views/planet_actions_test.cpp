@@ -183,7 +183,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     planet.attack_countdown() = 0;
     planet.set_attacker(xahor);
     planet.attack_fleet(ShipType::horus) = planet.attack_fleet(ShipType::imperator) = 7;
-    const std::size_t trade_ships = game.units().obj_shipcommerce.size();
+    const std::size_t trade_ships = game.units().trade_ships.size();
 
     game.click(action);
     game.press(action);
@@ -191,7 +191,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     game.release();
     game.click(action);
 
-    EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + 10);
+    EXPECT_EQ(game.units().trade_ships.size(), trade_ships + 10);
     EXPECT_EQ(planet.owner(), xahor);
     const std::array<double, 7> home_fleet{5, 4, 3, 2, 1, 1, 1};
     EXPECT_TRUE(std::equal(home_fleet.begin(), home_fleet.end(), game.home().ships().begin()));
@@ -226,10 +226,10 @@ TEST(Decolonize, TheFactionWhoseBattleIsOnTakesThePlanetElseNobody) {
         planet.attack_countdown() = countdown;
         planet.set_attacker(attacker);
         planet.ship_total() = ships;
-        const std::size_t trade_ships = game.units().obj_shipcommerce.size();
+        const std::size_t trade_ships = game.units().trade_ships.size();
         for (int click = 0; click < 3; ++click) game.click(action);
         EXPECT_EQ(planet.owner(), owner) << countdown;
-        EXPECT_EQ(game.units().obj_shipcommerce.size(), trade_ships + refugees) << ships;
+        EXPECT_EQ(game.units().trade_ships.size(), trade_ships + refugees) << ships;
     }
 }
 

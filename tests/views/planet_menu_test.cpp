@@ -210,15 +210,15 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
     TestGame game;
     EXPECT_TRUE((open_planet_menu(game), game.shows_text("Colonial faction : " + game.world().player.name)));
     look_at_planet_of(game, other_player);
-    const RequestId awaited = game.game().obj_highscore->get_highscores;
+    const RequestId awaited = game.game().carrier->get_highscores;
     game.press({text_column + 320, 437});
     const Menus& menus = game.world().menus;
     EXPECT_EQ(menus.overlay, Overlay::players_menu) << "at once, without a release";
     EXPECT_EQ(menus.tab, OnlineTab::private_chat);
     EXPECT_EQ(menus.private_recipient, other_player);
     game.run();
-    ASSERT_TRUE(game.game().obj_highscore);
-    EXPECT_NE(game.game().obj_highscore->get_highscores, awaited) << "a carrier for the private messages";
+    ASSERT_TRUE(game.game().carrier);
+    EXPECT_NE(game.game().carrier->get_highscores, awaited) << "a carrier for the private messages";
 }
 
 TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {

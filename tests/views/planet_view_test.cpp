@@ -86,7 +86,7 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
 
 TEST(PlanetView, MoonTurretsComeWithTheFirstMoonOnView) {
     TestGame game;
-    auto& turrets = game.units().obj_turretmoon;
+    auto& turrets = game.units().moon_turrets;
     for (MoonTurret& turret : turrets) turrets.remove(turret);
     bare_globe(game, 2);
     open(game, 2);

@@ -31,11 +31,11 @@ protected:
         world.menus.tab = tab;
         world.sector.carrier_dismissed = true;
         game.run();
-        game.network.answer(game.game().obj_highscore->get_highscores, answer);
+        game.network.answer(game.game().carrier->get_highscores, answer);
         game.run();
     }
 
-    RequestId awaited() { return game.game().obj_highscore->get_highscores; }
+    RequestId awaited() { return game.game().carrier->get_highscores; }
 
     TestGame game;
     World& world = game.world();
@@ -91,7 +91,7 @@ TEST_F(PlayersLists, ARunawayAnswerIsCutShort) {
     std::string answer;
     for (int line = 0; line < 5000; ++line) answer += score_line("\xFF\xFE-" + std::string(300, 'x'), "1e999", "$$$");
     show(OnlineTab::scores, answer);
-    EXPECT_EQ(game.game().obj_highscore->scores.size(), most_records);
+    EXPECT_EQ(game.game().carrier->scores.size(), most_records);
     EXPECT_LT(game.game().canvas.marks().size(), 20 * most_records);
 }
 
