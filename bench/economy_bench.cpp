@@ -15,7 +15,7 @@ void economy_step(benchmark::State& state) {
     game.world().sector.sector_loaded = true;
     for (auto _ : state) {
         game.clock.advance(1.0 / frames_per_second);
-        scr_stepcomplete(game.world(), game.units());
+        run_economy_step(game.world(), game.units());
     }
 }
 BENCHMARK(economy_step)->Iterations(20 * 60 * frames_per_second)->Unit(benchmark::kMicrosecond);
@@ -53,7 +53,7 @@ void merge_with_a_days_catch_up(benchmark::State& state) {
     game.clock.advance(seconds_per_day);
     for (auto _ : state) {
         planet.date() = 0;
-        scr_datephp(game.world(), record);
+        merge_swept_planet(game.world(), record);
     }
 }
 BENCHMARK(merge_with_a_days_catch_up)->Unit(benchmark::kMillisecond);

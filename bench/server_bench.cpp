@@ -58,7 +58,7 @@ void sweep_step_on_the_embedded_sector(benchmark::State& state) {
     PlanetRecord planet{.id = 1, .date = 2e9, .resources = 123'456, .ships = {500, 50, 5}};
     for (auto _ : state) {
         planet.date += 1;
-        game.requests.scr_ecritureplanet(planet);
+        game.requests.update_planet(planet);
         planet.id = planet.id % 499 + 1;
         game.requests.get_planet(planet.id);
         game.take_answers();

@@ -22,7 +22,7 @@ void merge_planet(TestGame& game, Row row, std::string_view answer) {
     std::optional<PlanetRecord> record = read_planet_record(answer);
     if (record) record->id = row;  // A wrong row is only compared and dropped.
     world.sector.sweep_row = row;
-    scr_datephp(world, record);
+    merge_swept_planet(world, record);
 
     const Planet planet = world.grid[row];
     world.view.system_on_view = planet.star_system();

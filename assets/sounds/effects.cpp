@@ -107,15 +107,15 @@ struct Recipe {
 
 /// One recipe for each sound of the game's list.
 constexpr std::array recipes{
-    Recipe{&snd_spaceloop, space_loop},
-    Recipe{&snd_shot, shot},
-    Recipe{&snd_exploa, [] { return explosion(0); }},
-    Recipe{&snd_explob, [] { return explosion(0.25); }},
-    Recipe{&snd_exploc, [] { return explosion(0.5); }},
-    Recipe{&snd_explod, [] { return explosion(0.75); }},
-    Recipe{&snd_bigexplo, [] { return explosion(1); }},
-    Recipe{&snd_quantum, warp_arrival},
-    Recipe{&snd_quantum2, warp_departure},
+    Recipe{&background_music, space_loop},
+    Recipe{&shot_sound, shot},
+    Recipe{&explosion_a, [] { return explosion(0); }},
+    Recipe{&explosion_b, [] { return explosion(0.25); }},
+    Recipe{&explosion_c, [] { return explosion(0.5); }},
+    Recipe{&explosion_d, [] { return explosion(0.75); }},
+    Recipe{&big_explosion, [] { return explosion(1); }},
+    Recipe{&wave_warp_sound, warp_arrival},
+    Recipe{&trade_warp_sound, warp_departure},
 };
 
 }  // namespace

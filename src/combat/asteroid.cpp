@@ -70,7 +70,7 @@ void strike_with_asteroids(World& world, Units& units) {
         const bool is_seen = world.view.shows(asteroid.planet_row);
         if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
             if (is_seen) {
-                play_effect(world.platform.audio, snd_exploa, world.scale());
+                play_effect(world.platform.audio, explosion_a, world.scale());
                 const double away = direction(*body, asteroid.body.at);
                 shatter(world, asteroid, {away - 90, away + 90});
             }
@@ -86,7 +86,7 @@ void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
     for (const Asteroid& asteroid : units.asteroids) {
         if (!world.view.shows(asteroid.planet_row)) continue;
         const Color tint = Color::from_packed(world.grid.cells(asteroid.planet_row).numbers[column::light_color]);
-        canvas.image(spr_asteorid, asteroid.frame, asteroid.body.at,
+        canvas.image(asteroid_image, asteroid.frame, asteroid.body.at,
                      {.scale = asteroid.body.scale, .angle = asteroid.tumble, .tint = tint});
     }
 }

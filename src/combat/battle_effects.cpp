@@ -34,7 +34,7 @@ void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
 void play_shot(World& world) {
     double& shot_crowding = world.effects.shot_crowding;
     shot_crowding += 2;
-    play_effect(world.platform.audio, snd_shot, 1 / (1 + shot_crowding / 20) * world.scale());
+    play_effect(world.platform.audio, shot_sound, 1 / (1 + shot_crowding / 20) * world.scale());
 }
 
 }  // namespace suns

@@ -69,7 +69,7 @@ void draw_debris(const World& world, const Units& units, Canvas& canvas) {
     const View& view = world.view;
     for (const Debris& piece : units.debris) {
         if (piece.planet_row != view.planet_on_view) continue;
-        canvas.image(spr_debris, piece.sub, piece.body.at,
+        canvas.image(debris_image, piece.sub, piece.body.at,
                      {.scale = piece.body.scale,
                       .angle = piece.body.angle,
                       .tint = piece.is_dark ? view.dark_color : view.light_color});

@@ -19,7 +19,7 @@ constexpr int scanned_slots = 4;
 /// How far above the rim each kind stands, and how far it looks, at scale 1.
 struct Post {
     double height;
-    double disttir;
+    double range;
 };
 constexpr Post ground_post{4, 570};
 constexpr Post orbital_post{120, 450};
@@ -48,7 +48,7 @@ void set_up(Defence& unit) {
 /// Fills the first four slots with the first targets found: hostile ships, then on view the planet's rocks.
 void scan(World& world, Units& units, Defence& unit) {
     unit.turret_targets = {};
-    const double range = post_of(unit).disttir * world.scale();
+    const double range = post_of(unit).range * world.scale();
     const double out = outward(world, unit);
     int found = 0;
     const auto consider = [&](Vec2 at, Target target) {
@@ -181,11 +181,11 @@ void draw_defences(const World& world, const Units& units, Canvas& canvas) {
         const double scale = image_scale * world.scale();
         const double out = outward(world, unit);
         if (unit.on_ground()) {
-            canvas.image(spr_turretplanet, 0, unit.position,
+            canvas.image(turret_images, 0, unit.position,
                          {.scale = scale, .angle = unit.body.angle, .tint = view.dark_color});
-            canvas.image(spr_turretplanet, 1, unit.position, {.scale = scale, .angle = out, .tint = view.light_color});
+            canvas.image(turret_images, 1, unit.position, {.scale = scale, .angle = out, .tint = view.light_color});
         } else {
-            canvas.image(spr_turretplanet, 2, unit.position,
+            canvas.image(turret_images, 2, unit.position,
                          {.scale = scale, .angle = unit.platform_angle + view.planet_turn, .tint = view.dark_color});
         }
     }

@@ -53,7 +53,7 @@ void draw_lasers(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.backdrop) return;
     for (const Laser& bolt : units.lasers) {
         if (!world.view.shows(bolt.planet_row)) continue;
-        canvas.image(spr_laser, 0, bolt.body.at,
+        canvas.image(laser_image, 0, bolt.body.at,
                      {.scale = bolt.body.scale, .angle = bolt.body.angle, .tint = side_color(world, bolt.side)});
     }
 }

@@ -104,7 +104,7 @@ void draw_moon_turrets(const World& world, const Units& units, Canvas& canvas) {
     if (world.view.level != ViewLevel::planet) return;
     for (const MoonTurret& turret : units.moon_turrets) {
         if (!turret.is_standing) continue;
-        canvas.image(spr_turretmoon, 11, turret.position,
+        canvas.image(moon_turret_image, 11, turret.position,
                      {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.light_color});
     }
 }

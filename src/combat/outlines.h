@@ -6,13 +6,13 @@
 
 namespace suns {
 
-/// A frame of `spr_ship`: 0 to 19, 25 or 26. Any other frame gets the smallest hull's.
+/// A frame of `ship_image`: 0 to 19, 25 or 26. Any other frame gets the smallest hull's.
 const Shape& ship_outline(int frame);
 
 const Shape& laser_outline();
 const Shape& rocket_outline();
 
-/// A frame of `spr_asteorid`, 0 to 2.
+/// A frame of `asteroid_image`, 0 to 2.
 const Shape& asteroid_outline(int frame);
 
 const Shape& debris_outline();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double piloted_scale = 0.3;
 constexpr double piloted_zoom = 2.5;
-constexpr double most_moteur = 10;
+constexpr double most_engine_power = 10;
 constexpr double brake_step = 0.05;
 constexpr double room_margin = 20;
 constexpr int gun_frames = 3;
@@ -40,8 +40,8 @@ void fire_gun(World& world, Units& units, Ship& ship, bool is_viewed) {
     cockpit.gun_cooldown.set(gun_frames);
 }
 
-/// `vitesseparticleqt`: the speed base of the warp streaks.
-constexpr double vitesseparticleqt = 20;
+/// `streak_speed`: the speed base of the warp streaks.
+constexpr double streak_speed = 20;
 
 /// Three recipes of streak, with how many of each fall from the top edge in one frame.
 struct Streak {
@@ -50,9 +50,9 @@ struct Streak {
     Range speed;
 };
 constexpr std::array<Streak, 3> streaks{{
-    {1, {0.08, 1}, {2 * vitesseparticleqt, 10 * vitesseparticleqt}},
-    {2, {0.08, 0.5}, {1 * vitesseparticleqt, 8 * vitesseparticleqt}},
-    {1, {0.05, 0.1}, {1 * vitesseparticleqt, 8 * vitesseparticleqt}},
+    {1, {0.08, 1}, {2 * streak_speed, 10 * streak_speed}},
+    {2, {0.08, 0.5}, {1 * streak_speed, 8 * streak_speed}},
+    {1, {0.05, 0.1}, {1 * streak_speed, 8 * streak_speed}},
 }};
 
 /// Stars rushing down the screen past the ship, each from its own point of the view's top edge.
@@ -83,7 +83,7 @@ void brake(double& velocity) {
 void take_keys(World& world, Units& units, Ship& ship) {
     const KeySet& held = world.input.held;
     double& engine_power = units.cockpit.engine_power;
-    if (held.has(Key::z)) engine_power += engine_power < 2 ? 0.02 : engine_power < most_moteur ? 0.01 : 0;
+    if (held.has(Key::z)) engine_power += engine_power < 2 ? 0.02 : engine_power < most_engine_power ? 0.01 : 0;
     if (held.has(Key::s)) {
         brake(ship.velocity.x);
         brake(ship.velocity.y);

@@ -89,7 +89,7 @@ void draw_rockets(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.backdrop) return;
     for (const Rocket& rocket : units.rockets) {
         if (!is_armed(rocket) || !world.view.shows(rocket.planet_row)) continue;
-        canvas.image(spr_rocket, 0, rocket.body.at,
+        canvas.image(rocket_image, 0, rocket.body.at,
                      {.scale = rocket.body.scale, .angle = rocket.body.angle, .tint = colors::red});
     }
 }

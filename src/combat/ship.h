@@ -36,7 +36,7 @@ struct Berth {
     PlayerId owner = noplayer;  ///< Of that planet, when the ship was counted.
 };
 
-/// The frame of `spr_ship` that a type VI hull wears; type VII's follows it.
+/// The frame of `ship_image` that a type VI hull wears; type VII's follows it.
 inline constexpr int crusader_frame = 25;
 
 /// A combat ship, or the piloted ship.
@@ -56,7 +56,7 @@ struct Ship {
     PlanetCache cache;
 
     // Worked out by its set-up, one frame later.
-    int frame = 0;  ///< Of `spr_ship`.
+    int frame = 0;  ///< Of `ship_image`.
     Armour armour{350, 500};
     double damage = 1;        ///< The damage of its shots.
     int turret_count = 0;     ///< Turrets. Without any it has a forward gun.

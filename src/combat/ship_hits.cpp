@@ -37,9 +37,9 @@ void book_attacker(World& world, const Ship& ship, Planet planet) {
     take(home.ship_total());
     take(home.ships(ship.type));
     if (home.ship_total() >= home_guard_floor) return;
-    const double prochaineguerre = world.random.whole(called_off_countdown.from, called_off_countdown.to);
-    planet.attack_countdown() = prochaineguerre;
-    planet.attack_fleet_total() = prochaineguerre / 100;
+    const double next_war = world.random.whole(called_off_countdown.from, called_off_countdown.to);
+    planet.attack_countdown() = next_war;
+    planet.attack_fleet_total() = next_war / 100;
 }
 
 /// Shots never take a hull type's last ships; a rock spares a planet's last two ships of any type.
@@ -99,7 +99,7 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
 
 }  // namespace
 
-void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship) {
+void laser_hits_ship(World& world, Units& units, Laser& bolt, Ship& ship) {
     const Striker striker{bolt.body, bolt.planet_row, bolt.side};
     if (units.lasers.holds(bolt) && strike(world, units, ship, striker, bolt.damage, HitKind::laser)) {
         units.lasers.remove(bolt);
@@ -118,7 +118,7 @@ void take_hits(World& world, Units& units, Ship& ship) {
     });
     if (!is_still_there()) return;
     contacts.lasers.each_touching(ship.planet_row, ship.body, [&](Laser& bolt) {
-        scr_meetlaser(world, units, bolt, ship);
+        laser_hits_ship(world, units, bolt, ship);
         return is_still_there();
     });
     if (!is_still_there()) return;

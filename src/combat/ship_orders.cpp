@@ -22,7 +22,7 @@ void tell_of_arrival(World& world, Planet destination) {
     Notifications& banner = world.notifications;
     if (banner.arrival_throttle.is_running()) return;
     banner.arrival_throttle.set(arrival_quiet_frames);
-    banner.scr_addinfo(destination.name(), InfoKind::arrived, destination.row());
+    banner.add(destination.name(), InfoKind::arrived, destination.row());
 }
 
 /// Each destination keeps its own tally, so that every ship is reported where it went.

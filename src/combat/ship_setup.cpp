@@ -19,7 +19,7 @@ std::optional<PlayerId> look_of(const Ship& ship, Planet planet) {
     return std::nullopt;
 }
 
-/// Gives the ship its type and its frame of `spr_ship` from the hull that its creator asked for.
+/// Gives the ship its type and its frame of `ship_image` from the hull that its creator asked for.
 void choose_look(Ship& ship, Planet planet) {
     const std::optional<PlayerId> look = look_of(ship, planet);
     const bool is_factions = look && is_faction(*look);
@@ -57,15 +57,15 @@ bool count_out(World& world, Ship& ship, Planet planet) {
 }
 
 /// At research level 1 to 100.
-ShipStats stats_of(ShipType type, double scienceflotte) {
-    const double factor = 1 + std::clamp(scienceflotte, 1.0, 100.0) / 100;
+ShipStats stats_of(ShipType type, double fleet_research) {
+    const double factor = 1 + std::clamp(fleet_research, 1.0, 100.0) / 100;
     const ShipStats& base = hull_of(type).stats;
     return {base.hp * factor, base.damage * factor, base.turret_count, base.cruise_speed * factor,
             base.acceleration * factor};
 }
 
-void give_stats(Ship& ship, Random& random, double scienceflotte) {
-    const ShipStats stats = stats_of(ship.type, scienceflotte);
+void give_stats(Ship& ship, Random& random, double fleet_research) {
+    const ShipStats stats = stats_of(ship.type, fleet_research);
     ship.armour.hp = stats.hp;
     ship.damage = stats.damage;
     ship.turret_count = stats.turret_count;
@@ -78,14 +78,14 @@ void give_stats(Ship& ship, Random& random, double scienceflotte) {
 void set_up_ship(World& world, Units& units, Ship& ship) {
     const Planet planet = world.grid[ship.planet_row];
     const double research = ship.side == planet.attacker() ? planet.attacker_research() : planet.research();
-    const double scienceflotte = std::clamp(research, 1.0, 100.0);
+    const double fleet_research = std::clamp(research, 1.0, 100.0);
     ship.propulsion = 1 + planet.speed_research() / 50;
     choose_look(ship, planet);
     if (ship.is_piloted) {
         ship.type = ShipType::terhen;
         ship.frame = number_of(ShipType::terhen) - 1;
     }
-    give_stats(ship, world.random, scienceflotte);
+    give_stats(ship, world.random, fleet_research);
 
     if (!count_out(world, ship, planet)) return remove_ship(world, units, ship);
     ship.armour.shield = ship.armour.hp;

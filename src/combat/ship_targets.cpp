@@ -10,10 +10,10 @@ constexpr double defenders_reach = 1200;
 
 /// The nearest of the units that qualify wins, and of equally near ones the last visited.
 struct Search {
-    Search(Vec2 from, double reach) : from(from), distenemy(reach), nearest_squared(reach * reach) {}
+    Search(Vec2 from, double reach) : from(from), distance(reach), nearest_squared(reach * reach) {}
 
     Vec2 from;
-    double distenemy;  ///< To what was found, or the reach while nothing was.
+    double distance;  ///< To what was found, or the reach while nothing was.
     Target found;
     Vec2 found_at;
 
@@ -21,7 +21,7 @@ struct Search {
         const double gap_squared = distance_squared(from, at);
         if (gap_squared > nearest_squared) return;
         nearest_squared = gap_squared;
-        distenemy = std::sqrt(gap_squared);
+        distance = std::sqrt(gap_squared);
         found = target;
         found_at = at;
     }
@@ -53,10 +53,10 @@ void scan_defences(const Units& units, const Ship& self, Search& search, Qualifi
 /// Takes what was found, and heads for it; or heads home.
 double aim_at(World& world, Ship& ship, const Search& search) {
     ship.dir = direction(ship.position, world.centre());
-    if (!search.has_found()) return search.distenemy;
+    if (!search.has_found()) return search.distance;
     ship.target = search.found;
     ship.dir = direction(ship.position, search.found_at);
-    return search.distenemy;
+    return search.distance;
 }
 
 /// What a defender looks for: the nearest combat ship or defence that does not fight for the owner that it last saw

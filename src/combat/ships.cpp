@@ -37,14 +37,14 @@ void draw_move_points(const Pool<Ship>& ships, Canvas& canvas) {
 void draw(const World& world, const Pool<Ship>& ships, Canvas& canvas) {
     for (const Ship& ship : ships) {
         if (!ship.drawn_at) continue;
-        canvas.image(spr_ship, ship.frame, *ship.drawn_at,
+        canvas.image(ship_image, ship.frame, *ship.drawn_at,
                      {.scale = world.scale(), .angle = ship.drawn_angle, .tint = ship.tint});
     }
 }
 
 }  // namespace
 
-void scr_laser(Canvas& canvas, Vec2 from, Vec2 to, int frames_left) {
+void draw_beam(Canvas& canvas, Vec2 from, Vec2 to, int frames_left) {
     const double height = std::sin(frames_left);
     canvas.line(from, to, height + 0.1, {colors::red, 1, Blend::add});
     canvas.line(from, to, 2 * height + 0.1, {colors::orange, 1, Blend::add});

@@ -15,11 +15,11 @@ void run_ship_timers(World& world, Units& units);
 void collide_ships(World& world, Units& units);
 
 /// A laser bolt's hit on a ship, told from the bolt's side: the same rule as the ship's own.
-void scr_meetlaser(World& world, Units& units, Laser& bolt, Ship& ship);
+void laser_hits_ship(World& world, Units& units, Laser& bolt, Ship& ship);
 
 /// A pulsing beam of three colours from `from` to `to`, as thick as the sine of the frames left on a countdown. A
 /// countdown at which the sine is below zero draws nothing.
-void scr_laser(Canvas& canvas, Vec2 from, Vec2 to, int frames_left);
+void draw_beam(Canvas& canvas, Vec2 from, Vec2 to, int frames_left);
 
 /// Flight, targeting and what the ships show of themselves this frame.
 void move_ships(World& world, Units& units);

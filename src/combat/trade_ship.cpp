@@ -12,11 +12,11 @@
 namespace suns {
 namespace {
 
-constexpr int alarmopti = 5;  ///< Frames between two ticks.
+constexpr int tick_frames = 5;  ///< Frames between two ticks.
 
 struct Hull {
     double hp;
-    double particlelife;  ///< How fast its explosion spreads.
+    double blast_speed;  ///< How fast its explosion spreads.
 };
 
 /// Types I to V.
@@ -24,8 +24,8 @@ constexpr std::array<Hull, 5> hulls{{{30, 0.2}, {50, 0.3}, {70, 0.7}, {210, 1}, 
 
 /// Where the warp factor swells, in pixels from the room's centre at scale 1.
 struct WarpBand {
-    double distvitmin;
-    double distvitmax;
+    double band_inner;
+    double band_outer;
 };
 constexpr WarpBand outbound_band{750, 5000};
 constexpr WarpBand homebound_band{3000, 8000};
@@ -42,9 +42,9 @@ void place(World& world, TradeShip& ship) { ship.body.at = point_of(world, ship)
 /// The hull drawn by the odds of its planet's fleets, in the family of the owner's side.
 void set_up(World& world, Units& units, TradeShip& ship) {
     const Planet planet = world.grid[ship.planet_row];
-    const double modeplus = (to_number(ship.owner) - 1) * 5;
+    const double colour_offset = (to_number(ship.owner) - 1) * 5;
     int mode = 1 + draw_weighted(world.random, {12, 8, 5, 2, 1});
-    if (modeplus <= 30) mode += static_cast<int>(modeplus);
+    if (colour_offset <= 30) mode += static_cast<int>(colour_offset);
     if (mode >= 1 && mode <= 20) {
         const int type = (mode - 1) % 5 + 1;
         ship.type = ShipType{type};
@@ -87,10 +87,10 @@ void tick(World& world, Units& units, TradeShip& ship) {
     ship.view = false;
     if (world.scenery.had_backdrop) {
         ship.view = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
-        if (!ship.view) ship.frames_per_step += alarmopti;
+        if (!ship.view) ship.frames_per_step += tick_frames;
     }
     if (is_trade(ship) && planet.attack_countdown() <= 10) return destroy_trade_ship(world, units, ship);
-    ship.tick.set(alarmopti);
+    ship.tick.set(tick_frames);
 }
 
 void pay_income(World& world, TradeShip& ship) {
@@ -114,8 +114,8 @@ void run_timers(World& world, Units& units, TradeShip& ship) {
 
 void wreck(World& world, Units& units, TradeShip& ship) {
     if (world.view.shows(ship.planet_row)) {
-        const double particlelife = ship.type ? hulls[number_of(*ship.type) - 1].particlelife : hulls[0].particlelife;
-        explode(world, ship.body.at, {.speed = particlelife});
+        const double blast_speed = ship.type ? hulls[number_of(*ship.type) - 1].blast_speed : hulls[0].blast_speed;
+        explode(world, ship.body.at, {.speed = blast_speed});
     }
     destroy_trade_ship(world, units, ship);
 }
@@ -145,7 +145,7 @@ void collide(World& world, Units& units, TradeShip& ship) {
 /// What its drawing handler does but draw: a step of this frame, the warp, its sound and trail.
 void fly(World& world, TradeShip& ship) {
     const double s = world.scale();
-    world.platform.audio.set_gain(snd_quantum2, s);
+    world.platform.audio.set_gain(trade_warp_sound, s);
     const bool homebound = is_homebound(ship);
     const double pace = ship.cruise_speed * ship.frames_per_step * ship.propulsion * ship.warp.warp_factor;
     ship.height += homebound ? -pace : pace;
@@ -155,14 +155,14 @@ void fly(World& world, TradeShip& ship) {
     const WarpBand band = homebound ? homebound_band : outbound_band;
     const double from_centre = distance(ship.body.at, world.centre());
     const double warp_goal = (1 + planet.speed_research()) * 2;
-    const bool is_in_band = band.distvitmin * s < from_centre && from_centre < band.distvitmax * s;
+    const bool is_in_band = band.band_inner * s < from_centre && from_centre < band.band_outer * s;
     ship.warp.warp_target = is_in_band ? warp_goal : 1;
     if (!world.view.shows(ship.planet_row)) return;
 
     ease(ship.warp.warp_factor, ship.warp.warp_target);
-    if (!ship.warp_sound_tried && from_centre > (band.distvitmin - 170) * s) {
+    if (!ship.warp_sound_tried && from_centre > (band.band_inner - 170) * s) {
         Audio& audio = world.platform.audio;
-        if (warp_goal > 6 && !audio.is_playing(snd_quantum2)) audio.play(snd_quantum2, 3, Looping::once);
+        if (warp_goal > 6 && !audio.is_playing(trade_warp_sound)) audio.play(trade_warp_sound, 3, Looping::once);
         ship.warp_sound_tried = true;
     }
     if (ship.warp.warp_factor > 2) emit_warp_trail(world, ship.body.at, ship.station_angle, ship.warp.warp_factor);
@@ -200,7 +200,7 @@ void draw_trade_ships(const World& world, const Units& units, Canvas& canvas) {
     for (const TradeShip& ship : units.trade_ships) {
         if (!ship.view || !world.view.shows(ship.planet_row)) continue;
         canvas.image(
-            spr_ship, ship.frame, ship.body.at,
+            ship_image, ship.frame, ship.body.at,
             {.scale = world.scale(), .angle = ship.station_angle + (ship.is_turned_home ? 180 : 0), .tint = ship.tint});
     }
 }

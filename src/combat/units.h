@@ -22,7 +22,7 @@ struct TradeShip {
     double station_angle = 0;   ///< The direction of its line.
 
     std::optional<ShipType> type;  ///< None before its set-up, and for the lifeboats of a planet without owner.
-    int frame = 0;                 ///< Of `spr_ship`.
+    int frame = 0;                 ///< Of `ship_image`.
     Color tint;                    ///< Its tint.
     double hp = 30;
     double cruise_speed = 0;         ///< Its speed,
@@ -116,7 +116,7 @@ struct Asteroid {
     double hp = 0;      ///< The bolts that it takes to break it.
     double scale = 0;   ///< Its size.
     double speed = 0;   ///< Its speed, the same at every scale of the view.
-    int frame = 0;      ///< Of `spr_asteorid`.
+    int frame = 0;      ///< Of `asteroid_image`.
     double tumble = 0;  ///< How far it has tumbled.
     Body body;
     Vec2 position;  ///< Where to aim at it: ahead of its body.
@@ -131,7 +131,7 @@ struct Debris {
     double dist = 0;         ///< From the planet's centre, at scale 1.
     double planet_turn = 0;  ///< Its direction from there, less the planet's spin.
     double spin = 1;         ///< What its own angle gains in each frame.
-    int sub = 0;             ///< Its frame of `spr_debris`.
+    int sub = 0;             ///< Its frame of `debris_image`.
     bool is_dark = false;    ///< It wears the planet's second colour.
 };
 

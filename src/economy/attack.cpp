@@ -11,11 +11,11 @@ constexpr Fleet passes_per_attacking_ship{{10, 20, 40, 100, 200, 400, 600}};
 
 PlayerId draw_attacker(Random& random) { return random.one_of({dominion, xahor}); }
 
-void announce_attack(Planet planet, Random& random, double prochaineguerre, double threat) {
-    planet.attack_countdown() = prochaineguerre;
+void announce_attack(Planet planet, Random& random, double next_war, double threat) {
+    planet.attack_countdown() = next_war;
     planet.attack_fleet_total() = threat;
     for (const ShipType type : ship_types) {
-        planet.attack_fleet(type) = std::floor(prochaineguerre / passes_per_attacking_ship[type]);
+        planet.attack_fleet(type) = std::floor(next_war / passes_per_attacking_ship[type]);
     }
     planet.attacker_research() = random.whole(1, 80);
 }
@@ -26,8 +26,8 @@ void close_battle(Planet planet) {
 }
 
 void draw_next_attack(Planet planet, Random& random) {
-    const double prochaineguerre = random.whole(500, 20000);
-    announce_attack(planet, random, prochaineguerre, prochaineguerre / 3);
+    const double next_war = random.whole(500, 20000);
+    announce_attack(planet, random, next_war, next_war / 3);
     planet.set_attacker(draw_attacker(random));
     close_battle(planet);
 }

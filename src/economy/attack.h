@@ -8,9 +8,9 @@ namespace suns {
 /// One of the two factions that attack.
 PlayerId draw_attacker(Random& random);
 
-/// Announces an attack that arrives in `prochaineguerre` passes: the later it comes, the larger its fleet. `threat` is
+/// Announces an attack that arrives in `next_war` passes: the later it comes, the larger its fleet. `threat` is
 /// the size shown until the row's next pass counts the fleet. The attacker is left as it is.
-void announce_attack(Planet planet, Random& random, double prochaineguerre, double threat);
+void announce_attack(Planet planet, Random& random, double next_war, double threat);
 
 /// Clears the battle's tallies, and the name of an owner who is no player.
 void close_battle(Planet planet);

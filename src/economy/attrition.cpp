@@ -11,7 +11,7 @@ constexpr Fleet units_per_ship{{1, 10, 20, 50, 100, 300, 400}};
 constexpr double least_threat = 2;
 
 double wear_down_defenders(Planet planet, double units) {
-    double shiploose = 0;
+    double ships_lost = 0;
     for (const ShipType type : ship_types) {
         if (units <= 0) break;
         double& count = planet.ships(type);
@@ -20,19 +20,19 @@ double wear_down_defenders(Planet planet, double units) {
         // Only whether the units cover the spare hulls decides: a remnant of one or two units, too few to take a
         // single hull of a large type, leaves that type whole rather than wiping it out.
         if (spare <= within_reach) {
-            shiploose += count;
+            ships_lost += count;
             units -= type == ShipType::horus ? spare : count * units_per_ship[type];
             planet.attack_fleet_total() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
             count = hull_of(type).reserve;
         } else if (planet.attack_fleet_total() > least_threat) {
-            shiploose += within_reach;
+            ships_lost += within_reach;
             units = 0;
             planet.attack_fleet_total() -= within_reach;
             count -= within_reach;
         }
     }
     if (units > 0) take(planet.defence(), units);
-    return shiploose;
+    return ships_lost;
 }
 
 void wear_down_attackers(Planet planet, double units) {
@@ -48,10 +48,10 @@ void wear_down_attackers(Planet planet, double units) {
 }  // namespace
 
 double fight_unseen(Planet planet, double units, double most_harm) {
-    const double shiploose = wear_down_defenders(planet, std::min(units, most_harm));
+    const double ships_lost = wear_down_defenders(planet, std::min(units, most_harm));
     wear_down_attackers(planet, units);
     planet.ship_total() = sum_of(planet.ships());
-    return shiploose;
+    return ships_lost;
 }
 
 void pay_for_attack(Planet home, double units) {

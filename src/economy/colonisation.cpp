@@ -45,13 +45,13 @@ bool approach(double& value, Band band, double seconds) {
 
 /// True when there was nothing left to do.
 bool terraform(Planet planet, double seconds) {
-    bool okterraformation = true;
-    for (const auto& [value, band] : habitable) okterraformation &= approach(planet.cell(value), band, seconds);
-    return okterraformation;
+    bool terraformed = true;
+    for (const auto& [value, band] : habitable) terraformed &= approach(planet.cell(value), band, seconds);
+    return terraformed;
 }
 
 void found_colony(World& world, Planet planet) {
-    world.notifications.scr_addinfo(planet.name(), InfoKind::colonised, planet.row());
+    world.notifications.add(planet.name(), InfoKind::colonised, planet.row());
     const double countdown = world.random.whole(500, 4000);
     announce_attack(planet, world.random, countdown, std::floor(countdown / 2));
     planet.set_attacker(draw_attacker(world.random));
@@ -79,7 +79,7 @@ void advance_colonisation(World& world, Units& units, Planet planet, double seco
     if (!is_below(colonisation_countdown, 6)) return;
 
     if (launch_colonist_ship(world, units, planet)) {
-        world.notifications.scr_addinfo(planet.name(), InfoKind::terraformed, planet.row());
+        world.notifications.add(planet.name(), InfoKind::terraformed, planet.row());
     }
     if (terraform(planet, seconds)) colonisation_countdown = std::max(colonisation_countdown - 1, 1.0);
 

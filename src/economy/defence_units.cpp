@@ -11,12 +11,12 @@ void keep_defence_units(World& world, Units& units) {
     if (!planet.is_intact()) return;
 
     const PlayerId owner = planet.owner();
-    std::bitset<zone_count + 1> okzone;  // By zone: it has its unit.
+    std::bitset<zone_count + 1> has_unit;  // By zone: it has its unit.
     for (const Defence& defence : units.defences) {
-        if (defence.planet_row == planet.row() && defence.side == owner) okzone.set(defence.zone);
+        if (defence.planet_row == planet.row() && defence.side == owner) has_unit.set(defence.zone);
     }
     for (int zone = 1; zone <= zone_count; ++zone) {
-        if (planet.zone_built(zone) == 1 && !okzone[zone]) add_defence(world, units, planet, zone);
+        if (planet.zone_built(zone) == 1 && !has_unit[zone]) add_defence(world, units, planet, zone);
     }
 }
 

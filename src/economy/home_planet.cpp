@@ -25,52 +25,52 @@ void share_out_all_work(World& world, Planet home) {
 }
 
 /// Gives the seconds of work: twice those elapsed for as long as the engine has anti-matter for each of them.
-double run_engine(bool& engine_on, Planet home, double rattrapage) {
-    if (home.antimatter() < rattrapage) engine_on = false;
-    if (!engine_on) return rattrapage;
-    home.antimatter() -= rattrapage;
-    return 2 * rattrapage;
+double run_engine(bool& engine_on, Planet home, double catch_up_seconds) {
+    if (home.antimatter() < catch_up_seconds) engine_on = false;
+    if (!engine_on) return catch_up_seconds;
+    home.antimatter() -= catch_up_seconds;
+    return 2 * catch_up_seconds;
 }
 
 /// Gives the number built.
 int build_ships(World& world, Planet home, double seconds) {
-    int nbrshipbuild = 0;
-    for (; nbrshipbuild < seconds / seconds_per_ship; ++nbrshipbuild) {
+    int ships_built = 0;
+    for (; ships_built < seconds / seconds_per_ship; ++ships_built) {
         const Work work = build_ship(home);
         flash_gauge(world, home, StatKind::ships, work);
         if (work != Work::paid) break;
     }
-    return nbrshipbuild;
+    return ships_built;
 }
 
 /// Gives the ships lost.
-double suffer_attack(World& world, Planet home, double rattrapage) {
+double suffer_attack(World& world, Planet home, double catch_up_seconds) {
     if (home.attack_fleet_total() <= harmless_fleet || home.ship_total() <= harmless_fleet) return 0;
-    const double units = std::floor(rattrapage / seconds_per_battle_unit);
-    shorten_countdown(home, std::floor(rattrapage / seconds_per_countdown_pass));
-    const double shiploose = home.attack_countdown() <= 0 ? fight_unseen(home, units, home.attack_fleet_total()) : 0;
+    const double units = std::floor(catch_up_seconds / seconds_per_battle_unit);
+    shorten_countdown(home, std::floor(catch_up_seconds / seconds_per_countdown_pass));
+    const double ships_lost = home.attack_countdown() <= 0 ? fight_unseen(home, units, home.attack_fleet_total()) : 0;
     home.ship_total() = sum_of(home.ships());
     if (home.attacker() == world.player.id) pay_for_attack(home, units);
-    return shiploose;
+    return ships_lost;
 }
 
-/// `rattrapage` is the time to make up for, in seconds.
-void catch_up_home(World& world, Units& units, Planet home, double rattrapage) {
+/// `catch_up_seconds` is the time to make up for, in seconds.
+void catch_up_home(World& world, Units& units, Planet home, double catch_up_seconds) {
     world.settings.last_catch_up = world.platform.clock.now();
-    advance_colonisations(world, units, rattrapage);
+    advance_colonisations(world, units, catch_up_seconds);
     if (home.owner() != world.player.id) share_out_all_work(world, home);
 
-    const double seconds_of_work = run_engine(world.economy.engine_on, home, rattrapage);
+    const double seconds_of_work = run_engine(world.economy.engine_on, home, catch_up_seconds);
     const double gathered = produce(home, seconds_of_work);
     const int built = build_ships(world, home, seconds_of_work);
-    const double lost = suffer_attack(world, home, rattrapage);
+    const double lost = suffer_attack(world, home, catch_up_seconds);
     keep_threat_alive(home);
 
     Notifications& banner = world.notifications;
-    if (seconds_of_work > shortest_absence && gathered > 0) banner.scr_addinfo(gathered, InfoKind::gathered, home_row);
-    if (rattrapage <= shortest_absence) return;
-    banner.scr_addinfo(built, InfoKind::built, home_row);
-    if (lost > 0) banner.scr_addinfo(lost, InfoKind::lost, home_row);
+    if (seconds_of_work > shortest_absence && gathered > 0) banner.add(gathered, InfoKind::gathered, home_row);
+    if (catch_up_seconds <= shortest_absence) return;
+    banner.add(built, InfoKind::built, home_row);
+    if (lost > 0) banner.add(lost, InfoKind::lost, home_row);
 }
 
 }  // namespace

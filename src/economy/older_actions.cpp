@@ -18,12 +18,12 @@ void order_attack(World& world, Planet planet) {
 
 }  // namespace
 
-void scr_colonize(World& world, Color colorcolo) {
+void old_colonise_button(World& world, Color button_color) {
     if (!is_button_released(world, world.menus.slide)) return;
     const Planet planet = world.viewed_planet();
     const double price = planet.remoteness() * 1000;
     double& funds = world.grid.home().resources();
-    if (colorcolo != world.view.dark_color) {
+    if (button_color != world.view.dark_color) {
         funds += price;
         planet.colonisation_countdown() = 0;
     } else if (funds > price) {
@@ -32,13 +32,13 @@ void scr_colonize(World& world, Color colorcolo) {
     }
 }
 
-Color scr_attaque(World& world) {
+Color old_attack_button(World& world) {
     const Planet planet = world.viewed_planet();
-    const Color colorcolo = planet.attacker() == world.player.id ? colors::red : world.view.dark_color;
+    const Color button_color = planet.attacker() == world.player.id ? colors::red : world.view.dark_color;
     if (is_button_released(world, 0)) {
-        colorcolo == world.view.dark_color ? order_attack(world, planet) : hand_over_attack(planet, world.random);
+        button_color == world.view.dark_color ? order_attack(world, planet) : hand_over_attack(planet, world.random);
     }
-    return colorcolo;
+    return button_color;
 }
 
 }  // namespace suns

@@ -9,11 +9,11 @@
 namespace suns {
 
 /// On a release over its button, starts the colonisation against raw material, or calls off one that is under way
-/// and gives the price back. `colorcolo` is the button's colour: red while a colonisation is under way, else the
+/// and gives the price back. `button_color` is the button's colour: red while a colonisation is under way, else the
 /// planet's second colour.
-void scr_colonize(World& world, Color colorcolo);
+void old_colonise_button(World& world, Color button_color);
 
 /// On a release over its button, orders the player's attack or calls it off. Gives the colour that the button had.
-Color scr_attaque(World& world);
+Color old_attack_button(World& world);
 
 }  // namespace suns

@@ -6,7 +6,7 @@ namespace suns {
 namespace {
 
 constexpr double highest_level = 100;
-constexpr double def_per_zone = 5;
+constexpr double defence_per_zone = 5;
 constexpr double idle_gauge = 5;
 
 }  // namespace
@@ -14,7 +14,7 @@ constexpr double idle_gauge = 5;
 void recount_holdings(Planet planet) {
     double zones = 0;
     for (int zone = 1; zone <= zone_count; ++zone) zones += planet.zone_built(zone);
-    planet.defence() = std::min(std::floor(def_per_zone * zones), highest_level);
+    planet.defence() = std::min(std::floor(defence_per_zone * zones), highest_level);
     planet.resources() = std::floor(sum_of(planet.stocks()) + tolerance);  // Nine ninths may fall a hair short.
     planet.ship_total() = sum_of(planet.ships());
 }

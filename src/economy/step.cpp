@@ -78,7 +78,7 @@ void pass_row(World& world, Units& units, Planet planet) {
 
 }  // namespace
 
-void scr_stepcomplete(World& world, Units& units) {
+void run_economy_step(World& world, Units& units) {
     Economy& economy = world.economy;
     fade_shot_crowding(world.effects.shot_crowding);
     keep_defence_units(world, units);

@@ -7,6 +7,6 @@ namespace suns {
 
 /// The simulation's clock, run once in every frame: the frame's duties, then the pass of the next row, so that each
 /// planet has one pass in 500 frames.
-void scr_stepcomplete(World& world, Units& units);
+void run_economy_step(World& world, Units& units);
 
 }  // namespace suns

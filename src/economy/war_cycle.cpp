@@ -26,8 +26,7 @@ void count_down(World& world, Planet planet) {
     } else {
         take(planet.attack_countdown());
     }
-    if (planet.attack_countdown() <= 0)
-        world.notifications.scr_addinfo(planet.name(), InfoKind::attacked, planet.row());
+    if (planet.attack_countdown() <= 0) world.notifications.add(planet.name(), InfoKind::attacked, planet.row());
     planet.defenders_lost() = planet.defenders_launched() = 0;
     if (planet.attack_countdown() < written_passes) write_row(world, planet);
 }
@@ -55,9 +54,9 @@ void abandon(World& world, Units& units, Planet planet) {
 
 /// The attacker moves into an empty planet, with a garrison so small that the fall is settled in the same pass.
 void conquer(World& world, Planet planet) {
-    const double prochaineguerre = world.random.whole(500, 20000);
+    const double next_war = world.random.whole(500, 20000);
     planet.set_owner(planet.attacker());
-    announce_attack(planet, world.random, prochaineguerre, prochaineguerre / 3);
+    announce_attack(planet, world.random, next_war, next_war / 3);
     reset_garrison(planet);
     close_battle(planet);
     write_row(world, planet);
@@ -67,9 +66,9 @@ bool is_defenceless(Planet planet) { return planet.defence() < 10 && planet.ship
 
 /// Half of the falls are followed by a peace twice as long.
 void start_over(Planet planet, Random& random, double shortest_peace) {
-    const double varhelpdie = random.one_of({1, 2});
-    const double prochaineguerre = std::floor(random.uniform(shortest_peace, 20000) * varhelpdie);
-    announce_attack(planet, random, prochaineguerre, std::floor(prochaineguerre / 3 / varhelpdie));
+    const double peace_factor = random.one_of({1, 2});
+    const double next_war = std::floor(random.uniform(shortest_peace, 20000) * peace_factor);
+    announce_attack(planet, random, next_war, std::floor(next_war / 3 / peace_factor));
     planet.set_attacker(draw_attacker(random));
     reset_garrison(planet);
     close_battle(planet);
@@ -85,7 +84,7 @@ void plunder(Planet home, Random& random) {
 void fall(World& world, Units& units, Planet planet) {
     if (planet.is_home()) return plunder(planet, world.random);
     launch_refugees(world, units, planet);
-    world.notifications.scr_addinfo(planet.name(), InfoKind::conquered, planet.row());
+    world.notifications.add(planet.name(), InfoKind::conquered, planet.row());
     planet.set_owner(planet.attacker());
     planet.research() = 0;
     fill(planet.science_tracks(), 0);
@@ -95,9 +94,9 @@ void fall(World& world, Units& units, Planet planet) {
 }
 
 void fight_on(World& world, Units& units, Planet planet) {
-    const double ttalshipdef =
+    const double defender_factor =
         1 + 2 * std::max(planet.defenders_lost(), 1.0) / std::max(planet.defenders_launched(), 1.0);
-    launch_wave(world, units, planet, ttalshipdef);
+    launch_wave(world, units, planet, defender_factor);
 
     // The next merge takes this fleet from the sector, and would put the spent ships back.
     if (planet.is_owned_or_attacked_by(world.player.id)) write_row(world, planet, Stamp::keep);

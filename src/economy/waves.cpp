@@ -23,14 +23,14 @@ std::optional<ShipType> largest_hull(ShipType largest, Test passes) {
 void launch_defenders(World& world, Units& units, Planet planet, double tries) {
     if (planet.ship_total() <= planet.flight_total()) return;
 
-    Fleet typelaunch;  // Launched in this wave: a ship counts itself in flight only a frame later.
+    Fleet launched;  // Launched in this wave: a ship counts itself in flight only a frame later.
     const auto can_spare = [&](ShipType type) {
-        return planet.flight(type) + typelaunch[type] < planet.ships(type) - kept_at_home[type];
+        return planet.flight(type) + launched[type] < planet.ships(type) - kept_at_home[type];
     };
     for (; tries > tolerance; --tries) {
         const std::optional<ShipType> type = largest_hull(ShipType::imperator, can_spare);
         if (!type) return;
-        ++typelaunch[*type];
+        ++launched[*type];
         ++planet.defenders_launched();
         launch_defender(world, units, planet, *type);
     }
@@ -38,8 +38,8 @@ void launch_defenders(World& world, Units& units, Planet planet, double tries) {
 
 void sound_arrival(World& world, Planet planet) {
     Audio& audio = world.platform.audio;
-    if (world.view.shows(planet.row()) && !audio.is_playing(snd_quantum))
-        play_effect(audio, snd_quantum, world.scale());
+    if (world.view.shows(planet.row()) && !audio.is_playing(wave_warp_sound))
+        play_effect(audio, wave_warp_sound, world.scale());
 }
 
 void launch_attackers(World& world, Units& units, Planet planet, double tries) {
@@ -58,11 +58,11 @@ void launch_attackers(World& world, Units& units, Planet planet, double tries) {
 
 }  // namespace
 
-void launch_wave(World& world, Units& units, Planet planet, double ttalshipdef) {
+void launch_wave(World& world, Units& units, Planet planet, double defender_factor) {
     if (planet.star_system() != world.view.system_on_view) return;
-    const double repeatnbr = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.attack_fleet_total());
-    launch_defenders(world, units, planet, repeatnbr * std::clamp(ttalshipdef, 1.0, 2.0));
-    launch_attackers(world, units, planet, repeatnbr * 1.5);
+    const double wave_size = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.attack_fleet_total());
+    launch_defenders(world, units, planet, wave_size * std::clamp(defender_factor, 1.0, 2.0));
+    launch_attackers(world, units, planet, wave_size * 1.5);
 }
 
 }  // namespace suns

@@ -6,7 +6,7 @@ namespace suns {
 namespace {
 
 constexpr double lowest_working_gauge = 10;
-constexpr double pricestation = 100'000;  ///< A zone costs a tenth of this from each stock.
+constexpr double zone_price = 100'000;  ///< A zone costs a tenth of this from each stock.
 constexpr double gauge_per_zone = 20;
 
 /// So many ships of each of types I to V double a planet's yield.
@@ -66,14 +66,14 @@ Work research(Planet planet) {
 
 Work build_defences(Planet planet) {
     if (planet.defence_gauge() < lowest_working_gauge) return Work::idle;
-    if (planet.resources() < pricestation / 10 * planet.defence_gauge()) return Work::too_dear;
+    if (planet.resources() < zone_price / 10 * planet.defence_gauge()) return Work::too_dear;
 
     double budget = planet.defence_gauge();
     for (int zone = 1; zone <= zone_count && budget >= gauge_per_zone; ++zone) {
         if (planet.zone_built(zone) != 0) continue;
         planet.zone_built(zone) = 1;
         budget -= gauge_per_zone;
-        pay_from_each_stock(planet, pricestation / 10);
+        pay_from_each_stock(planet, zone_price / 10);
     }
     return Work::paid;
 }

@@ -98,7 +98,7 @@ struct RingPiece {
     double angle = 0;      ///< Its own angle,
     double spin = 0;       ///< and what that gains in each frame.
     double scale = 0;
-    int frame = 0;  ///< Its frame of `spr_asteorid`.
+    int frame = 0;  ///< Its frame of `asteroid_image`.
     Color tint;
 };
 
@@ -172,10 +172,10 @@ struct Pointer {
 
 /// What the typed text stands for: the player's name, his guild's name, or with both switches on a chat message.
 struct TextEntry {
-    bool name_done = true;         ///< Off while the name is being edited.
-    bool guild_name_done = true;   ///< Off while the guild name is being edited.
-    std::string name_before;       ///< What the name was when its edit began, for an edit given up.
-    std::string guildname_before;  ///< Likewise the guild's name.
+    bool name_done = true;          ///< Off while the name is being edited.
+    bool guild_name_done = true;    ///< Off while the guild name is being edited.
+    std::string name_before;        ///< What the name was when its edit began, for an edit given up.
+    std::string guild_name_before;  ///< Likewise the guild's name.
 };
 
 /// Raw material, ships, research and defence, summed over the player's planets.

@@ -4,7 +4,7 @@
 
 namespace suns {
 
-inline constexpr Font fnt_poly{23};       ///< The default font.
-inline constexpr Font fntpolylitlle{16};  ///< The small font of narrow rooms.
+inline constexpr Font main_font{23};   ///< The default font.
+inline constexpr Font small_font{16};  ///< The small font of narrow rooms.
 
 }  // namespace suns

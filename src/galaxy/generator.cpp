@@ -275,7 +275,7 @@ void finish_row(Planet planet, Random& random) {
     for (double& stock : planet.stocks()) stock += random.whole(50, 150);
     if (planet.row() <= last_star_row) planet.star_size() = random.uniform(2000, 5000);
     planet.cell(column::cloud_count) = random.uniform(700, 5000);
-    planet.name() = std::string(starname(planet.star_system())) + numerals[planet.row() % 10];
+    planet.name() = std::string(star_name(planet.star_system())) + numerals[planet.row() % 10];
 }
 
 }  // namespace

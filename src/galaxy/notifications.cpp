@@ -4,12 +4,12 @@
 
 namespace suns {
 
-void Notifications::scr_addinfo(std::string value, InfoKind kind, Row row) {
+void Notifications::add(std::string value, InfoKind kind, Row row) {
     constexpr std::size_t slots = 10;
     if (!value.empty() && queue.size() < slots) queue.push_back({std::move(value), kind, row});
 }
 
-void Notifications::scr_addinfo(double value, InfoKind kind, Row row) { scr_addinfo(number_text(value), kind, row); }
+void Notifications::add(double value, InfoKind kind, Row row) { add(number_text(value), kind, row); }
 
 void Notifications::tick() {
     start_delay.tick();

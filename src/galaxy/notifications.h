@@ -40,8 +40,8 @@ struct Notifications {
     Timer arrival_throttle;  ///< While it runs, arriving ships post nothing.
 
     /// Queues a notification. With ten waiting, or without a text, it is dropped.
-    void scr_addinfo(std::string value, InfoKind kind, Row row);
-    void scr_addinfo(double value, InfoKind kind, Row row);
+    void add(std::string value, InfoKind kind, Row row);
+    void add(double value, InfoKind kind, Row row);
 
     /// Counts one frame, and moves the queue up when the head has had its time.
     void tick();

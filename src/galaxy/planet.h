@@ -99,7 +99,7 @@ public:
         cell(column::light_color) = light.packed();
         cell(column::dark_color) = dark.packed();
     }
-    /// Tile 0 to 71 stands at 5 degrees times its number. Its value, a frame of `spr_build`, is of a `TileKind`.
+    /// Tile 0 to 71 stands at 5 degrees times its number. Its value, a frame of `tile_images`, is of a `TileKind`.
     int tile(int tile) const { return whole_within(cell(column::tile + tile), 0, barren_tiles + 9); }
     void set_tile(int tile, int frame) const { cell(column::tile + tile) = frame; }
     double& moon_size() const { return cell(column::moon_size); }          ///< Size of the moon.

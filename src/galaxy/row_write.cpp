@@ -37,7 +37,7 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 void send_row(World& world, Planet planet, Stamp stamp) {
     if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
     if (planet.owner() == world.player.id) planet.owner_name() = world.player.name;
-    world.requests.scr_ecritureplanet(record_of(planet));
+    world.requests.update_planet(record_of(planet));
 
     // The counts just sent are those after the losses, which a merge must not take off a second time.
     fill(planet.loss_counters(), 0);

@@ -102,12 +102,12 @@ void load_file(const fs::path& file, const std::optional<std::string>& content, 
 /// What a player is called until he names himself.
 std::string guest_name(PlayerId id) { return "Guest:" + number_text(to_number(id)); }
 
-/// Without an id of his own the player is whoever owns the saved home planet, or else `idnumbervar`, the id just drawn.
+/// Without an id of his own the player is whoever owns the saved home planet, or else `drawn_id`, the id just drawn.
 /// A guest's name then follows the id that he is given.
-void complete_identity(Identity& player, PlayerId home_owner, PlayerId idnumbervar) {
+void complete_identity(Identity& player, PlayerId home_owner, PlayerId drawn_id) {
     if (!is_human(player.id)) {
-        player.id = is_human(home_owner) ? home_owner : idnumbervar;
-        if (player.name == guest_name(idnumbervar)) player.name = guest_name(player.id);
+        player.id = is_human(home_owner) ? home_owner : drawn_id;
+        if (player.name == guest_name(drawn_id)) player.name = guest_name(player.id);
     }
     if (player.guild == noplayer) player.guild = player.id;
 }
@@ -140,9 +140,9 @@ bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, 
 }  // namespace
 
 std::optional<Controller> load_saves(const fs::path& folder, Random& random, const Clock& clock, std::ostream& log) {
-    const PlayerId idnumbervar = to_player_id(random.uniform(6, 10'000'000));
+    const PlayerId drawn_id = to_player_id(random.uniform(6, 10'000'000));
     Controller controller;
-    GameSave save{.player = {.name = guest_name(idnumbervar)}, .settings = {.last_catch_up = clock.now() * 1000}};
+    GameSave save{.player = {.name = guest_name(drawn_id)}, .settings = {.last_catch_up = clock.now() * 1000}};
     try {
         const std::optional<std::string> game_file = read_file(folder / game_save_name);
         const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);
@@ -153,7 +153,7 @@ std::optional<Controller> load_saves(const fs::path& folder, Random& random, con
         log << "The saves cannot be used: " << error.what() << '\n';
         return std::nullopt;
     }
-    complete_identity(save.player, controller.grid.home().owner(), idnumbervar);
+    complete_identity(save.player, controller.grid.home().owner(), drawn_id);
     controller.player = save.player;
     controller.settings = save.settings;
     controller.server = save.server;

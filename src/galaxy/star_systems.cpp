@@ -28,7 +28,7 @@ constexpr std::array<StarSystem, system_count> star_systems{{
 
 }  // namespace
 
-std::string_view starname(int system) { return system > 0 ? star_systems[system - 1].name : no_name; }
+std::string_view star_name(int system) { return system > 0 ? star_systems[system - 1].name : no_name; }
 
 Vec2 constellation(int system, bool portrait) {
     const Vec2 at = star_systems[system - 1].on_landscape_map;

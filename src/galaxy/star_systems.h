@@ -7,7 +7,7 @@
 namespace suns {
 
 /// The name of system 1 to 50; "0" for the rows that lie in none.
-std::string_view starname(int system);
+std::string_view star_name(int system);
 
 /// `xxconstellation`, `yyconstellation`: where system 1 to 50 lies on the galaxy map. The portrait map is the
 /// landscape one turned onto its side.

@@ -79,7 +79,7 @@ void Game::run_timers() {
     if (timers.generator.fire()) {
         world.settings.last_catch_up = stamp_now(world.platform.clock);
         generate_galaxy(world.grid, world.random, world.player.id, world.settings.last_catch_up);
-        scr_surface(world);  // The first backdrop had no nebula to show yet.
+        make_backdrop(world);  // The first backdrop had no nebula to show yet.
     }
     if (timers.asteroid.tick()) send_asteroid(world, units);
     if (timers.transfer_report.tick()) report_guild_transfers(world);
@@ -100,11 +100,11 @@ void Game::handle_keys_and_wheel() {
     if (world.input.pressed.has(Key::backspace)) press_backspace(world);
     handle_developer_keys(world, units);
     if (world.input.pressed.has(Key::enter)) commit_or_send(world);
-    run_send_in(room.down_key_timer, world.input.pressed.has(Key::down));
+    run_down_key_timer(room.down_key_timer, world.input.pressed.has(Key::down));
 }
 
 void Game::step() {
-    scr_stepcomplete(world, units);
+    run_economy_step(world, units);
     command_fleets(world, units);
 
     keep_carrier();
@@ -143,7 +143,7 @@ void Game::draw_battle_and_controls() {
 
 void Game::run_overlays() {
     run_banner(world, canvas);
-    scr_menuplanet(world, units, canvas);
+    run_menus(world, units, canvas);
     run_players_lists();
 }
 
@@ -177,7 +177,7 @@ void Game::merge_sweep_answer() {
 void Game::draw_pointer() {
     const Viewport viewport(world.camera, world.platform.window.size());
     const double unzoomed = world.camera.size.x / world.camera.room.x;
-    canvas.image(spr_pointer, 0, viewport.to_room(input_reader_.pointer_in_window()), {.scale = unzoomed});
+    canvas.image(pointer_image, 0, viewport.to_room(input_reader_.pointer_in_window()), {.scale = unzoomed});
 }
 
 }  // namespace suns

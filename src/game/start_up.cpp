@@ -23,7 +23,7 @@ void bring_back_stamps_ahead(Grid& grid, const Clock& clock) {
 }  // namespace
 
 void start_up(World& world) {
-    world.platform.audio.play(snd_spaceloop, usual_priority, Looping::forever);
+    world.platform.audio.play(background_music, usual_priority, Looping::forever);
     world.requests.send_score(world.player.name, 0, world.player.id);
 
     if (!world.grid.holds_galaxy()) world.timers.generator.set(2);

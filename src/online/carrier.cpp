@@ -41,7 +41,7 @@ void ask_for_list(World& world, Carrier& carrier) {
             break;
     }
     if (world.menus.guild_panel == GuildPanel::members) {
-        await(carrier, requests.get_listguild(world.player.guild), Awaited::members);
+        await(carrier, requests.get_guild_members(world.player.guild), Awaited::members);
     }
 }
 
@@ -64,7 +64,7 @@ void run_menu_timeout(World& world, Carrier& carrier) {
     carrier.menu_timeout.set(later_menu_timeout);
     if (world.menus.overlay != Overlay::players_menu) return;
     world.menus.overlay = Overlay::none;
-    world.notifications.scr_addinfo(" ", InfoKind::players_menu_closed, home_row);
+    world.notifications.add(" ", InfoKind::players_menu_closed, home_row);
     dismiss_carrier(world);
 }
 
@@ -129,7 +129,7 @@ void sweep_step(World& world, Carrier& carrier) {
     // This game has written the row since it asked, or is about to: what came back would undo that.
     if (sweep_answer_is_outdated(sector)) return ask_for_sweep_row(world, carrier);
 
-    if (sector.sweep_row != home_row) scr_datephp(world, read_planet_record(carrier.text2));
+    if (sector.sweep_row != home_row) merge_swept_planet(world, read_planet_record(carrier.text2));
     sector.sweep_row = next_row(sector.sweep_row);
     if (sector.sweep_row >= loaded_row) sector.sector_loaded = true;
     ask_for_sweep_row(world, carrier);
@@ -146,8 +146,8 @@ void push_score(World& world) {
                                  .ship = scores.valid.ships,
                                  .research = scores.valid.research,
                                  .defence = scores.valid.defence,
-                                 .guildname = player.guild_name,
-                                 .guildid = player.guild,
+                                 .guild_name = player.guild_name,
+                                 .guild = player.guild,
                                  .rank = player.rank});
 }
 

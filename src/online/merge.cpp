@@ -102,7 +102,7 @@ void write_back(World& world, Planet planet, double age) {
 
 }  // namespace
 
-void scr_datephp(World& world, const std::optional<PlanetRecord>& record) {
+void merge_swept_planet(World& world, const std::optional<PlanetRecord>& record) {
     const Planet planet = world.grid[world.sector.sweep_row];
     if (planet.is_home() || (record && record->id != planet.row())) return;
 

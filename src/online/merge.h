@@ -10,6 +10,6 @@ namespace suns {
 /// The planet merge: takes the sector's answer for the sweep's row `sweep_row` into the grid, catches the planet up
 /// and writes it back. Without a record only the write-back runs, which is how a new sector fills. The home planet,
 /// and a record of another row, are left alone.
-void scr_datephp(World& world, const std::optional<PlanetRecord>& record);
+void merge_swept_planet(World& world, const std::optional<PlanetRecord>& record);
 
 }  // namespace suns

@@ -16,15 +16,15 @@ void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::
     while (const std::optional<GamesAnswer> answer = games_service.poll()) {
         if (answer->id != signed_in_answer) continue;
         sign_in.PlayerName = answer->name;
-        sign_in.PlayerID = answer->playerid;
+        sign_in.PlayerID = answer->account_id;
         log << "GOOGLE SERVICES: User " << sign_in.PlayerName << " with ID " << number_text(sign_in.PlayerID)
             << " has logged in\n";
     }
 }
 
-void run_send_in(SendIn& send_in, bool down_pressed) {
-    send_in.timer1.tick();
-    if (down_pressed) send_in.timer1.set(frames_per_second);
+void run_down_key_timer(DownKeyTimer& down_key_timer, bool down_pressed) {
+    down_key_timer.timer.tick();
+    if (down_pressed) down_key_timer.timer.set(frames_per_second);
 }
 
 }  // namespace suns

@@ -24,14 +24,14 @@ struct GamesSignIn {
 struct Advert {};
 
 /// `down_key_timer`: its timer runs for a second after each press of the Down key, and nothing waits for it.
-struct SendIn {
-    Timer timer1;
+struct DownKeyTimer {
+    Timer timer;
 };
 
 struct RoomObjects {
     GamesSignIn games_sign_in;
     Advert advert;
-    SendIn down_key_timer;
+    DownKeyTimer down_key_timer;
 };
 
 /// The three objects' creation.
@@ -41,6 +41,6 @@ void place_room_objects(RoomObjects& room, GamesService& games_service, Random& 
 void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::ostream& log);
 
 /// `down_key_timer`'s step.
-void run_send_in(SendIn& send_in, bool down_pressed);
+void run_down_key_timer(DownKeyTimer& down_key_timer, bool down_pressed);
 
 }  // namespace suns

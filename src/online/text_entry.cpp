@@ -48,8 +48,8 @@ void send_typed_message(World& world, ChatChannel channel) {
     const std::string& text = world.typed.text();
     const std::optional<PlayerId> destination = destination_of(world, channel);
     if (!is_blank(text) && destination) {
-        const double dated = std::floor(stamp_now(world.platform.clock));
-        world.requests.send_message(text, *destination, dated, world.player.id, "", world.player.name, channel);
+        const double stamp = std::floor(stamp_now(world.platform.clock));
+        world.requests.send_message(text, *destination, stamp, world.player.id, "", world.player.name, channel);
     }
     world.typed.clear();
     world.requests.get_chat(chat_reader(world, channel), channel);
@@ -68,7 +68,7 @@ void start_guild_name_edit(World& world) {
     Identity& player = world.player;
     world.dialog.open({.title = "Change guild name", .confirm = "Change", .cancel = "Cancel"});
     world.typed.clear();
-    if (world.entry.guild_name_done) world.entry.guildname_before = player.guild_name;
+    if (world.entry.guild_name_done) world.entry.guild_name_before = player.guild_name;
     world.entry.guild_name_done = false;
     player.guild = player.id;
 }
@@ -120,7 +120,7 @@ void take_dialog_answer(World& world, const TextAnswer& answer) {
 void give_up_edits(World& world) {
     TextEntry& entry = world.entry;
     if (!entry.name_done) world.player.name = entry.name_before;
-    if (!entry.guild_name_done) world.player.guild_name = entry.guildname_before;
+    if (!entry.guild_name_done) world.player.guild_name = entry.guild_name_before;
     entry.name_done = entry.guild_name_done = true;
     world.typed.clear();
 }

@@ -8,7 +8,7 @@ namespace suns {
 struct GamesAnswer {
     std::optional<int> id;  ///< What the answer is about.
     std::string name;
-    double playerid = 0;
+    double account_id = 0;
 };
 
 /// The device's games service, which knows who is playing.

@@ -10,7 +10,7 @@ using FrameSet = std::uint64_t;
 
 constexpr FrameSet frames(int first, int last) { return (~FrameSet{0} >> (63 - last + first)) << first; }
 
-/// An image is known by the address of its one constant. Frame 3 of "spr_ship" is the file spr_ship_3.svg.
+/// An image is known by the address of its one constant. Frame 3 of "ship_image" is the file spr_ship_3.svg.
 struct Image {
     std::string_view name;
     FrameSet frames = 1;

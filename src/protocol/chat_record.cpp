@@ -11,11 +11,11 @@ std::vector<ChatRecord> read_chat_records(std::string_view answer) {
         fields.raw();  // The message's id, which repeats its stamp.
         messages.push_back({
             .str = fields.text(),
-            .destid = fields.player(),
-            .dated = fields.number(),
-            .envoyeurid = fields.player(),
-            .destname = fields.text(),
-            .envoyeurname = fields.text(),
+            .recipient = fields.player(),
+            .stamp = fields.number(),
+            .sender = fields.player(),
+            .recipient_name = fields.text(),
+            .sender_name = fields.text(),
         });
     }
     return messages;

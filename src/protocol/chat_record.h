@@ -12,12 +12,12 @@ enum class ChatChannel { global = 1, private_, guild };
 
 /// One message of a chat list. Its stamp and its sender together name it.
 struct ChatRecord {
-    std::string str;                 ///< The message.
-    PlayerId destid = noplayer;      ///< The player or guild that it was sent to.
-    double dated = 0;                ///< Date stamp of sending, days times 100000.
-    PlayerId envoyeurid = noplayer;  ///< The sender.
-    std::string destname;
-    std::string envoyeurname;
+    std::string str;                ///< The message.
+    PlayerId recipient = noplayer;  ///< The player or guild that it was sent to.
+    double stamp = 0;               ///< Date stamp of sending, days times 100000.
+    PlayerId sender = noplayer;     ///< The sender.
+    std::string recipient_name;
+    std::string sender_name;
 
     bool operator==(const ChatRecord&) const = default;
 };

@@ -20,11 +20,11 @@ Requests::Requests(Http& http, std::string base, std::string token)
     if (base_.ends_with('/')) base_.pop_back();
 }
 
-void Requests::send_message(std::string_view strd, PlayerId destid, double dated, PlayerId envoyeurid,
-                            std::string_view destname, std::string_view envoyeurname, ChatChannel channel) {
+void Requests::send_message(std::string_view text, PlayerId recipient, double stamp, PlayerId sender,
+                            std::string_view recipient_name, std::string_view sender_name, ChatChannel channel) {
     FormBody body;
-    body.whole("id", dated).text("strd", strd).player("destid", destid).whole("dated", dated);
-    body.player("envoyeurid", envoyeurid).text("destname", destname).text("envoyeurname", envoyeurname);
+    body.whole("id", stamp).text("strd", text).player("destid", recipient).whole("dated", stamp);
+    body.player("envoyeurid", sender).text("destname", recipient_name).text("envoyeurname", sender_name);
     post_if_switched_on("addmessage.php", body.number("type", static_cast<int>(channel)));
 }
 
@@ -32,8 +32,8 @@ RequestId Requests::get_chat(PlayerId id, ChatChannel channel) {
     return post("displaychat.php", FormBody().player("id", id).number("type", static_cast<int>(channel)));
 }
 
-void Requests::destroy_message(double dated, PlayerId envoyeurid) {
-    post_if_switched_on("destroymessage.php", FormBody().number("dated", dated).player("envoyeurid", envoyeurid));
+void Requests::destroy_message(double stamp, PlayerId sender) {
+    post_if_switched_on("destroymessage.php", FormBody().number("dated", stamp).player("envoyeurid", sender));
 }
 
 void Requests::send_score(std::string_view name, double score, PlayerId id) {
@@ -45,7 +45,7 @@ void Requests::update_score(const ScoreReport& report) {
     body.number("score", report.score).base64("name", report.name).player("id", report.id);
     body.number("ress", report.resources).number("ship", report.ship);
     body.number("science", report.research).number("def", report.defence);
-    body.raw("guildname", fit_guild_name(report.guildname)).player("guildid", report.guildid);
+    body.raw("guildname", fit_guild_name(report.guild_name)).player("guildid", report.guild);
     post_if_switched_on("update.php", body.number("grade", report.rank));
 }
 
@@ -55,14 +55,16 @@ RequestId Requests::get_scores(ScoreSort sort, PlayerId id, int lines) {
     return post(files.at(static_cast<int>(sort) - 1), FormBody().player("id", id).number("no_lines", lines));
 }
 
-RequestId Requests::get_listguild(PlayerId guild) { return post("displayguild.php", FormBody().player("id", guild)); }
+RequestId Requests::get_guild_members(PlayerId guild) {
+    return post("displayguild.php", FormBody().player("id", guild));
+}
 
-void Requests::send_invitguild(std::string_view guildname, PlayerId guild, PlayerId invited) {
-    const std::string invitation = fit_guild_name(guildname) + "$" + exact_number_text(to_number(guild));
+void Requests::send_guild_invitation(std::string_view guild_name, PlayerId guild, PlayerId invited) {
+    const std::string invitation = fit_guild_name(guild_name) + "$" + exact_number_text(to_number(guild));
     post_if_switched_on("guildinvit.php", FormBody().raw("guildinvit", invitation).player("id", invited));
 }
 
-void Requests::send_banishguild(PlayerId banished) {
+void Requests::send_banishment(PlayerId banished) {
     FormBody body;
     body.raw("guildname", "0").player("guildid", banished).raw("guildinvit", "0$0").player("id", banished);
     post_if_switched_on("guildkick.php", body);
@@ -76,7 +78,7 @@ void Requests::send_ship(const std::array<double, 7>& ships, Row row) {
     post_if_switched_on("sendship.php", body.number("id", row));
 }
 
-void Requests::scr_ecritureplanet(const PlanetRecord& planet) {
+void Requests::update_planet(const PlanetRecord& planet) {
     FormBody body;
     body.number("id", planet.id).whole("alarmatk", planet.attack_countdown).raw("flotteatk", fleet_string(planet));
     body.player("idatk", planet.attacker).whole("date", planet.date).whole("ress", planet.resources);

@@ -20,13 +20,13 @@ public:
     /// `base` is the server's scheme and host, and `token` the number that all its players share.
     Requests(Http& http, std::string base, std::string token);
 
-    /// Posts `strd` from the player `envoyeurid` to the player or guild `destid`, with the date stamp `dated`.
-    void send_message(std::string_view strd, PlayerId destid, double dated, PlayerId envoyeurid,
-                      std::string_view destname, std::string_view envoyeurname, ChatChannel channel);
+    /// Posts `text` from the player `sender` to the player or guild `recipient`, with the date stamp `stamp`.
+    void send_message(std::string_view text, PlayerId recipient, double stamp, PlayerId sender,
+                      std::string_view recipient_name, std::string_view sender_name, ChatChannel channel);
     /// Asks for the messages that the player `id` can read on a channel.
     RequestId get_chat(PlayerId id, ChatChannel channel);
     /// Deletes the private message that has this stamp and sender.
-    void destroy_message(double dated, PlayerId envoyeurid);
+    void destroy_message(double stamp, PlayerId sender);
 
     /// Makes the player known to the sector.
     void send_score(std::string_view name, double score, PlayerId id);
@@ -35,16 +35,16 @@ public:
     RequestId get_scores(ScoreSort sort, PlayerId id, int lines);
 
     /// Asks for a guild's members.
-    RequestId get_listguild(PlayerId guild);
-    void send_invitguild(std::string_view guildname, PlayerId guild, PlayerId invited);
+    RequestId get_guild_members(PlayerId guild);
+    void send_guild_invitation(std::string_view guild_name, PlayerId guild, PlayerId invited);
     /// Puts a player back into a guild of his own, without an invitation.
-    void send_banishguild(PlayerId banished);
+    void send_banishment(PlayerId banished);
 
     RequestId get_planet(Row row);
     /// Adds ships of types I to VII to those of a planet.
     void send_ship(const std::array<double, 7>& ships, Row row);
     /// The planet write: replaces the sector's copy of a planet.
-    void scr_ecritureplanet(const PlanetRecord& planet);
+    void update_planet(const PlanetRecord& planet);
 
     bool server = true;  ///< The posting switch. While it is off, only the lists are asked for.
 

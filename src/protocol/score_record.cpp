@@ -8,8 +8,8 @@ namespace suns {
 
 std::optional<Invitation> read_invitation(std::string_view value) {
     Fields fields(string_split("$", value, EmptyPieces::drop));
-    const Invitation invitation{.guildname = fields.text(), .guildid = fields.player()};
-    if (invitation.guildid == noplayer) return std::nullopt;
+    const Invitation invitation{.guild_name = fields.text(), .guild = fields.player()};
+    if (invitation.guild == noplayer) return std::nullopt;
     return invitation;
 }
 
@@ -24,9 +24,9 @@ std::vector<ScoreRecord> read_score_records(std::string_view answer) {
             .ship = fields.number(),
             .research = fields.number(),
             .defence = fields.number(),
-            .guildname = fields.text(),
-            .guildid = fields.player(),
-            .guildinvit = read_invitation(fields.raw()),
+            .guild_name = fields.text(),
+            .guild = fields.player(),
+            .invite_to_guild = read_invitation(fields.raw()),
             .rank = fields.number(),
         });
     }

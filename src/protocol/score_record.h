@@ -21,14 +21,14 @@ struct ScoreReport {
     double ship = 0;
     double research = 0;
     double defence = 0;
-    std::string guildname;
-    PlayerId guildid = noplayer;
+    std::string guild_name;
+    PlayerId guild = noplayer;
     double rank = 0;
 };
 
 struct Invitation {
-    std::string guildname;
-    PlayerId guildid = noplayer;
+    std::string guild_name;
+    PlayerId guild = noplayer;
 
     bool operator==(const Invitation&) const = default;
 };
@@ -42,9 +42,9 @@ struct ScoreRecord {
     double ship = 0;
     double research = 0;
     double defence = 0;
-    std::string guildname;
-    PlayerId guildid = noplayer;
-    std::optional<Invitation> guildinvit;  ///< The invitation that waits for this player.
+    std::string guild_name;
+    PlayerId guild = noplayer;
+    std::optional<Invitation> invite_to_guild;  ///< The invitation that waits for this player.
     double rank = 0;
 
     bool operator==(const ScoreRecord&) const = default;
@@ -53,7 +53,7 @@ struct ScoreRecord {
 /// Reads a guild's name and id joined by "$". "0" and "0$0" stand for no invitation.
 std::optional<Invitation> read_invitation(std::string_view value);
 
-/// The lines of an answer to `get_scores` or `get_listguild`. Every number is fit and every text readable.
+/// The lines of an answer to `get_scores` or `get_guild_members`. Every number is fit and every text readable.
 std::vector<ScoreRecord> read_score_records(std::string_view answer);
 
 }  // namespace suns

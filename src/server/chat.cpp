@@ -34,7 +34,7 @@ Reply newest(Database& database, std::string_view condition, const Database::Val
 
 }  // namespace
 
-Reply addmessage(Database& database, const Form& form) {
+Reply add_message(Database& database, const Form& form) {
     const std::int64_t type = type_of(form);
     const std::int64_t sender = form.id("envoyeurid");
     const std::int64_t destination = form.id("destid");
@@ -48,7 +48,7 @@ Reply addmessage(Database& database, const Form& form) {
     return {};
 }
 
-Reply displaychat(Database& database, const Form& form) {
+Reply show_chat(Database& database, const Form& form) {
     // As a plain OR, this would be answered by reading through everybody's private messages.
     constexpr std::string_view to_or_by = R"(
         arrival IN (SELECT arrival FROM messages WHERE type = ?1 AND destid = ?2 UNION ALL
@@ -62,7 +62,7 @@ Reply displaychat(Database& database, const Form& form) {
     return newest(database, "type = ?1 AND destid = ?2", {type, guild_of(database, player)});
 }
 
-Reply destroymessage(Database& database, const Form& form) {
+Reply destroy_message(Database& database, const Form& form) {
     const auto type = static_cast<std::int64_t>(ChatChannel::private_);
     database.write(delete_message, {type, form.id("envoyeurid"), form.whole("dated")});
     return {};

@@ -39,14 +39,14 @@ std::int64_t latest_stamp(const Clock& clock) {
 
 }  // namespace
 
-Reply getplanet(Database& database, const Form& form) {
+Reply get_planet(Database& database, const Form& form) {
     const std::int64_t row = form.within("id", 0, last_row);
     Listing listing;
     for (const std::string& planet : database.rows(select_planet, {row})) listing.add(row, planet);
     return listing.reply();
 }
 
-Reply updateplanet(Database& database, const Form& form, const Clock& clock) {
+Reply update_planet(Database& database, const Form& form, const Clock& clock) {
     Database::Values planet{form.within("id", 1, last_row),
                             form.whole("alarmatk"),
                             form.numbers("flotteatk", fleet_pieces),

@@ -8,12 +8,12 @@
 namespace suns::endpoint {
 
 /// The stored copy of a row. Row 0, which is each player's own home, may be asked for but is never stored.
-Reply getplanet(Database& database, const Form& form);
+Reply get_planet(Database& database, const Form& form);
 
 /// Replaces a row's copy. The last write wins. A date stamp further ahead of `clock` than clocks are expected to run
 /// fast is held to that limit, as if the clock had been right, so the write is kept; a game would otherwise never again
 /// take the later writes of others for that row.
-Reply updateplanet(Database& database, const Form& form, const Clock& clock);
+Reply update_planet(Database& database, const Form& form, const Clock& clock);
 
 /// Holds every stored stamp to the same limit: rows written before it was kept may lie far ahead.
 void hold_stamps_back(Database& database, const Clock& clock);

@@ -53,7 +53,7 @@ std::int64_t place_of(Database& database, std::int64_t player, std::string_view 
 
 }  // namespace
 
-Reply addscore(Database& database, const Form& form) {
+Reply add_score(Database& database, const Form& form) {
     database.write(insert_player, {form.id("id"), form.base64("name"), form.whole("score")});
     return {};
 }
@@ -77,19 +77,19 @@ Reply display(Database& database, const Form& form, ScoreSort sort) {
     return listing.reply();
 }
 
-Reply displayguild(Database& database, const Form& form) {
+Reply show_guild(Database& database, const Form& form) {
     const std::string select_members = select_lines("WHERE guildid = ?1 ORDER BY score DESC, id LIMIT ?2");
     return Listing(database.rows(select_members, {form.id("id"), most_lines})).reply();
 }
 
-Reply guildinvit(Database& database, const Form& form) {
+Reply invite_to_guild(Database& database, const Form& form) {
     const std::string invitation = form.text("guildinvit", longest_invitation);
-    const PlayerId guild = read_invitation(invitation).value_or(Invitation{}).guildid;
+    const PlayerId guild = read_invitation(invitation).value_or(Invitation{}).guild;
     database.write(set_invitation, {form.id("id"), invitation, static_cast<std::int64_t>(guild)});
     return {};
 }
 
-Reply guildkick(Database& database, const Form& form) {
+Reply banish(Database& database, const Form& form) {
     const std::int64_t player = form.id("id");
     if (form.id("guildid") != player) throw Refusal{{HttpStatus::bad_request, "guildid is not the player's own id"}};
     database.write(set_guild, {player, form.text("guildinvit"), player, form.text("guildname")});

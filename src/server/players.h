@@ -8,7 +8,7 @@
 namespace suns::endpoint {
 
 /// Enters an unknown player, in a guild of his own. A known one keeps his scores, since every start of a game sends 0.
-Reply addscore(Database& database, const Form& form);
+Reply add_score(Database& database, const Form& form);
 
 /// Stores a player's scores. It moves him only into his own guild or the one that he is invited to.
 Reply update(Database& database, const Form& form);
@@ -18,12 +18,12 @@ Reply update(Database& database, const Form& form);
 Reply display(Database& database, const Form& form, ScoreSort sort);
 
 /// A guild's best members.
-Reply displayguild(Database& database, const Form& form);
+Reply show_guild(Database& database, const Form& form);
 
 /// Gives a player an invitation, which stays until the next one or a banishment.
-Reply guildinvit(Database& database, const Form& form);
+Reply invite_to_guild(Database& database, const Form& form);
 
 /// Banishes a player, by setting his invitation and sending him back to his own guild, the only one that it may name.
-Reply guildkick(Database& database, const Form& form);
+Reply banish(Database& database, const Form& form);
 
 }  // namespace suns::endpoint

@@ -32,22 +32,22 @@ Reply display_by(Database& database, const Form& form, const Clock&) {
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
-    {"getplanet.php", at_any_time<endpoint::getplanet>},
-    {"updateplanet.php", endpoint::updateplanet},
+    {"getplanet.php", at_any_time<endpoint::get_planet>},
+    {"updateplanet.php", endpoint::update_planet},
     {"sendship.php", at_any_time<endpoint::send_ships>},
-    {"addscore.php", at_any_time<endpoint::addscore>},
+    {"addscore.php", at_any_time<endpoint::add_score>},
     {"update.php", at_any_time<endpoint::update>},
     {"display.php", display_by<ScoreSort::score>},
     {"displayress.php", display_by<ScoreSort::resources>},
     {"displayship.php", display_by<ScoreSort::ships>},
     {"displayscience.php", display_by<ScoreSort::research>},
     {"displaydef.php", display_by<ScoreSort::defence>},
-    {"displayguild.php", at_any_time<endpoint::displayguild>},
-    {"guildinvit.php", at_any_time<endpoint::guildinvit>},
-    {"guildkick.php", at_any_time<endpoint::guildkick>},
-    {"addmessage.php", at_any_time<endpoint::addmessage>},
-    {"displaychat.php", at_any_time<endpoint::displaychat>},
-    {"destroymessage.php", at_any_time<endpoint::destroymessage>},
+    {"displayguild.php", at_any_time<endpoint::show_guild>},
+    {"guildinvit.php", at_any_time<endpoint::invite_to_guild>},
+    {"guildkick.php", at_any_time<endpoint::banish>},
+    {"addmessage.php", at_any_time<endpoint::add_message>},
+    {"displaychat.php", at_any_time<endpoint::show_chat>},
+    {"destroymessage.php", at_any_time<endpoint::destroy_message>},
 }};
 
 const Endpoint* find_endpoint(std::string_view path) {

@@ -36,7 +36,7 @@ void draw_aiming_hint(World& world, Canvas& canvas) {
     const Planet planet = world.viewed_planet();
     const Vec2 room = world.camera.room;
     const Vec2 at{room.x / 2, room.y - room.y / 15};
-    constexpr TextStyle style{.font = fnt_poly, .color = colors::red, .align = Align::centre};
+    constexpr TextStyle style{.font = main_font, .color = colors::red, .align = Align::centre};
     if (aims_at_planet(world, planet)) canvas.text(at, hint_for(planet, world.player), style);
     if (aims_at_own_moon(world, planet)) canvas.text(at, colonize_hint, style);
 }

@@ -25,7 +25,7 @@ std::shared_ptr<const Surface> paint_nebula(Vec2 room, int clouds, Random& rando
     auto nebula = std::make_shared<Surface>(Surface{.size = room, .detail = nebula_detail});
     for (int cloud = 0; cloud < clouds; ++cloud) {
         const Vec2 at = somewhere_in(room, random);
-        nebula->content.image(spr_cloud, 0, at,
+        nebula->content.image(cloud_image, 0, at,
                               {.scale = random.uniform(0.001, 0.4),
                                .angle = random.angle(),
                                .tint = cloud_tint(random),
@@ -36,7 +36,7 @@ std::shared_ptr<const Surface> paint_nebula(Vec2 room, int clouds, Random& rando
 
 }  // namespace
 
-void scr_surface(World& world) {
+void make_backdrop(World& world) {
     const Vec2 room = world.camera.room;
     auto backdrop = std::make_shared<Surface>(Surface{.size = room});
     for (int star = 0; star < star_count; ++star) {

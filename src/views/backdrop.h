@@ -5,6 +5,6 @@
 namespace suns {
 
 /// Paints a new backdrop that covers the room: a field of stars behind the nebula of the viewed row.
-void scr_surface(World& world);
+void make_backdrop(World& world);
 
 }  // namespace suns

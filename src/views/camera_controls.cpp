@@ -86,10 +86,11 @@ void steer_camera(World& world) {
 
 void draw_camera_controls(const World& world, Canvas& canvas) {
     const Zoom& zoom = world.zoom;
-    canvas.image(spr_loop, 0, zoom_button_place(world.camera, zoom.zoom_target), {.scale = 0.8 / zoom.zoom_target});
+    canvas.image(magnifier_image, 0, zoom_button_place(world.camera, zoom.zoom_target),
+                 {.scale = 0.8 / zoom.zoom_target});
     if (!has_pan_arrows(world)) return;
     for (const PanArrow& arrow : pan_arrows) {
-        canvas.image(spr_arrow, 0, place_of(world, arrow), {.scale = 0.5 / zoom.zoom, .angle = arrow.angle});
+        canvas.image(arrow_image, 0, place_of(world, arrow), {.scale = 0.5 / zoom.zoom, .angle = arrow.angle});
     }
 }
 

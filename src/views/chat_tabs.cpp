@@ -62,15 +62,15 @@ double draw_message(World& world, Ui& ui, const MessageLayout& layout, const Cha
                     double line) {
     const Vec2 reply{x + 30, line - 15 - (layout.portrait ? 25 : 0)};
     // Once a press: a hold would act again with every answer, and end on whichever message came under it.
-    if (button(ui, {.image = spr_mail, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
-        world.menus.private_recipient = message.envoyeurid;
+    if (button(ui, {.image = mail_image, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
+        world.menus.private_recipient = message.sender;
         world.menus.tab = OnlineTab::private_chat;
         dismiss_carrier(world);
     }
     if (world.menus.tab == OnlineTab::private_chat) {
-        const Button trash{.image = spr_poubelle, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
+        const Button trash{.image = bin_image, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
         if (button(ui, trash, colors::white, Trigger::press)) {
-            world.requests.destroy_message(message.dated, message.envoyeurid);
+            world.requests.destroy_message(message.stamp, message.sender);
             dismiss_carrier(world);
         }
     }
@@ -169,10 +169,10 @@ void run_lower_panel(World& world, const Touch& touch, const LowerPanel& panel) 
 }  // namespace
 
 std::string message_line(const ChatRecord& message) {
-    return message.envoyeurname + " (" + date_time_text(message.dated / stamps_per_day) + ")  :  " + message.str;
+    return message.sender_name + " (" + date_time_text(message.stamp / stamps_per_day) + ")  :  " + message.str;
 }
 
-void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
+void draw_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double x = list_corner.x;
     constexpr double y = list_corner.y;
     Ui ui = Ui::of(world, canvas);
@@ -184,7 +184,7 @@ void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
         draw_messages(world, ui, carrier, x, y);
     } else {
         draw_title(world, ui, x, y, false);
-        draw_text_highscore2(world, canvas, carrier);
+        draw_member_list(world, canvas, carrier);
     }
 
     band(ui, 0, panel.top, ui.height(), ui.first);
@@ -197,7 +197,7 @@ void draw_text_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     if (guild_tab) draw_guild_panel(world, ui, panel);
     run_lower_panel(world, ui.touch, panel);
 
-    icon(ui, spr_highscore, 0, {ui.width() - ui.width() / 12, ui.height() - ui.height() / 20}, 1, ui.second);
+    icon(ui, trophy_image, 0, {ui.width() - ui.width() / 12, ui.height() - ui.height() / 20}, 1, ui.second);
     run_tab_bar(world, ui);
 }
 

@@ -12,7 +12,7 @@ void draw_encounter_beacon(World& world, Canvas& canvas) {
     constexpr double frame_count = 8;
     View& view = world.view;
     view.beacon_frame = std::fmod(view.beacon_frame + 0.05, frame_count);
-    canvas.image(spr_event, static_cast<int>(view.beacon_frame), *point,
+    canvas.image(beacon_image, static_cast<int>(view.beacon_frame), *point,
                  {.scale = 1.5 * world.scale(), .tint = view.light_color});
 }
 

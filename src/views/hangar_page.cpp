@@ -36,7 +36,7 @@ void run_hull_card(World& world, Ui& ui, const PanelLayout& panel, ShipType type
     const double x = panel.text + (portrait ? 0.75 * ui.width() : ui.width() - ui.width() / 1.4);
     const Vec2 picture{x, top + 170};
     const double scale = portrait ? card.portrait_scale : card.landscape_scale;
-    icon(ui, spr_bigship, number_of(type) - 1, picture, scale, ui.second);
+    icon(ui, hangar_hulls, number_of(type) - 1, picture, scale, ui.second);
     if (ui.touch.held_near(picture, choice_reach)) choose(planet, card);
 }
 

@@ -5,9 +5,9 @@
 
 namespace suns {
 
-/// `strhelp`: the pages of advice of the help panel. Each is a title after ten blanks, an empty line, then its lines.
-/// The panel shows the first six; the last waits for a place of its own.
-inline constexpr std::array<std::string_view, 7> strhelp{
+/// `advice_pages`: the pages of advice of the help panel. Each is a title after ten blanks, an empty line, then its
+/// lines. The panel shows the first six; the last waits for a place of its own.
+inline constexpr std::array<std::string_view, 7> advice_pages{
     "          PLANET\r\n"
     "\r\n"
     "Your home planet can be attacked at any time, but it is never lost: a defence that fails costs it half of its "

@@ -23,12 +23,12 @@ struct HelpPage {
     int frame;
 };
 
-constexpr std::array<HelpPage, 6> help_pages{{{0, 50, 10, &spr_stats, 4},
-                                              {770, 820, 800, &spr_action, 3},
-                                              {1520, 1570, 1550, &spr_stats, 0},
-                                              {2670, 2720, 2700, &spr_stats, 1},
-                                              {3170, 3220, 3200, &spr_stats, 2},
-                                              {3770, 3820, 3800, &spr_stats, 3}}};
+constexpr std::array<HelpPage, 6> help_pages{{{0, 50, 10, &stat_icons, 4},
+                                              {770, 820, 800, &action_icons, 3},
+                                              {1520, 1570, 1550, &stat_icons, 0},
+                                              {2670, 2720, 2700, &stat_icons, 1},
+                                              {3170, 3220, 3200, &stat_icons, 2},
+                                              {3770, 3820, 3800, &stat_icons, 3}}};
 
 std::string_view trimmed(std::string_view line) {
     const std::size_t start = line.find_first_not_of(' ');
@@ -58,7 +58,7 @@ void draw_panel(World& world, Ui& ui) {
         const HelpPage& page = help_pages[number];
         icon(ui, *page.image, page.frame, {50, y(page.icon_y)}, 0.6, ui.second);
         // The title beside its icon, whatever the width of the blanks before it in this font.
-        const std::string_view text = strhelp[number];
+        const std::string_view text = advice_pages[number];
         const std::size_t title_end = text.find("\r\n");
         Words title = words;
         title.valign = VAlign::middle;
@@ -74,7 +74,7 @@ void draw_panel(World& world, Ui& ui) {
 void run_help(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (menus.help_open) draw_panel(world, ui);
-    if (button(ui, {spr_action, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
+    if (button(ui, {action_icons, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
         menus.help_open = !menus.help_open;
     }
 }

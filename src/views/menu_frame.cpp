@@ -60,8 +60,8 @@ void run_corner_buttons(World& world, Ui& ui) {
 }
 
 void draw_corner_icons(Ui& ui) {
-    icon(ui, spr_engrenage, 1, planet_menu_button_place(ui.room), 1, ui.second);
-    icon(ui, spr_highscore, 0, players_menu_button_place(ui.room), 1, ui.second);
+    icon(ui, gear_icons, 1, planet_menu_button_place(ui.room), 1, ui.second);
+    icon(ui, trophy_image, 0, players_menu_button_place(ui.room), 1, ui.second);
 }
 
 /// The planet level: help, then the menus of an intact planet.
@@ -78,7 +78,7 @@ void run_planet_level(World& world, Ui& ui) {
 
 }  // namespace
 
-void scr_menuplanet(World& world, Units& units, Canvas& canvas) {
+void run_menus(World& world, Units& units, Canvas& canvas) {
     guard_page(world);
     if (!overlay_may_show(world) || world.timers.generator.is_running()) return;
 
@@ -88,7 +88,7 @@ void scr_menuplanet(World& world, Units& units, Canvas& canvas) {
     if (world.view.level == ViewLevel::planet) run_distance_slider(world, units, ui);
     run_settings_screen(world, ui, settings_were_open);
     if (world.menus.overlay != Overlay::planet_menu)
-        icon(ui, spr_engrenage, 0, settings_gear_place(ui.room), 1, ui.second);
+        icon(ui, gear_icons, 0, settings_gear_place(ui.room), 1, ui.second);
     if (world.view.level == ViewLevel::planet) run_planet_level(world, ui);
     run_guild_button(world, ui);
     run_decolonize(world, units, ui);

@@ -10,12 +10,12 @@ void open_body(World& world, Row row, bool as_star) {
     world.view.shows_star = as_star;
     world.view.planet_on_view = row;
     world.scenery.backdrop.reset();
-    scr_asteoring(world);
+    ready_body(world);
 }
 
 }  // namespace
 
-void scr_echelle1(World& world) {
+void ready_system(World& world) {
     world.timers.input_guard.set(10);
     world.scenery.backdrop.reset();
 
@@ -35,7 +35,7 @@ void open_system(World& world, int system) {
     world.view.level = ViewLevel::system;
     world.view.shows_star = false;
     world.view.system_on_view = system;
-    scr_echelle1(world);
+    ready_system(world);
 }
 
 void open_star(World& world) { open_body(world, world.view.system_on_view, true); }

@@ -8,7 +8,7 @@ namespace suns {
 
 /// Readies the system `system_on_view` for its view: its first nine planets take the orbit slots, and fleet
 /// commands wait a moment.
-void scr_echelle1(World& world);
+void ready_system(World& world);
 
 void open_galaxy_map(World& world);
 void open_system(World& world, int system);

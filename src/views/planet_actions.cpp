@@ -54,9 +54,9 @@ void hint(World& world, Ui& ui, const PanelLayout& panel, std::string_view text,
 /// The action icon in `tint`, blacked out from its top down to what is left of `share`.
 void action_icon(Ui& ui, const PanelLayout& panel, int frame, Color tint, double share) {
     const Vec2 at = action_place(ui, panel) - Vec2{1, 1};  // Its top left corner lies 65 px up and left.
-    icon(ui, spr_action, frame, at, 0.8, tint);
+    icon(ui, action_icons, frame, at, 0.8, tint);
     const double black = std::clamp(1 - share, 0.0, 1.0);
-    if (black > 0) ui.canvas.image(spr_action, frame, at, {.scale = 0.8, .tint = colors::black, .top_share = black});
+    if (black > 0) ui.canvas.image(action_icons, frame, at, {.scale = 0.8, .tint = colors::black, .top_share = black});
 }
 
 bool is_held_on_action(const Ui& ui, const PanelLayout& panel) {
@@ -176,7 +176,7 @@ void run_guild_button(World& world, Ui& ui) {
         return;
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
-    const Button guild{spr_quitplanet, 1, guild_button_place(ui, panel), 1, three_click_reach};
+    const Button guild{leave_icons, 1, guild_button_place(ui, panel), 1, three_click_reach};
     if (button(ui, guild, ui.second, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
 
     const bool banishes = planet.guild() == world.player.id;
@@ -186,8 +186,8 @@ void run_guild_button(World& world, Ui& ui) {
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
-    if (banishes) return world.requests.send_banishguild(planet.owner());
-    world.requests.send_invitguild(world.player.guild_name, world.player.guild, planet.owner());
+    if (banishes) return world.requests.send_banishment(planet.owner());
+    world.requests.send_guild_invitation(world.player.guild_name, world.player.guild, planet.owner());
 }
 
 void run_decolonize(World& world, Units& units, Ui& ui) {
@@ -199,7 +199,7 @@ void run_decolonize(World& world, Units& units, Ui& ui) {
         return;
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
-    const Button leave{spr_quitplanet, 0, action_place(ui, panel), 1, three_click_reach};
+    const Button leave{leave_icons, 0, action_place(ui, panel), 1, three_click_reach};
     if (button(ui, leave, ui.second, Trigger::release)) ++clicks;
     if (panel.settled && ui.touch.held_near(leave.at, three_click_reach)) {
         hint(world, ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second});

@@ -30,7 +30,7 @@ double header_controls_left(World& world, const Ui& ui) {
     return std::min(action - action_icon_half, guild_button_place(ui, still).x - guild_button_half);
 }
 
-/// Each page's icon: its frame of `spr_stats` and the height at which it is drawn, beside its gauge row.
+/// Each page's icon: its frame of `stat_icons` and the height at which it is drawn, beside its gauge row.
 struct PageIcon {
     int frame;
     double y;
@@ -104,7 +104,7 @@ void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIc
     const double x = panel.gauges - 45;
     for (std::size_t number = 0; number < page_icons.size(); ++number) {
         const PageIcon& page_icon = page_icons[number];
-        icon(ui, spr_stats, page_icon.frame, {x, page_icon.y}, 0.3, colors[number]);
+        icon(ui, stat_icons, page_icon.frame, {x, page_icon.y}, 0.3, colors[number]);
         if (panel.settled && ui.touch.pressed_near({x, page_icon.y + hit_below}, icon_reach)) {
             world.menus.page = PlanetPage{static_cast<int>(number)};
         }

@@ -54,7 +54,7 @@ void draw_globe(World& world, Canvas& canvas, Vec2 centre, double radius, const 
     for (int tile = 0; tile < tile_count; tile += look.tile_stride) {
         const bool is_dark = tile % 2 == 0;
         const double bearing = 360.0 / tile_count * tile + world.view.planet_turn;
-        canvas.image(spr_build, planet.tile(tile), centre + polar((radius - look.tile_depth) * scale, bearing),
+        canvas.image(tile_images, planet.tile(tile), centre + polar((radius - look.tile_depth) * scale, bearing),
                      {.scale = (is_dark ? look.dark_tile_scale : look.light_tile_scale) * scale,
                       .angle = bearing,
                       .tint = is_dark ? dark : light});

@@ -21,8 +21,8 @@ struct TabIcon {
 };
 
 constexpr std::array tab_icons{
-    TabIcon{OnlineTab::scores, -160, &spr_highscore, 0, 0.6}, TabIcon{OnlineTab::global_chat, -60, &spr_chat, 0, 0.4},
-    TabIcon{OnlineTab::private_chat, 60, &spr_chat, 1, 0.4}, TabIcon{OnlineTab::guild, 160, &spr_chat, 2, 0.4}};
+    TabIcon{OnlineTab::scores, -160, &trophy_image, 0, 0.6}, TabIcon{OnlineTab::global_chat, -60, &chat_icons, 0, 0.4},
+    TabIcon{OnlineTab::private_chat, 60, &chat_icons, 1, 0.4}, TabIcon{OnlineTab::guild, 160, &chat_icons, 2, 0.4}};
 
 void draw_frame(const World& world, Ui& ui) {
     band(ui, 0, 0, ui.height(), ui.first);
@@ -69,13 +69,13 @@ void draw_players_menu(World& world, Ui& ui) {
 void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas) {
     const TextStyle waiting{.color = colors::black};
     if (world.menus.tab == OnlineTab::scores) {
-        if (carrier.is_ready()) return draw_text_highscore(world, canvas, carrier);
+        if (carrier.is_ready()) return draw_highscores(world, canvas, carrier);
         // Centred: begun a fixed way left of the centre, as a short text would be, the longest of these texts runs
         // past the right edge of a portrait room.
         canvas.text({world.camera.room.x / 2, list_corner.y}, carrier.text,
                     {.color = colors::black, .align = Align::centre});
     } else {
-        if (carrier.is_ready()) return draw_text_chat(world, canvas, carrier);
+        if (carrier.is_ready()) return draw_chat(world, canvas, carrier);
         canvas.text(list_corner, carrier.text, waiting);
     }
 }

@@ -33,7 +33,7 @@ void roll_default_ring(Scenery& scenery, Random& random) {
     scroll(scenery.ring, default_ring, {83, 41, 0}, {51, 26, 0}, random);
 }
 
-void scr_asteoring(World& world) {
+void ready_body(World& world) {
     const Planet body = world.viewed_planet();
     Scenery& scenery = world.scenery;
     take_colors(world.view, body);
@@ -62,7 +62,7 @@ void draw_ring(const World& world, Canvas& canvas, std::span<const RingPiece> pi
     for (const RingPiece& piece : pieces) {
         const double bearing = piece.direction + world.view.planet_turn;
         const Vec2 at = world.centre() + polar((look.inner_radius + piece.distance) * world.scale(), bearing);
-        canvas.image(spr_asteorid, piece.frame, at,
+        canvas.image(asteroid_image, piece.frame, at,
                      {.scale = piece.scale * look.rock_scale * world.scale(),
                       .angle = piece.angle + bearing,
                       .tint = look.tint.value_or(piece.tint)});

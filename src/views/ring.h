@@ -9,7 +9,7 @@ namespace suns {
 void roll_default_ring(Scenery& scenery, Random& random);
 
 /// Prepares the body that was just picked: takes its colours, and rolls its ring or what is left of it.
-void scr_asteoring(World& world);
+void ready_body(World& world);
 
 /// The pieces of the table that circle a body as its ring.
 std::span<RingPiece> ring_of(Planet body, Scenery& scenery);

@@ -15,7 +15,7 @@ constexpr double icon_height = 30;  ///< Above the line that a row's texts stand
 constexpr double icon_offset = 20;  ///< Right of its column's start.
 constexpr double portrait_shift = 45;
 
-enum Column { place, name, score, resources, ship, research, defence, guildname, column_count };
+enum Column { place, name, score, resources, ship, research, defence, guild_name, column_count };
 
 /// The columns that portrait rooms have space for.
 constexpr int portrait_columns = score + 1;
@@ -32,11 +32,11 @@ struct ColumnLook {
 constexpr std::array<ColumnLook, column_count> columns{{
     {std::nullopt, nullptr, 0, 0, 0, 30},
     {std::nullopt, nullptr, 0, 0, 250, 300},
-    {ScoreSort::score, &spr_highscore, 0, 0.5, 180, 300},
-    {ScoreSort::resources, &spr_stats, 0, 0.3, 180, 10},
-    {ScoreSort::ships, &spr_stats, 1, 0.3, 180, 10},
-    {ScoreSort::research, &spr_stats, 2, 0.3, 180, 10},
-    {ScoreSort::defence, &spr_stats, 3, 0.3, 180, 10},
+    {ScoreSort::score, &trophy_image, 0, 0.5, 180, 300},
+    {ScoreSort::resources, &stat_icons, 0, 0.3, 180, 10},
+    {ScoreSort::ships, &stat_icons, 1, 0.3, 180, 10},
+    {ScoreSort::research, &stat_icons, 2, 0.3, 180, 10},
+    {ScoreSort::defence, &stat_icons, 3, 0.3, 180, 10},
     {std::nullopt, nullptr, 0, 0, 180, 10},
 }};
 
@@ -49,11 +49,11 @@ Cells cells_of(const ScoreRecord& line) {
     return {line.place,
             line.name,
             number_text(line.score),
-            ress_cell(line.resources),
+            resources_cell(line.resources),
             number_text(line.ship),
             number_text(line.research),
             number_text(line.defence),
-            line.guildname};
+            line.guild_name};
 }
 
 struct Table {
@@ -61,13 +61,13 @@ struct Table {
     std::array<double, column_count> start{};
     std::array<double, column_count> width{};
     int shown = column_count;
-    Font font = fnt_poly;
+    Font font = main_font;
 };
 
 Table lay_out(const World& world, std::span<const ScoreRecord> lines, double x) {
     const bool portrait = world.view.portrait;
     Table table;
-    table.font = portrait ? fntpolylitlle : fnt_poly;
+    table.font = portrait ? small_font : main_font;
     table.shown = portrait ? portrait_columns : column_count;
     table.rows.push_back(header_words);
     for (const ScoreRecord& line : lines) table.rows.push_back(cells_of(line));
@@ -146,7 +146,7 @@ bool is_players_own(const World& world, const ScoreRecord& line) {
 
 }  // namespace
 
-std::string ress_cell(double resources) {
+std::string resources_cell(double resources) {
     constexpr double million = 1'000'000;
     if (resources > million) return "> " + number_text(std::round(resources / million)) + " M";
     return resources > 0 ? "< 1 M" : "";
@@ -155,12 +155,12 @@ std::string ress_cell(double resources) {
 std::optional<Invitation> invitation_for(const World& world, std::span<const ScoreRecord> lines) {
     std::optional<Invitation> found;
     for (const ScoreRecord& line : lines) {
-        if (line.guildinvit && is_players_own(world, line)) found = line.guildinvit;
+        if (line.invite_to_guild && is_players_own(world, line)) found = line.invite_to_guild;
     }
     return found;
 }
 
-void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier) {
+void draw_highscores(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double x = list_corner.x;
     constexpr double y = list_corner.y;
     const Table table = lay_out(world, carrier.scores, x);
@@ -169,12 +169,12 @@ void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier) {
     }
     run_sort_taps(world, table, table.rows.size(), y);
     if (const std::optional<Invitation> invitation = invitation_for(world, carrier.scores)) {
-        world.player.invited_by_name = invitation->guildname;
-        world.player.invited_by = invitation->guildid;
+        world.player.invited_by_name = invitation->guild_name;
+        world.player.invited_by = invitation->guild;
     }
 }
 
-void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier) {
+void draw_member_list(World& world, Canvas& canvas, const Carrier& carrier) {
     constexpr double x = list_corner.x;
     constexpr double y = list_corner.y;
     const Table table = lay_out(world, carrier.scores, x);

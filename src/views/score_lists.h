@@ -8,16 +8,16 @@
 namespace suns {
 
 /// The highscores tab. A touch on a column's icon sorts by it; the player's own line brings in his invitation.
-void draw_text_highscore(World& world, Canvas& canvas, const Carrier& carrier);
+void draw_highscores(World& world, Canvas& canvas, const Carrier& carrier);
 
 /// The guild's members, under the same columns. It scrolls, and has no touch of its own.
-void draw_text_highscore2(World& world, Canvas& canvas, const Carrier& carrier);
+void draw_member_list(World& world, Canvas& canvas, const Carrier& carrier);
 
 /// The guild that has invited the player, read off his own line of the highscores. Nothing when his line is not among
 /// them or brings no invitation.
 std::optional<Invitation> invitation_for(const World& world, std::span<const ScoreRecord> lines);
 
 /// How a raw-material sum is shown: "> 3 M", "< 1 M", or nothing for none.
-std::string ress_cell(double resources);
+std::string resources_cell(double resources);
 
 }  // namespace suns

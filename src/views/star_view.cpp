@@ -61,7 +61,7 @@ void draw_gate(const World& world, Canvas& canvas, Planet star) {
         const int stage = std::min(star.gate_built() - segment * stages_per_segment, stages_per_segment);
         if (segment > 0 && stage <= 0) return;
         const Vec2 at = world.centre() + polar((radius_of(star) + 100 * segment) * world.scale(), view.planet_turn);
-        canvas.image(spr_gate, stage, at,
+        canvas.image(gate_image, stage, at,
                      {.scale = 0.1 * world.scale(), .angle = view.planet_turn, .tint = view.light_color});
     }
 }

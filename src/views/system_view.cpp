@@ -17,17 +17,17 @@ constexpr ParticleType orbit_trail{
 /// A planet where the view shows it.
 struct Orbiter {
     Planet planet;
-    Vec2 xxorbit;
+    Vec2 position;
 };
 
 /// A portrait room draws the orbits tighter by this factor, and the planets larger.
-double distanceadaptsyst(const View& view) { return view.portrait ? 1.5 : 1; }
+double orbit_shrink(const View& view) { return view.portrait ? 1.5 : 1; }
 
 std::vector<Orbiter> place_planets(World& world) {
     std::vector<Orbiter> orbiters;
     for (const Row row : world.orbits.slot_rows) {
         const Planet planet = world.grid[row];
-        const double radius = planet.star_distance() / km_per_pixel / distanceadaptsyst(world.view);
+        const double radius = planet.star_distance() / km_per_pixel / orbit_shrink(world.view);
         orbiters.push_back({planet, world.centre() + polar(radius, world.orbits.slot_angles[orbiters.size()])});
     }
     return orbiters;
@@ -45,7 +45,7 @@ void draw_planet(const World& world, Canvas& canvas, const Orbiter& orbiter) {
     if (world.touch().held && has_selected_ships(world.pointer, planet.row())) {
         canvas.line(at, world.pointer.held_at, 1, {colors::red});
     }
-    canvas.disc(at, planet.size() / 1000 * distanceadaptsyst(world.view), {planet.light_color()});
+    canvas.disc(at, planet.size() / 1000 * orbit_shrink(world.view), {planet.light_color()});
 }
 
 std::string_view owner_name(Planet planet, const Identity& player) {
@@ -58,10 +58,10 @@ std::string_view owner_name(Planet planet, const Identity& player) {
 void pick_body(World& world, std::span<const Orbiter> orbiters) {
     const auto is_picked = [&](Vec2 at) { return world.touch().released_near(at, pick_reach); };
     for (std::size_t slot = orbiters.size(); slot-- > 1;) {
-        if (is_picked(orbiters[slot].xxorbit)) return open_planet(world, orbiters[slot].planet.row());
+        if (is_picked(orbiters[slot].position)) return open_planet(world, orbiters[slot].planet.row());
     }
     if (is_picked(world.centre())) return open_star(world);
-    if (!orbiters.empty() && is_picked(orbiters[0].xxorbit)) open_planet(world, orbiters[0].planet.row());
+    if (!orbiters.empty() && is_picked(orbiters[0].position)) open_planet(world, orbiters[0].planet.row());
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void pick_body(World& world, std::span<const Orbiter> orbiters) {
 void run_system_view(World& world, Canvas& canvas) {
     const std::vector<Orbiter> orbiters = place_planets(world);
     for (const Orbiter& orbiter : orbiters)
-        world.effects.orbit_trails.emit(world.random, orbit_trail, orbiter.xxorbit, 1);
+        world.effects.orbit_trails.emit(world.random, orbit_trail, orbiter.position, 1);
 
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);

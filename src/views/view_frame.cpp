@@ -57,12 +57,12 @@ void run_levels(World& world, Units& units, Canvas& canvas) {
 void start_views(World& world) {
     lay_out_room(world);
     roll_default_ring(world.scenery, world.random);
-    scr_surface(world);
+    make_backdrop(world);
 }
 
 void silence_maps(World& world) {
     if (world.view.level == ViewLevel::planet) return;
-    for (const Sound* warp : {&snd_quantum2, &snd_quantum}) {
+    for (const Sound* warp : {&trade_warp_sound, &wave_warp_sound}) {
         if (world.platform.audio.is_playing(*warp)) world.platform.audio.stop(*warp);
     }
 }
@@ -74,7 +74,7 @@ void run_view_frame(World& world, Units& units, Canvas& canvas) {
     steer_camera(world);
 
     world.pointer.is_tracked = false;
-    if (!world.scenery.backdrop) return scr_surface(world);
+    if (!world.scenery.backdrop) return make_backdrop(world);
     track_pointer(world);
     if (!timers.generator.is_running()) run_levels(world, units, canvas);
 }
@@ -82,7 +82,7 @@ void run_view_frame(World& world, Units& units, Canvas& canvas) {
 void draw_view_controls(const World& world, Canvas& canvas) {
     draw_gestures(world, canvas);
     if (!world.sector.sector_loaded) {
-        canvas.image(spr_loading, 0, world.camera.room - Vec2{100, 100},
+        canvas.image(loading_image, 0, world.camera.room - Vec2{100, 100},
                      {.scale = 0.4, .angle = world.view.loading_angle});
     }
     draw_camera_controls(world, canvas);

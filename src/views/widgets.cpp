@@ -18,7 +18,7 @@ Ui Ui::of(const World& world, Canvas& canvas) {
             room,
             world.view.light_color,
             world.view.dark_color,
-            room.x < narrow_room ? fntpolylitlle : fnt_poly};
+            room.x < narrow_room ? small_font : main_font};
 }
 
 bool is_hit(const Touch& touch, Trigger trigger, Vec2 point, double reach) {
@@ -74,7 +74,7 @@ void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words) {
 
 bool back_button(const World& world, Canvas& canvas, const BackButton& button) {
     const Vec2 place{world.centre().x, 50};
-    canvas.image(spr_buttonsolarsyst, button.frame, place, {.scale = button.scale});
+    canvas.image(system_button, button.frame, place, {.scale = button.scale});
     return !world.menus.has_overlay() && world.touch().released_near(place, button.reach);
 }
 
@@ -83,9 +83,9 @@ void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_vie
     const Timer& labels = world.timers.labels;
     if (!labels.is_running()) return;
     // A name that would run off the room's right edge ends there instead.
-    const double width = world.platform.typeface.width(name, fnt_poly);
+    const double width = world.platform.typeface.width(name, main_font);
     const Vec2 corner{std::max(std::min(at.x, world.camera.room.x - width), 0.0), at.y};
-    canvas.text(corner, name, {.font = fnt_poly, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
+    canvas.text(corner, name, {.font = main_font, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
 }
 
 }  // namespace suns

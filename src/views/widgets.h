@@ -77,7 +77,7 @@ void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words);
 
 /// The button at the top of a view that leads one level out.
 struct BackButton {
-    int frame;  ///< Of `spr_buttonsolarsyst`.
+    int frame;  ///< Of `system_button`.
     double scale;
     double reach;
 };

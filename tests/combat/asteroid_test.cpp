@@ -55,7 +55,7 @@ TEST_F(Rocks, BreakOnThePlanetOrItsMoonOnlyWhileTheBackdropStands) {
     EXPECT_FALSE(units.asteroids.holds(on_moon));
     EXPECT_FALSE(units.asteroids.holds(on_planet));
     EXPECT_TRUE(units.asteroids.holds(outside));
-    EXPECT_EQ(game.audio.of(snd_exploa).plays, 2);
+    EXPECT_EQ(game.audio.of(explosion_a).plays, 2);
 }
 
 TEST_F(Rocks, FlyOnTheirHeadingAtTheSameSpeedAtEveryScaleAndOutliveNoOne) {

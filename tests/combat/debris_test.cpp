@@ -62,8 +62,8 @@ TEST_F(Wrecks, TurnWithTheirPlanetWhileItIsViewedAndLieStillElsewhere) {
     EXPECT_NEAR(distance(here.body.at, centre), 400, 1e-9);
     EXPECT_NEAR(angle_between(direction(centre, here.body.at), turned), 0, 1e-6);
     EXPECT_EQ(there.body.at, off_centre(400));
-    ASSERT_EQ(game.pictures_of(spr_debris).size(), 1u);
-    EXPECT_EQ(game.pictures_of(spr_debris)[0].look.scale, here.size);
+    ASSERT_EQ(game.pictures_of(debris_image).size(), 1u);
+    EXPECT_EQ(game.pictures_of(debris_image)[0].look.scale, here.size);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Defences, AreDrawnInThePlanetsColours) {
     world.view.light_color = Color{1, 2, 3};
     build(1);
     build(11);
-    const std::vector<marks::Picture> drawn = game.pictures_of(spr_turretplanet);
+    const std::vector<marks::Picture> drawn = game.pictures_of(turret_images);
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].frame, 2);
     EXPECT_EQ(drawn[1].frame, 0) << "the barrel under its base";

@@ -33,7 +33,7 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     const std::vector<Ship*> selected = launch_and_select();
     EXPECT_EQ(selected.size(), 7u);
     EXPECT_EQ(sum_of(home.flight()), 7);
-    for (const auto& picture : game.pictures_of(spr_ship)) EXPECT_EQ(picture.look.tint, colors::red);
+    for (const auto& picture : game.pictures_of(ship_image)) EXPECT_EQ(picture.look.tint, colors::red);
 
     game.click({1500, 300});
     for (const Ship* ship : selected) EXPECT_EQ(ship->sent_to, (Vec2{1500, 300}));

@@ -36,7 +36,7 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
     EXPECT_EQ(turret.side, game.player());
     EXPECT_NEAR(distance(turret.position, world.view.moon_centre), 20, 1e-9);
     EXPECT_NEAR(direction(world.view.moon_centre, turret.position), 90, 1e-9);
-    EXPECT_EQ(game.pictures_of(spr_turretmoon).size(), 1u);
+    EXPECT_EQ(game.pictures_of(moon_turret_image).size(), 1u);
     for (const MoonTurret& other : units.moon_turrets) {
         if (&other != &turret) {
             EXPECT_EQ(other.side, noplayer);
@@ -46,7 +46,7 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
     planet.moon_size() = 0;
     game.run();
     EXPECT_EQ(turret.side, noplayer) << "a planet without a moon has no turrets";
-    EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
+    EXPECT_TRUE(game.pictures_of(moon_turret_image).empty());
 }
 
 TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner) {
@@ -82,7 +82,7 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     EXPECT_EQ(world.effects.explosions.size(), particles + 3 * 150);
     game.run();
     EXPECT_EQ(hp, 0) << "the wreck is cleared";
-    EXPECT_TRUE(game.pictures_of(spr_turretmoon).empty());
+    EXPECT_TRUE(game.pictures_of(moon_turret_image).empty());
 
     const Laser& passing = bolt_at(turret, xahor);
     collide();

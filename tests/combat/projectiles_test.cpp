@@ -57,13 +57,13 @@ TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
     double height = 300;
     for (const auto& side : sides) bolt(side.first, off_centre(height += 20), 90);
     game.run();
-    const std::vector<marks::Picture> pictures = game.pictures_of(spr_laser);
+    const std::vector<marks::Picture> pictures = game.pictures_of(laser_image);
     ASSERT_EQ(pictures.size(), sides.size());
     for (std::size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(pictures[i].look.tint, sides[i].second);
 
     world.view.planet_on_view = row + 1;
     game.run();
-    EXPECT_TRUE(game.pictures_of(spr_laser).empty()) << "only the viewed planet's bolts show";
+    EXPECT_TRUE(game.pictures_of(laser_image).empty()) << "only the viewed planet's bolts show";
 }
 
 TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
@@ -124,10 +124,10 @@ TEST_F(Projectiles, ShotsAndRocksMadeByTimersKeepTheirWholeLifeAndARocketIsDrawn
     ship_at(centre + polar(300, 36 * 11), dominion);
     const Rocket& launched = *first_made(units.rockets);
     EXPECT_EQ(launched.life.left(), 200);
-    EXPECT_TRUE(game.pictures_of(spr_rocket).empty()) << "unarmed in the frame in which it is made";
+    EXPECT_TRUE(game.pictures_of(rocket_image).empty()) << "unarmed in the frame in which it is made";
     game.run();
-    ASSERT_EQ(game.pictures_of(spr_rocket).size(), 1u);
-    EXPECT_EQ(game.pictures_of(spr_rocket)[0].look.tint, colors::red);
+    ASSERT_EQ(game.pictures_of(rocket_image).size(), 1u);
+    EXPECT_EQ(game.pictures_of(rocket_image)[0].look.tint, colors::red);
 
     world.timers.asteroid.set(1);
     const Asteroid& rock = *first_made(units.asteroids);

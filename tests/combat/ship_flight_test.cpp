@@ -16,7 +16,7 @@ protected:
     double from_centre(const Ship& ship) const { return distance(ship.position, world.centre()); }
     double radius() { return home.radius() * world.scale(); }
 
-    std::size_t ships_drawn() const { return game.pictures_of(spr_ship).size(); }
+    std::size_t ships_drawn() const { return game.pictures_of(ship_image).size(); }
 };
 
 TEST_F(ShipFlight, ADefenderWithNothingToFightLandsAndIsCountedBackIn) {
@@ -52,7 +52,7 @@ TEST_F(ShipFlight, AWaveFliesInRedFromTheEdgeThenFightsAndWarpsOut) {
     game.run(2);
     EXPECT_NEAR(distance(ship.position, {}), 20, 1e-9);
     ASSERT_EQ(ships_drawn(), 1u);
-    EXPECT_EQ(game.pictures_of(spr_ship)[0].look.tint, colors::red);
+    EXPECT_EQ(game.pictures_of(ship_image)[0].look.tint, colors::red);
 
     ASSERT_TRUE(game.run_until([&] { return !ship.flying_in; }, 100));
     EXPECT_NEAR(from_centre(ship), 900 * world.scale(), 10);
@@ -130,7 +130,7 @@ TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
         ASSERT_EQ(role_of(ship), is_attacker ? ShipRole::attacker : ShipRole::defender);
         ASSERT_NE(ship.body.at, ship.position) << "it has moved in this frame";
         ASSERT_EQ(ships_drawn(), 1u);
-        EXPECT_EQ(game.pictures_of(spr_ship)[0].at, is_attacker ? ship.body.at : ship.position);
+        EXPECT_EQ(game.pictures_of(ship_image)[0].at, is_attacker ? ship.body.at : ship.position);
     }
 }
 

@@ -219,7 +219,7 @@ TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
     const std::size_t sparks = world.effects.explosions.size();
     collide_units(world, units);
     EXPECT_EQ(world.effects.explosions.size(), sparks + 900);
-    EXPECT_EQ(game.audio.of(snd_explod).plays, 1);
+    EXPECT_EQ(game.audio.of(explosion_d).plays, 1);
     EXPECT_TRUE(units.rockets.empty());
 }
 
@@ -237,22 +237,22 @@ TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
     Laser& own = bolt_at(ship, game.player(), 3);
     Laser& elsewhere = fire_laser(world, units, {far_row, xahor, 3, ship.body.at, 0, 30});
     for (Laser* passing : {&own, &elsewhere}) {
-        scr_meetlaser(world, units, *passing, ship);
+        laser_hits_ship(world, units, *passing, ship);
         EXPECT_TRUE(units.lasers.holds(*passing));
         EXPECT_EQ(ship.armour.shield, 2);
         EXPECT_EQ(home.colonisation_countdown(), 4);
     }
 
-    Laser& enemys = bolt_at(ship, xahor, 3);
-    scr_meetlaser(world, units, enemys, ship);
-    EXPECT_FALSE(units.lasers.holds(enemys));
+    Laser& enemy_bolt = bolt_at(ship, xahor, 3);
+    laser_hits_ship(world, units, enemy_bolt, ship);
+    EXPECT_FALSE(units.lasers.holds(enemy_bolt));
     EXPECT_EQ(ship.armour.shield, -1);
     EXPECT_EQ(ship.armour.hp, 100);
 }
 
 TEST(Beam, PulsesWithTheSineOfTheFramesLeft) {
     Canvas canvas;
-    scr_laser(canvas, {960, 540}, {100, 100}, 3);
+    draw_beam(canvas, {960, 540}, {100, 100}, 3);
     std::vector<double> widths;
     for (const Mark& mark : canvas.marks()) widths.push_back(std::get<marks::Line>(mark).width);
     ASSERT_EQ(widths.size(), 3u);
@@ -261,7 +261,7 @@ TEST(Beam, PulsesWithTheSineOfTheFramesLeft) {
     EXPECT_NEAR(widths[2], 0.523, 0.001);
 
     canvas.clear();
-    scr_laser(canvas, {960, 540}, {100, 100}, 4);
+    draw_beam(canvas, {960, 540}, {100, 100}, 4);
     EXPECT_TRUE(canvas.marks().empty());
 }
 

@@ -55,15 +55,15 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
 TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
     Ship& back = make_set_up(home_row, game.player(), ShipType::baltyor);
     back.patrol.cancel();
-    Ship& nobodys = make_set_up(home_row, noplayer, ShipType::baltyor);
+    Ship& nobodys_bolt = make_set_up(home_row, noplayer, ShipType::baltyor);
     Ship& attacker = make_set_up(home_row, dominion, ShipType::baltyor);
     attacker.patrol.cancel();
-    for (Ship* ship : {&back, &nobodys, &attacker}) ship->weapons.set(3);
+    for (Ship* ship : {&back, &nobodys_bolt, &attacker}) ship->weapons.set(3);
     tick(back);
-    tick(nobodys);
+    tick(nobodys_bolt);
     tick(attacker);
     EXPECT_EQ(back.weapons.left(), 3) << "not armed again";
-    EXPECT_EQ(nobodys.weapons.left(), 3);
+    EXPECT_EQ(nobodys_bolt.weapons.left(), 3);
     EXPECT_EQ(attacker.turn, 1) << "an attacker fights on";
 }
 
@@ -118,10 +118,10 @@ TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
 TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {
     world.effects.shot_crowding = 0;
     play_shot(world);
-    EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.1);
+    EXPECT_DOUBLE_EQ(game.audio.of(shot_sound).gain, 1 / 1.1);
     play_shot(world);
-    EXPECT_DOUBLE_EQ(game.audio.of(snd_shot).gain, 1 / 1.2);
-    EXPECT_EQ(game.audio.of(snd_shot).plays, 2);
+    EXPECT_DOUBLE_EQ(game.audio.of(shot_sound).gain, 1 / 1.2);
+    EXPECT_EQ(game.audio.of(shot_sound).plays, 2);
 }
 
 }  // namespace

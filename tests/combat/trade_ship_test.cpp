@@ -45,7 +45,7 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
     EXPECT_EQ(planet.flight_total(), 1);
 
     game.run(30);
-    const std::vector<marks::Picture> drawn = game.pictures_of(spr_ship);
+    const std::vector<marks::Picture> drawn = game.pictures_of(ship_image);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].look.tint, (Color{200, 100, 50}));
     EXPECT_EQ(drawn[0].look.angle, ship.station_angle);
@@ -142,11 +142,11 @@ TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
     const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
         return fire_laser(world, units, {.planet_row = on, .side = side, .damage = 50, .at = ship.body.at});
     };
-    const Laser& nobodys = bolt(noplayer, row);
+    const Laser& nobodys_bolt = bolt(noplayer, row);
     const Laser& elsewhere = bolt(xahor, row + 1);
     const Laser& hostile = bolt(xahor, row);
     collide();
-    EXPECT_TRUE(units.lasers.holds(nobodys));
+    EXPECT_TRUE(units.lasers.holds(nobodys_bolt));
     EXPECT_TRUE(units.lasers.holds(elsewhere));
     EXPECT_FALSE(units.lasers.holds(hostile));
     EXPECT_EQ(ship.hp, hp - 1);

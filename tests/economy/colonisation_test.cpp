@@ -43,7 +43,7 @@ protected:
 TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFounded) {
     struct Case {
         double colonisation_countdown, seconds, temperature;
-        double alarmcolo_after, temperature_after;
+        double countdown_after, temperature_after;
         std::vector<InfoKind> news;
     };
     for (const Case& c : {
@@ -57,7 +57,7 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
         SCOPED_TRACE(testing::Message() << c.colonisation_countdown << " for " << c.seconds);
         fresh_planet(c.colonisation_countdown).temperature() = c.temperature;
         advance_colonisations(world, game.units(), c.seconds);
-        EXPECT_NEAR(planet.colonisation_countdown(), c.alarmcolo_after, 1e-9);
+        EXPECT_NEAR(planet.colonisation_countdown(), c.countdown_after, 1e-9);
         EXPECT_NEAR(planet.temperature(), c.temperature_after, 1e-9);
         std::vector<InfoKind> news;
         for (const Notification& notification : world.notifications.queue) news.push_back(notification.mode);

@@ -94,7 +94,7 @@ TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
     struct Case {
         double gauge, resources;
         Fleet built;
-        double gauge_after, ress_after;
+        double gauge_after, resources_after;
     };
     for (const Case& c :
          {Case{5, 1e6, {}, 0, 1e6}, Case{7, 50'000, {{1}}, 10, 0}, Case{20, 1e6, {{1}}, 20, 950'000},
@@ -108,7 +108,7 @@ TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
         build_ship(home);
         EXPECT_EQ(values_of(home.ships()), c.built.values);
         EXPECT_EQ(home.ship_gauge(), c.gauge_after);
-        EXPECT_EQ(home.resources(), c.ress_after);
+        EXPECT_EQ(home.resources(), c.resources_after);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(HomePlanet, AttritionWorksUpFromTheSmallestHull) {
     struct Case {
         double units;
         Fleet defenders, attackers, defenders_after, attackers_after;
-        double def_after;
+        double defence_after;
     };
     for (const Case& c :
          {Case{20, {{30, 5}}, {{50}}, {{10, 5}}, {{30}}, 50}, Case{40, {{10, 4, 9}}, {{50}}, {{2, 2, 9}}, {{10}}, 50},
@@ -174,7 +174,7 @@ TEST_F(HomePlanet, AttritionWorksUpFromTheSmallestHull) {
         fight_unseen(home, c.units, home.attack_fleet_total());
         EXPECT_EQ(values_of(home.ships()), c.defenders_after.values);
         EXPECT_EQ(values_of(home.attack_fleet()), c.attackers_after.values);
-        EXPECT_EQ(home.defence(), c.def_after);
+        EXPECT_EQ(home.defence(), c.defence_after);
     }
 }
 

@@ -35,14 +35,14 @@ protected:
     };
 
     /// A wave on the home planet with these ships on its two sides.
-    Wave wave(const Fleet& hangar, const Fleet& attacking, double ttalshipdef = 1) {
+    Wave wave(const Fleet& hangar, const Fleet& attacking, double defender_factor = 1) {
         clear_space();
         std::ranges::copy(hangar.values, home.ships().begin());
         std::ranges::copy(attacking.values, home.attack_fleet().begin());
         home.ship_total() = sum_of(hangar.values);
         home.attack_fleet_total() = sum_of(attacking.values);
         home.defenders_launched() = 0;
-        launch_wave(world, units, home, ttalshipdef);
+        launch_wave(world, units, home, defender_factor);
         return {ships_of(home.owner()), ships_of(home.attacker())};
     }
 
@@ -61,13 +61,13 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
         EXPECT_EQ(home.attack_fleet(ShipType::horus), 100 - attackers[ShipType::horus]);
     }
     EXPECT_EQ(sizes, (decltype(sizes){{2, 1}, {3, 3}, {5, 4}, {6, 6}, {8, 7}, {11, 10}, {12, 12}}));
-    EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
+    EXPECT_EQ(game.audio.of(wave_warp_sound).plays, 1);
 
     // A wave over a planet of the system that is not on view comes in unheard.
-    game.audio.stop(snd_quantum);
+    game.audio.stop(wave_warp_sound);
     world.view.planet_on_view = 3;
     wave({{100}}, {{100}});
-    EXPECT_EQ(game.audio.of(snd_quantum).plays, 1);
+    EXPECT_EQ(game.audio.of(wave_warp_sound).plays, 1);
 }
 
 TEST_F(Launches, TheLargestDefendersRiseFirstAndOneOfEachSmallHullStaysHome) {
@@ -208,7 +208,7 @@ protected:
         units.ships.remove(scout);
         game.game().canvas.clear();
         draw_encounter_beacon(world, game.game().canvas);
-        return game.pictures_of(spr_event).size();
+        return game.pictures_of(beacon_image).size();
     }
 
     Planet colony = game.planet(2);

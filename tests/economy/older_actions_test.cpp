@@ -35,7 +35,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
     struct Case {
         double resources, offset;
         bool is_under_way;
-        double ress_after, alarmcolo_after;
+        double resources_after, countdown_after;
     };
     world.menus.slide = 30;  // The button slides with the menu.
     for (const Case& c :
@@ -45,29 +45,29 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         home.resources() = c.resources;
         target.colonisation_countdown() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
-        scr_colonize(world, c.is_under_way ? colors::red : world.view.dark_color);
-        EXPECT_EQ(home.resources(), c.ress_after);
-        EXPECT_EQ(target.colonisation_countdown(), c.alarmcolo_after);
+        old_colonise_button(world, c.is_under_way ? colors::red : world.view.dark_color);
+        EXPECT_EQ(home.resources(), c.resources_after);
+        EXPECT_EQ(target.colonisation_countdown(), c.countdown_after);
     }
 }
 
 TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     release(0);
-    EXPECT_EQ(scr_attaque(world), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(world), world.view.dark_color);
     EXPECT_EQ(target.attacker(), game.player());
     EXPECT_EQ(target.attack_countdown(), 40);
     EXPECT_EQ(target.attack_fleet_total(), 12);
     EXPECT_EQ(target.attack_fleet(ShipType::horus), 50) << "the fleet is left as it was";
 
     release(0);
-    EXPECT_EQ(scr_attaque(world), colors::red);
+    EXPECT_EQ(old_attack_button(world), colors::red);
     EXPECT_TRUE(target.attacker() == dominion || target.attacker() == xahor);
     EXPECT_GE(target.attack_countdown(), 100);
     EXPECT_LT(target.attack_countdown(), 500);
     EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
 
     world.input.pointer.released = false;
-    EXPECT_EQ(scr_attaque(world), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(world), world.view.dark_color);
     EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
 }
 

@@ -11,7 +11,7 @@ namespace {
 class FrameDuties : public testing::Test {
 protected:
     void step(int frames = 1) {
-        for (; frames > 0; --frames) scr_stepcomplete(world, game.units());
+        for (; frames > 0; --frames) run_economy_step(world, game.units());
     }
 
     TestGame game;

@@ -159,14 +159,14 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
             clouds += std::holds_alternative<marks::Picture>(cloud);
     }
     EXPECT_EQ(clouds, 5000u);
-    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 5000u) << "the ring";
-    const std::vector<marks::Picture> tiles = game.pictures_of(spr_build);
+    EXPECT_EQ(game.pictures_of(asteroid_image).size(), 5000u) << "the ring";
+    const std::vector<marks::Picture> tiles = game.pictures_of(tile_images);
     ASSERT_EQ(tiles.size(), 24u + 72u);
     EXPECT_EQ(tiles[24 + 0].frame, 0) << "the moon's come first";
     EXPECT_EQ(tiles[24 + 2].frame, 29);
 
     game.look_at(2);
-    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), game.planet(2).ring_count() + 5000u) << "ring and rubble";
+    EXPECT_EQ(game.pictures_of(asteroid_image).size(), game.planet(2).ring_count() + 5000u) << "ring and rubble";
 
     open_planet(loaded, 3);
     game.run(2);
@@ -178,7 +178,7 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
     loaded.view.system_on_view = 5;
     open_star(loaded);
     game.run(2);
-    const std::vector<marks::Picture> gate = game.pictures_of(spr_gate);
+    const std::vector<marks::Picture> gate = game.pictures_of(gate_image);
     ASSERT_EQ(gate.size(), 5u);
     EXPECT_TRUE(std::all_of(gate.begin(), gate.end(), [](const auto& segment) { return segment.frame == 5; }));
 }

@@ -78,7 +78,7 @@ TEST(Keys, BackspaceOpensTheSettingsOverTheHomePlanetAndClosesThem) {
     open_planet(game.world(), 3);
     game.tap_key(Key::backspace);
     game.run();
-    const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
+    const std::vector<marks::Picture> rocks = game.pictures_of(asteroid_image);
     EXPECT_EQ(rocks.size(), 500u);
     EXPECT_TRUE(std::all_of(rocks.begin(), rocks.end(), [](const auto& rock) { return rock.look.scale > 0; }));
 

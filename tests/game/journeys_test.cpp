@@ -187,7 +187,7 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0}));
     close_menu();
     after_home_pass();
-    const double ress_before = home().resources();
+    const double resources_before = home().resources();
     ASSERT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3, 2})) << "a new game's home fleet";
     ASSERT_EQ(home().research(), 0);
 
@@ -197,9 +197,9 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     // Eight hours and the 501 frames to the next pass, the closing's own among them: 28,808.35 s, at 100 a second into
     // each of the nine stocks, and 0.1329 % more for the home fleet of 5/3/2: 2,884,662.40. Then 129 ships at 200,000
     // out of all that.
-    const double ress_left = ress_before + 9 * 2'884'662 - 129 * 200'000;
-    EXPECT_EQ(home().resources(), ress_left);
-    for (const double stock : home().stocks()) EXPECT_EQ(stock, std::floor(ress_left / 9));
+    const double resources_left = resources_before + 9 * 2'884'662 - 129 * 200'000;
+    EXPECT_EQ(home().resources(), resources_left);
+    for (const double stock : home().stocks()) EXPECT_EQ(stock, std::floor(resources_left / 9));
     EXPECT_EQ(values_of(home().ships()), (std::array<double, 7>{5, 3 + 129, 2}));
     EXPECT_EQ(values_of(home().gauges()), (std::array<double, 4>{60, 40, 0, 0})) << "kept through the night";
 
@@ -211,7 +211,7 @@ TEST_F(Journeys, GaugesSetForTheNightBringStocksShipsAndTheBannerThatTellsOfThem
     for (const Notification& news : world().notifications.queue) EXPECT_NE(news.mode, InfoKind::lost);
 
     open_menu();
-    EXPECT_GT(home().resources(), ress_left) << "the passes since went on producing";
+    EXPECT_GT(home().resources(), resources_left) << "the passes since went on producing";
     EXPECT_TRUE(game.shows_text(string_add_delimiter(home().resources())));
     EXPECT_TRUE(game.shows_text("139"));
 }

@@ -19,7 +19,7 @@ void sweep(TestGame& game, Row row) {
     world.sector.sweep_row = row;
     const RequestId asked = world.requests.get_planet(row);
     while (const std::optional<HttpAnswer> answer = game.network.poll()) {
-        if (answer->id == asked) scr_datephp(world, read_planet_record(answer->result));
+        if (answer->id == asked) merge_swept_planet(world, read_planet_record(answer->result));
     }
 }
 

@@ -25,7 +25,7 @@ protected:
 
     void merge(const std::optional<PlanetRecord>& answer) {
         world.sector.sweep_row = swept_row;
-        scr_datephp(world, answer);
+        merge_swept_planet(world, answer);
     }
 
     bool was_written() { return !game.network.posted_to("updateplanet.php").empty(); }
@@ -144,7 +144,7 @@ TEST_F(Merge, TheCycleThatBuildsNoShipIsTheLast) {
 
 TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
     struct Case {
-        double gauge, resources, gauge_after, def_after;
+        double gauge, resources, gauge_after, defence_after;
         int flash_frames;
     };
     world.view.planet_on_view = swept_row;
@@ -157,7 +157,7 @@ TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
         record.gauges = {0, 0, 0, c.gauge};  // No ship, so one cycle only.
         merge(record);
         EXPECT_EQ(planet.defence_gauge(), c.gauge_after);
-        EXPECT_EQ(planet.defence(), c.def_after);
+        EXPECT_EQ(planet.defence(), c.defence_after);
         EXPECT_EQ(world.menus.flash(StatKind::defence).frames_left, c.flash_frames);
     }
 }

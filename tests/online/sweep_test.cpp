@@ -56,14 +56,14 @@ protected:
 };
 
 TEST_F(Sweep, AsksForEveryRowInTurnAndLoadsOnceAt497) {
-    EXPECT_FALSE(game.pictures_of(spr_loading).empty());
+    EXPECT_FALSE(game.pictures_of(loading_image).empty());
     ASSERT_TRUE(game.run_until([&] { return sector().sector_loaded; }, 600));
     EXPECT_EQ(sector().sweep_row, loaded_row);
     const std::vector<int> asked = rows_asked();
     ASSERT_EQ(asked.size(), 498u) << "one request for each of rows 0 to 496, and one for 497";
     for (std::size_t at = 0; at < asked.size(); ++at) EXPECT_EQ(asked[at], static_cast<int>(at));
     game.run();
-    EXPECT_TRUE(game.pictures_of(spr_loading).empty());
+    EXPECT_TRUE(game.pictures_of(loading_image).empty());
 
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 498; }, 10));
     sector().sector_loaded = false;  // As when the player hands his attack over.
@@ -80,7 +80,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     const Fleet ships{{7, 7}};
     set_fleet(home.ships(), ships);
     PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .owner = PlayerId{777}};
-    game.world().requests.scr_ecritureplanet(stranger);
+    game.world().requests.update_planet(stranger);
     sector().sweep_row = last_row;
     dismiss_carrier(game.world());
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
@@ -198,12 +198,12 @@ TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
     constexpr double far_ahead = 1e15;
     constexpr double far_off = 100'000;  // No attack comes in the meantime.
     if (GetParam() == StampAhead::in_an_answer) {
-        game.world().requests.scr_ecritureplanet({.id = row,
-                                                  .attack_countdown = far_off,
-                                                  .date = far_ahead,
-                                                  .ships = {5},
-                                                  .owner = stranger,
-                                                  .owner_name = "Mal"});
+        game.world().requests.update_planet({.id = row,
+                                             .attack_countdown = far_off,
+                                             .date = far_ahead,
+                                             .ships = {5},
+                                             .owner = stranger,
+                                             .owner_name = "Mal"});
         sweep_past(row);
     } else {
         bare_planet(game, row, stranger, {{5}}).date() = far_ahead;
@@ -219,7 +219,7 @@ TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
                               .ships = {9},
                               .owner = rival,
                               .owner_name = "Ada"};
-    game.world().requests.scr_ecritureplanet(honest);
+    game.world().requests.update_planet(honest);
     sweep_past(row);
     EXPECT_EQ(game.planet(row).owner(), rival);
     EXPECT_EQ(game.planet(row).owner_name(), "Ada");
@@ -244,10 +244,10 @@ TEST(GamesSignIn, TakesOnlyTheAnswerThatNamesThePlayer) {
     EXPECT_EQ(sign_in.PlayerName, "Anon");
     EXPECT_EQ(sign_in.PlayerID, -1);
 
-    game.games_service.answers = {{.id = 7, .name = "Eve", .playerid = 5}, {.name = "Mal", .playerid = 6}};
+    game.games_service.answers = {{.id = 7, .name = "Eve", .account_id = 5}, {.name = "Mal", .account_id = 6}};
     game.run();
     EXPECT_EQ(sign_in.PlayerName, "Anon");
-    game.games_service.answers = {{.id = signed_in_answer, .name = "Ada", .playerid = 1234}};
+    game.games_service.answers = {{.id = signed_in_answer, .name = "Ada", .account_id = 1234}};
     game.run();
     EXPECT_EQ(sign_in.PlayerName, "Ada");
     EXPECT_EQ(sign_in.PlayerID, 1234);

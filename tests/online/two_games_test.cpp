@@ -126,7 +126,7 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
     ASSERT_EQ(b.game().carrier->messages.size(), 1u);
     const ChatRecord& message = b.game().carrier->messages[0];
     EXPECT_EQ(message.str, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
-    EXPECT_EQ(message.envoyeurid, a.player());
+    EXPECT_EQ(message.sender, a.player());
     EXPECT_TRUE(shows_text_with(b, message_line(message)));
 }
 
@@ -137,7 +137,7 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     a.type("Stars & Co");
     a.tap_key(Key::enter);
     EXPECT_EQ(a.world().player.guild_name, "Stars & Co");
-    a.world().requests.send_invitguild(a.world().player.guild_name, a.world().player.guild, b.player());
+    a.world().requests.send_guild_invitation(a.world().player.guild_name, a.world().player.guild, b.player());
 
     open_tab(b, OnlineTab::scores);
     EXPECT_EQ(b.world().player.invited_by_name, "Stars & Co");
@@ -177,7 +177,7 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     EXPECT_EQ(colony.ships(ShipType::horus), 15);
     EXPECT_EQ(landing.ships(ShipType::horus), 15);
 
-    a.world().requests.send_banishguild(b.player());
+    a.world().requests.send_banishment(b.player());
     open_tab(b, OnlineTab::scores);  // B tells the sector of his guild again, which it no longer takes.
     open_tab(a, OnlineTab::guild);
     EXPECT_EQ(member_names(a), (std::vector<std::string>{a.world().player.name}));

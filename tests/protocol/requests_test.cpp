@@ -35,9 +35,9 @@ struct RequestsTest : testing::Test {
         requests.send_score("???a", 0, PlayerId{7});
         requests.update_score({"Ann", 12.5, PlayerId{7}, 1, 2, 3, 4.25, "Red Suns", PlayerId{9}, 5});
         for (const int sort : {1, 2, 3, 4, 5}) requests.get_scores(static_cast<ScoreSort>(sort), PlayerId{7}, 10);
-        requests.get_listguild(PlayerId{9});
-        requests.send_invitguild("Red", PlayerId{9}, PlayerId{8});
-        requests.send_banishguild(PlayerId{8});
+        requests.get_guild_members(PlayerId{9});
+        requests.send_guild_invitation("Red", PlayerId{9}, PlayerId{8});
+        requests.send_banishment(PlayerId{8});
         requests.get_planet(499);
         requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 12);
         // Fractions, which go as whole numbers but in the fleet.
@@ -50,7 +50,7 @@ struct RequestsTest : testing::Test {
         planet.defence += 0.5;
         planet.gauges[0] += 0.5;
         planet.gauges[3] -= 0.5;
-        requests.scr_ecritureplanet(planet);
+        requests.update_planet(planet);
     }
 
     RecordingHttp http;
@@ -85,17 +85,17 @@ TEST_F(RequestsTest, WithTheSwitchOffOnlyListsAreAskedFor) {
     post_one_of_each();
     EXPECT_THAT(http.posted, testing::AllOf(testing::SizeIs(7), testing::Each(testing::StartsWith("display"))));
     EXPECT_EQ(requests.get_planet(1), RequestId::none);
-    EXPECT_EQ(requests.get_listguild(PlayerId{9}), RequestId{8});
+    EXPECT_EQ(requests.get_guild_members(PlayerId{9}), RequestId{8});
 }
 
 TEST_F(RequestsTest, NoSeparatorAndNoUnsoundNumberLeaves) {
-    requests.scr_ecritureplanet({.id = 1,
-                                 .attack_countdown = -0.5,
-                                 .attack_fleet = {-3, std::nan("")},
-                                 .resources = std::numeric_limits<double>::infinity(),
-                                 .ships = {1e300},
-                                 .owner_name = "-|$",
-                                 .guild_name = "-|$"});
+    requests.update_planet({.id = 1,
+                            .attack_countdown = -0.5,
+                            .attack_fleet = {-3, std::nan("")},
+                            .resources = std::numeric_limits<double>::infinity(),
+                            .ships = {1e300},
+                            .owner_name = "-|$",
+                            .guild_name = "-|$"});
     const std::string& body = http.posted.at(0);
     EXPECT_THAT(body, HasSubstr("&alarmatk=0&flotteatk=0%240%240%240%240%240%240%240&"));
     EXPECT_THAT(body, HasSubstr("&ress=0&typea=1000000000000000&"));

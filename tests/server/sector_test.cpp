@@ -54,7 +54,9 @@ struct SectorTest : testing::Test {
         return client.answer(requests.get_scores(sort, asking, lines));
     }
 
-    std::vector<std::string> members(PlayerId guild) { return ranking(client.answer(requests.get_listguild(guild))); }
+    std::vector<std::string> members(PlayerId guild) {
+        return ranking(client.answer(requests.get_guild_members(guild)));
+    }
 
     static std::vector<std::string> ranking(std::string_view answer) {
         std::vector<std::string> lines;
@@ -83,27 +85,27 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
     requests.get_planet(0);
     requests.get_planet(499);
     requests.get_scores(ScoreSort::defence, ann, 10);
-    requests.get_listguild(ann);
+    requests.get_guild_members(ann);
     for (const ChatChannel channel : {global, private_, guild}) requests.get_chat(noplayer, channel);
     EXPECT_EQ(client.answers(), std::vector<std::string>(7, "none"));
 
     requests.send_ship({1}, 5);
     requests.destroy_message(1, ann);
-    requests.send_invitguild("Red", ann, bob);
-    requests.send_banishguild(bob);
+    requests.send_guild_invitation("Red", ann, bob);
+    requests.send_banishment(bob);
     EXPECT_EQ(client.answers(), std::vector<std::string>(4, "ok"));
     EXPECT_EQ(planet(5), "none");
 }
 
 TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
-    requests.scr_ecritureplanet({.id = 499, .date = 4e9, .owner_name = "Earlier"});
+    requests.update_planet({.id = 499, .date = 4e9, .owner_name = "Earlier"});
     PlanetRecord last = full_planet_record();
     last.id = 499;
     last.owner_name = "007";
     last.guild_name = "";
     last.date = 2e9;
-    requests.scr_ecritureplanet(last);
-    requests.scr_ecritureplanet({.id = 1, .ships = {1e15}});
+    requests.update_planet(last);
+    requests.update_planet({.id = 1, .ships = {1e15}});
     Client other(sector);
     other.requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 499);
     other.requests.send_ship({5}, 1);
@@ -118,10 +120,10 @@ TEST_F(SectorTest, AcceptsTheLongestTextsThatCanBeTyped) {
     for (int count = 0; count < 200; ++count) text += "🚀";
     const PlayerId last{1LL << 53};
     requests.send_score("", 0, last);
-    requests.update_score({.name = text, .score = 1e300, .id = last, .guildname = text, .guildid = last});
-    requests.send_invitguild(text, last, last);
+    requests.update_score({.name = text, .score = 1e300, .id = last, .guild_name = text, .guild = last});
+    requests.send_guild_invitation(text, last, last);
     requests.send_message(text + "cut", last, 1e300, last, text, text, guild);
-    requests.scr_ecritureplanet({.id = 1, .attack_fleet = {1e-300, 1e-300}, .owner_name = text, .guild_name = text});
+    requests.update_planet({.id = 1, .attack_fleet = {1e-300, 1e-300}, .owner_name = text, .guild_name = text});
     EXPECT_EQ(client.answers(), std::vector<std::string>(5, "ok"));
 
     const ScoreRecord expected{"1.", text, 1e15, 0, 0, 0, 0, text, last, Invitation{text, last}};
@@ -153,8 +155,8 @@ TEST_F(SectorTest, ListsStopAtAHundredLines) {
     for (int score = 100; score < 250; ++score) {
         const PlayerId id{score};
         requests.send_score("", 0, id);
-        requests.send_invitguild("Red", ann, id);
-        requests.update_score({.name = std::to_string(score), .score = 1.0 * score, .id = id, .guildid = ann});
+        requests.send_guild_invitation("Red", ann, id);
+        requests.update_score({.name = std::to_string(score), .score = 1.0 * score, .id = id, .guild = ann});
     }
     const std::vector<std::string> best = ranking(scores(PlayerId{100}, 1000));
     ASSERT_EQ(best.size(), 101);
@@ -164,30 +166,30 @@ TEST_F(SectorTest, ListsStopAtAHundredLines) {
 }
 
 TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
-    const ScoreReport bob_in_red{.name = "Bob", .id = bob, .guildname = "Red", .guildid = ann};
-    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guildname = "Red", .guildid = ann});
+    const ScoreReport bob_in_red{.name = "Bob", .id = bob, .guild_name = "Red", .guild = ann};
+    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guild_name = "Red", .guild = ann});
     requests.update_score(bob_in_red);
     requests.update_score(bob_in_red);
     say("let me in", bob, ann, guild);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
 
-    requests.send_invitguild("Red", ann, bob);
+    requests.send_guild_invitation("Red", ann, bob);
     requests.update_score(bob_in_red);
-    requests.update_score({.name = "Bob", .id = bob, .guildname = "None", .guildid = bob});
+    requests.update_score({.name = "Bob", .id = bob, .guild_name = "None", .guild = bob});
     EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
 
     requests.update_score(bob_in_red);
-    requests.send_invitguild("Blue", cat, bob);
+    requests.send_guild_invitation("Blue", cat, bob);
     requests.update_score(bob_in_red);
     say("hello", bob, ann, guild);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann", "2.Bob"));
     EXPECT_THAT(chat(bob, guild), ElementsAre("hello"));
 
-    requests.send_invitguild("Red", ann, bob);
-    requests.send_banishguild(bob);
+    requests.send_guild_invitation("Red", ann, bob);
+    requests.send_banishment(bob);
     requests.update_score(bob_in_red);
     say("still here", bob, ann, guild);
-    EXPECT_EQ(client.answer(requests.get_listguild(bob)), "1.-Qm9i-0-0-0-0-0-0-8-0$0-0|");
+    EXPECT_EQ(client.answer(requests.get_guild_members(bob)), "1.-Qm9i-0-0-0-0-0-0-8-0$0-0|");
     EXPECT_THAT(chat(bob, guild), IsEmpty());
     EXPECT_THAT(chat(ann, guild), ElementsAre("hello"));
 }
@@ -259,8 +261,8 @@ TEST_F(SectorTest, BadInputIsRefusedAndChangesNothing) {
 }
 
 TEST_F(SectorTest, ABanishmentSendsAPlayerBackToHisOwnGuildAndNowhereElse) {
-    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guildname = "Red", .guildid = ann});
-    requests.update_score({.name = "Bob", .id = bob, .guildname = "0", .guildid = bob});
+    requests.update_score({.name = "Ann", .score = 1, .id = ann, .guild_name = "Red", .guild = ann});
+    requests.update_score({.name = "Bob", .id = bob, .guild_name = "0", .guild = bob});
     const Reply reply = sector->handle("POST", "/OnlineHighscores/guildkick.php",
                                        "guildname=0&guildid=7&guildinvit=0$0&id=8&hash=5050");
     EXPECT_EQ(reply.status, HttpStatus::bad_request);
@@ -278,7 +280,7 @@ struct SectorClockTest : testing::Test {
     }
 
     double stamp_kept(double sent) {
-        client.requests.scr_ecritureplanet({.id = 1, .date = sent});
+        client.requests.update_planet({.id = 1, .date = sent});
         return read_planet_record(client.answer(client.requests.get_planet(1))).value().date;
     }
 
@@ -323,7 +325,7 @@ struct SectorFileTest : testing::Test {
 
 TEST_F(SectorFileTest, IsCreatedWithItsFolderAndOutlivesTheGame) {
     file = folder.path() / "new" / "sector.db";
-    Client(file, log).requests.scr_ecritureplanet({.id = 3, .resources = 42});
+    Client(file, log).requests.update_planet({.id = 3, .resources = 42});
     Client client(file, log);
     EXPECT_EQ(read_planet_record(client.answer(client.requests.get_planet(3))),
               (PlanetRecord{.id = 3, .resources = 42}));
@@ -333,7 +335,7 @@ TEST_F(SectorFileTest, IsCreatedWithItsFolderAndOutlivesTheGame) {
 TEST_F(SectorFileTest, OneThatIsUnusableIsReportedAndLeftUntouched) {
     SQLite::Database(folder.path() / "foreign.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
         .exec("CREATE TABLE recipes (name)");
-    Client(file, log).requests.scr_ecritureplanet({.id = 3});
+    Client(file, log).requests.update_planet({.id = 3});
     const std::string damaged = folder.read("sector.db").replace(4096, 4096, 4096, 'x');
 
     for (const std::string& content : {std::string("a shopping list"), folder.read("foreign.db"), damaged}) {
@@ -350,7 +352,7 @@ TEST_F(SectorFileTest, OneThatIsUnusableIsReportedAndLeftUntouched) {
 TEST_F(SectorFileTest, AStartHoldsBackTheStampsThatRowsWereWrittenWithBefore) {
     HandClock clock;
     clock.advance(seconds_per_day);
-    Client(std::make_shared<Sector>(file, "5050", log, clock)).requests.scr_ecritureplanet({.id = 1, .date = 2.1001e9});
+    Client(std::make_shared<Sector>(file, "5050", log, clock)).requests.update_planet({.id = 1, .date = 2.1001e9});
     clock.advance(-seconds_per_day);
     Client client(std::make_shared<Sector>(file, "5050", log, clock));
     EXPECT_EQ(read_planet_record(client.answer(client.requests.get_planet(1))).value().date, 2'100'000'347);

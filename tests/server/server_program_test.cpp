@@ -123,7 +123,7 @@ TEST_F(ServerProgramTest, KilledAmidWritesItKeepsAllThatItAcknowledged) {
     const std::string base = base_of(server);
     CurlHttp http("");
     Requests requests(http, base, "5050");
-    requests.scr_ecritureplanet({.id = 1});
+    requests.update_planet({.id = 1});
     const auto send_one_ship = [&] {
         return http.post(base + "/OnlineHighscores/sendship.php",
                          "typea=1&typeb=0&typec=0&typed=0&typee=0&typef=0&typeg=0&id=1&hash=5050");
@@ -199,7 +199,7 @@ TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
     CurlHttp http("");
     Requests requests(http, base, "5050");
     const double before = SystemClock().now() * stamps_per_day;
-    requests.scr_ecritureplanet({.id = 1, .date = 1e15});
+    requests.update_planet({.id = 1, .date = 1e15});
     const double kept = read_planet_record(await_answer(http, requests.get_planet(1))).value().date;
     const double five_minutes = 300 / seconds_per_day * stamps_per_day;
     EXPECT_GE(kept, std::floor(before + five_minutes));

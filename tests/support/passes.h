@@ -12,7 +12,7 @@ inline constexpr double seconds_per_pass = double{row_count} / frames_per_second
 /// Runs the economy step that passes this row.
 inline void pass(TestGame& game, Row row) {
     game.world().economy.pass_row = row == home_row ? last_row : row - 1;
-    scr_stepcomplete(game.world(), game.units());
+    run_economy_step(game.world(), game.units());
 }
 
 inline void set_fleet(std::span<double, 7> cells, const Fleet& fleet) {

@@ -40,7 +40,7 @@ protected:
     /// The planet icon at the button's height; the menus' corner buttons are gears of the same image.
     std::vector<marks::Picture> banner_buttons() const {
         std::vector<marks::Picture> buttons;
-        for (const marks::Picture& picture : game.pictures_of(spr_engrenage)) {
+        for (const marks::Picture& picture : game.pictures_of(gear_icons)) {
             if (picture.frame == 1 && picture.at.y == button().y) buttons.push_back(picture);
         }
         return buttons;
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(Banner, ShowsTenNotificationsTenSecondsEachAndDropsTheRest) {
     Notifications& banner = world.notifications;
-    banner.scr_addinfo("", attacked, 3);  // Never shown, and it takes no slot.
-    for (int news = 1; news <= 11; ++news) banner.scr_addinfo("P" + std::to_string(news), attacked, news);
+    banner.add("", attacked, 3);  // Never shown, and it takes no slot.
+    for (int news = 1; news <= 11; ++news) banner.add("P" + std::to_string(news), attacked, news);
 
     std::vector<std::pair<std::string, int>> runs;  // What showed, and for how many frames in a row.
     for (int frame = 0; frame < 97 + 10 * 600 + 50; ++frame) {

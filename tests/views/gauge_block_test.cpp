@@ -80,7 +80,7 @@ TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     const Color before = game.home().light_color();
     open_planet_menu(game);
     EXPECT_EQ(game.home().light_color(), before) << "not from another planet of the player";
-    EXPECT_TRUE(frames_of(game, spr_action, 1).empty());
+    EXPECT_TRUE(frames_of(game, action_icons, 1).empty());
     other.set_owner(noplayer);
 
     game.look_at(home_row);
@@ -177,7 +177,7 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                 const double width = game.world().camera.room.x;
 
                 const std::vector<Rect> bars = header_bars(game);
-                const double gauges = frames_of(game, spr_stats, 0).at(0).at.x + 45;
+                const double gauges = frames_of(game, stat_icons, 0).at(0).at.x + 45;
                 for (std::size_t one = 0; one < bars.size(); ++one) {
                     EXPECT_GE(bars[one].left, 0) << room;
                     EXPECT_LE(bars[one].right, width) << room;
@@ -190,7 +190,7 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                 // The action icon's frame is 128 px wide, the guild's and the decolonize button's 96.
                 double controls = width;
                 for (const auto& [image, frame, half] :
-                     {std::tuple{&spr_action, 1, 64.0}, {&spr_quitplanet, 0, 48.0}, {&spr_quitplanet, 1, 48.0}}) {
+                     {std::tuple{&action_icons, 1, 64.0}, {&leave_icons, 0, 48.0}, {&leave_icons, 1, 48.0}}) {
                     for (const marks::Picture& picture : frames_of(game, *image, frame)) {
                         EXPECT_GE(picture.at.x - half, 0) << room;
                         EXPECT_LE(picture.at.x + half, width) << room << ": inside the room";
@@ -199,17 +199,17 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                 }
                 // The drawn swords reach 55 px above their centre and 50 below, the guild's banner 46 below, and the
                 // planet of the menu button above them 28 px below its own.
-                for (const marks::Picture& swords : frames_of(game, spr_action, 1)) {
-                    const double menu_icon = frames_of(game, spr_engrenage, 1).at(0).at.y;
+                for (const marks::Picture& swords : frames_of(game, action_icons, 1)) {
+                    const double menu_icon = frames_of(game, gear_icons, 1).at(0).at.y;
                     EXPECT_GE(swords.at.y - 55, menu_icon + 28) << room << ": under the planet-menu button";
                     EXPECT_LE(swords.at.y + 50, 275) << room << ": above the title band";
                 }
-                for (const marks::Picture& banner : frames_of(game, spr_quitplanet, 1)) {
+                for (const marks::Picture& banner : frames_of(game, leave_icons, 1)) {
                     EXPECT_LE(banner.at.y + 46, 275) << room << ": above the title band";
                 }
-                const auto guild = frames_of(game, spr_quitplanet, 1);
+                const auto guild = frames_of(game, leave_icons, 1);
                 if (!guild.empty()) {
-                    const Vec2 conquer = frames_of(game, spr_action, 1).at(0).at;
+                    const Vec2 conquer = frames_of(game, action_icons, 1).at(0).at;
                     const bool beside = guild[0].at.x + 48 <= conquer.x - 64;
                     const bool under = guild[0].at.x == conquer.x + 1 && guild[0].at.y - conquer.y >= 98;
                     EXPECT_TRUE(beside || under) << room;
@@ -227,11 +227,11 @@ TEST(GaugeBlock, InEveryRoomTheHeaderControlsAndLabelsStandClearOfEachOther) {
                 }
 
                 const std::vector<std::pair<marks::Picture, std::string>> held = {
-                    {frames_of(game, spr_quitplanet, 1).empty() ? marks::Picture{} : guild.at(0), "Click 3 time"},
-                    {frames_of(game, spr_quitplanet, 0).empty() ? marks::Picture{}
-                                                                : frames_of(game, spr_quitplanet, 0).at(0),
+                    {frames_of(game, leave_icons, 1).empty() ? marks::Picture{} : guild.at(0), "Click 3 time"},
+                    {frames_of(game, leave_icons, 0).empty() ? marks::Picture{} : frames_of(game, leave_icons, 0).at(0),
                      "Click 3 time"},
-                    {frames_of(game, spr_action, 1).empty() ? marks::Picture{} : frames_of(game, spr_action, 1).at(0),
+                    {frames_of(game, action_icons, 1).empty() ? marks::Picture{}
+                                                              : frames_of(game, action_icons, 1).at(0),
                      "Conquer"}};
                 for (const auto& [button, label] : held) {
                     if (!button.image) continue;
@@ -264,10 +264,10 @@ TEST(GaugeFlashes, AFlashWaitsForTheMenuAndShowsForItsFullCount) {
     game.click(planet_menu_button_place(landscape_room));
     game.run(80);
     EXPECT_EQ(game.world().menus.flash(StatKind::ships).frames_left, 18);
-    EXPECT_EQ(frames_of(game, spr_stats, 1).at(0).look.tint, colors::green);
+    EXPECT_EQ(frames_of(game, stat_icons, 1).at(0).look.tint, colors::green);
     game.run(19);
     EXPECT_EQ(game.world().menus.flash(StatKind::ships).color, colors::white);
-    EXPECT_EQ(frames_of(game, spr_stats, 1).at(0).look.tint, colors::black);
+    EXPECT_EQ(frames_of(game, stat_icons, 1).at(0).look.tint, colors::black);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST(HelpPanel, TheButtonOpensAndClosesItOverAnyOverlay) {
     open_planet_menu(game);
     game.click(help_button);
     EXPECT_TRUE(game.world().menus.help_open);
-    EXPECT_EQ(frames_of(game, spr_stats, 4).size(), 2u) << "the planet page's icon, and the statistics icon";
+    EXPECT_EQ(frames_of(game, stat_icons, 4).size(), 2u) << "the planet page's icon, and the statistics icon";
     game.click(help_button);
     EXPECT_FALSE(game.world().menus.help_open);
     EXPECT_EQ(game.world().menus.overlay, Overlay::planet_menu);
@@ -63,7 +63,7 @@ TEST(HelpPanel, ItsPagesLieFartherApartInPortraitAndScrollWithTheBar) {
         game.window.pixels = window;
         game.world().menus.help_open = true;
         game.run(2);
-        const auto second_icon_y = [&game] { return frames_of(game, spr_action, 3).at(0).at.y; };
+        const auto second_icon_y = [&game] { return frames_of(game, action_icons, 3).at(0).at.y; };
         EXPECT_EQ(second_icon_y(), 820 * factor - 6) << "the offset is at least 1 once shown";
 
         hold_at(game, {panel_width - 5, 500});

@@ -55,12 +55,12 @@ TEST(MenuFrame, AZoomedOrRepaintedViewClosesTheOverlayAndDrawsNone) {
     game.world().zoom.zoom_target = 1.5;
     game.run();
     EXPECT_EQ(game.world().menus.overlay, Overlay::none);
-    EXPECT_TRUE(game.pictures_of(spr_engrenage).empty());
+    EXPECT_TRUE(game.pictures_of(gear_icons).empty());
 
     game.world().zoom = {};
     game.click(menu_button);
     game.world().scenery.backdrop.reset();  // As a view does when it changes the scene, before the overlay's turn.
-    scr_menuplanet(game.world(), game.units(), game.game().canvas);
+    run_menus(game.world(), game.units(), game.game().canvas);
     EXPECT_EQ(game.world().menus.overlay, Overlay::none);
 }
 
@@ -69,7 +69,7 @@ TEST(MenuFrame, APendingGalaxyHidesTheOverlayButKeepsIt) {
     game.click(gear);
     game.world().timers.generator.set(5);
     game.run();
-    EXPECT_TRUE(game.pictures_of(spr_engrenage).empty());
+    EXPECT_TRUE(game.pictures_of(gear_icons).empty());
     EXPECT_EQ(game.world().menus.overlay, Overlay::settings);
 }
 
@@ -79,7 +79,7 @@ TEST(MenuFrame, CornerButtonsAreAbsentOverAFieldOfRocksAndTheStar) {
     game.click(menu_button);
     game.click(players_button);
     EXPECT_EQ(game.world().menus.overlay, Overlay::none);
-    EXPECT_EQ(game.pictures_of(spr_highscore).size(), 0u);
+    EXPECT_EQ(game.pictures_of(trophy_image).size(), 0u);
     game.click(gear);
     EXPECT_EQ(game.world().menus.overlay, Overlay::settings) << "the gear works everywhere";
 }

@@ -95,7 +95,7 @@ TEST(Navigation, EachSystemShowsItsFirstNineRows) {
         std::iota(rows.begin(), rows.end(), first);
         for (int twice = 0; twice < 2; ++twice) {
             world.view.system_on_view = system;
-            scr_echelle1(world);
+            ready_system(world);
             EXPECT_THAT(world.orbits.slot_rows, ElementsAreArray(rows)) << system;
         }
     }

@@ -41,7 +41,7 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_EQ(target.attack_fleet_total(), 6);
     EXPECT_EQ(game.home().ship_total(), 6) << "the fleet is a copy";
     game.run();
-    EXPECT_EQ(frames_of(game, spr_action, 1).at(0).look.tint, colors::red) << "from the frame after the release";
+    EXPECT_EQ(frames_of(game, action_icons, 1).at(0).look.tint, colors::red) << "from the frame after the release";
 
     game.click(action);
     EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u);
@@ -88,7 +88,7 @@ TEST(ColonisationGauge, ShowsWhatIsLeftOfAColonisationInRed) {
     const Planet planet = open_menu_on(game, noplayer);
     planet.remoteness() = 200;
     game.run();
-    const auto pictures = [&game] { return frames_of(game, spr_action, 2); };
+    const auto pictures = [&game] { return frames_of(game, action_icons, 2); };
     ASSERT_EQ(pictures().size(), 2u);
     EXPECT_EQ(pictures()[1].look.tint, colors::black);
     EXPECT_EQ(pictures()[1].look.top_share, 1) << "all black while none runs";
@@ -139,7 +139,7 @@ TEST(GuildButton, ClosingTheMenuForgetsTheCountAndOnlyPlayersPlanetsHaveIt) {
 
     look_at_planet_of(game, xahor);
     open_planet_menu(game);
-    EXPECT_TRUE(frames_of(game, spr_quitplanet, 1).empty());
+    EXPECT_TRUE(frames_of(game, leave_icons, 1).empty());
 }
 
 // In the narrowest portrait rooms the guild button stands under Conquer, and their touch circles overlap.
@@ -150,8 +150,8 @@ TEST(GuildButton, InANarrowRoomOnlyTheNearerOfItAndConquerActsAndShowsItsLabel) 
     game.run();
     give_home_fleet(game, {6, 0, 0, 0, 0, 0, 0});
     const Planet target = open_menu_on(game, other_player);
-    const Vec2 guild = frames_of(game, spr_quitplanet, 1).at(0).at;
-    const Vec2 conquer = frames_of(game, spr_action, 1).at(0).at + Vec2{1, 1};
+    const Vec2 guild = frames_of(game, leave_icons, 1).at(0).at;
+    const Vec2 conquer = frames_of(game, action_icons, 1).at(0).at + Vec2{1, 1};
     ASSERT_LT(distance(guild, conquer), 110);
     const Vec2 between = (guild + conquer) / 2;
     const Vec2 toward_conquer = (conquer - guild) / distance(guild, conquer) * 5;
@@ -209,7 +209,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     EXPECT_EQ(written.field("science"), "0");
     EXPECT_EQ(written.field("def"), "2");
     game.run();
-    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty()) << "no longer the player's";
+    EXPECT_TRUE(frames_of(game, leave_icons, 0).empty()) << "no longer the player's";
 }
 
 TEST(Decolonize, TheFactionWhoseBattleIsOnTakesThePlanetElseNobody) {
@@ -239,12 +239,12 @@ TEST(Decolonize, IsHiddenUntilTheSectorHasLoadedAndNeverAtHome) {
     open_planet_menu(game);
     for (int click = 0; click < 3; ++click) game.click(action);
     EXPECT_EQ(planet.owner(), game.player());
-    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
+    EXPECT_TRUE(frames_of(game, leave_icons, 0).empty());
 
     game.world().sector.sector_loaded = true;
     game.look_at(home_row);
     game.run();
-    EXPECT_TRUE(frames_of(game, spr_quitplanet, 0).empty());
+    EXPECT_TRUE(frames_of(game, leave_icons, 0).empty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr PlayerId other_player{777};
 constexpr double icon_x = gauge_column - 45;
 
 std::optional<Color> tint_of_hull_picture(const TestGame& game) {
-    const std::vector<marks::Picture> pictures = game.pictures_of(spr_bigship);
+    const std::vector<marks::Picture> pictures = game.pictures_of(hangar_hulls);
     if (pictures.empty()) return std::nullopt;
     return pictures.front().look.tint;
 }
@@ -42,7 +42,7 @@ TEST(PlanetMenu, AnUnownedPlanetOffersNoPageIcons) {
     open_planet_menu(game);
     game.click({icon_x, 174});
     EXPECT_EQ(game.world().menus.page, PlanetPage::statistics);
-    EXPECT_TRUE(game.pictures_of(spr_stats).empty());
+    EXPECT_TRUE(game.pictures_of(stat_icons).empty());
     EXPECT_TRUE(game.shows_text("Colonial faction : ?"));
 }
 
@@ -53,7 +53,7 @@ TEST(PlanetMenu, ThePanelTakesTheRightHalfInLandscapeAndAllOfPortrait) {
         game.run();
         open_planet_menu(game);
         const double left = portrait ? 0 : panel_left;
-        EXPECT_NEAR(frames_of(game, spr_stats, 4).at(0).at.x, left + 105, 0.1) << portrait;
+        EXPECT_NEAR(frames_of(game, stat_icons, 4).at(0).at.x, left + 105, 0.1) << portrait;
     }
 }
 
@@ -150,7 +150,7 @@ TEST(HangarPage, TheScrollBarMovesThePageFourPixelsForEachOfItsOwn) {
     open_planet_menu(game);
     hold_at(game, {1920 - 60, 600});
     EXPECT_EQ(game.world().menus.scroll, 200);
-    const std::vector<marks::Picture> pictures = game.pictures_of(spr_bigship);
+    const std::vector<marks::Picture> pictures = game.pictures_of(hangar_hulls);
     EXPECT_EQ(pictures.at(3).at.y, 517 + 900 + 170 - 800);
 }
 
@@ -204,7 +204,7 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
         look_at_planet_of(game, owner);
         open_planet_menu(game);
         EXPECT_TRUE(game.shows_text(line)) << line;
-        EXPECT_EQ(game.pictures_of(spr_mail).size(), owner == other_player ? 1u : 0u);
+        EXPECT_EQ(game.pictures_of(mail_image).size(), owner == other_player ? 1u : 0u);
     }
 
     TestGame game;
@@ -233,7 +233,7 @@ TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {
     game.release();
     EXPECT_TRUE(game.world().economy.engine_on) << "once for a long press";
     EXPECT_TRUE(game.shows_text("Stop the anti-matter engine"));
-    EXPECT_EQ(frames_of(game, spr_stats, 5).at(1).look.tint, colors::green);
+    EXPECT_EQ(frames_of(game, stat_icons, 5).at(1).look.tint, colors::green);
     game.click(engine_switch);
     EXPECT_FALSE(game.world().economy.engine_on);
 }

@@ -48,7 +48,7 @@ TEST(PlanetView, TilesStandRoundTheRimInTheirOrderAndTurnWithThePlanet) {
         bare_globe(game, 2);
         open(game, 2);
 
-        const std::vector<marks::Picture> tiles = game.pictures_of(spr_build);
+        const std::vector<marks::Picture> tiles = game.pictures_of(tile_images);
         ASSERT_EQ(tiles.size(), 72u) << "no moon, no moon tiles";
         const double spin = game.world().view.planet_turn;
         for (const marks::Picture& tile : tiles) {
@@ -69,8 +69,8 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.2);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_EQ(halos[0].radius, 240 + 400) << "magnetosphere 4";
-    EXPECT_EQ(game.pictures_of(spr_build).size(), 72u + 24u);
-    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 500u);
+    EXPECT_EQ(game.pictures_of(tile_images).size(), 72u + 24u);
+    EXPECT_EQ(game.pictures_of(asteroid_image).size(), 500u);
 
     const View& view = game.world().view;
     EXPECT_NEAR(distance(view.moon_centre, centre), 240 + 400, 1e-6);
@@ -78,7 +78,7 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
     const double angle = view.moon_angle;
     game.run(10);
     EXPECT_NEAR(view.moon_angle - angle, 10 * spin_per_frame, 1e-9) << "at the planet's own spin";
-    for (const marks::Picture& rock : game.pictures_of(spr_asteorid)) {
+    for (const marks::Picture& rock : game.pictures_of(asteroid_image)) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(240 + 550), testing::Lt(240 + 900)));
         EXPECT_EQ(rock.look.tint, home.light_color());
     }
@@ -101,8 +101,8 @@ TEST(PlanetView, ADestroyedPlanetIsAFieldOfRocksInItsTwoColours) {
     ASSERT_FALSE(wreck.is_intact());
     open(game, 35);
 
-    EXPECT_TRUE(game.pictures_of(spr_build).empty());
-    const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
+    EXPECT_TRUE(game.pictures_of(tile_images).empty());
+    const std::vector<marks::Picture> rocks = game.pictures_of(asteroid_image);
     EXPECT_EQ(rocks.size(), 120u);
     for (const marks::Picture& rock : rocks) {
         EXPECT_TRUE(rock.look.tint == wreck.light_color() || rock.look.tint == wreck.dark_color());
@@ -119,8 +119,8 @@ TEST(PlanetView, ABodyWithoutARingClearsTheRingOfTheLastOne) {
     open(game, 3);
     game.planet(3).cell(column::ring_count) = 10;
     game.run();
-    EXPECT_EQ(game.pictures_of(spr_asteorid).size(), 10u);
-    for (const marks::Picture& rock : game.pictures_of(spr_asteorid)) EXPECT_EQ(rock.look.scale, 0);
+    EXPECT_EQ(game.pictures_of(asteroid_image).size(), 10u);
+    for (const marks::Picture& rock : game.pictures_of(asteroid_image)) EXPECT_EQ(rock.look.scale, 0);
 }
 
 TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
@@ -170,7 +170,7 @@ TEST(StarView, TheStarBurnsInSparksWithinAThirdOfItsRadiusAndAJetOnTheRim) {
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.3);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_NEAR(halos[0].radius, 2 * (100 + game.planet(2).magnetosphere() * 100), 1e-9);
-    EXPECT_TRUE(game.pictures_of(spr_gate).empty());
+    EXPECT_TRUE(game.pictures_of(gate_image).empty());
 }
 
 TEST(StarView, AStarWithoutSizeShowsOnlyItsHalo) {
@@ -180,7 +180,7 @@ TEST(StarView, AStarWithoutSizeShowsOnlyItsHalo) {
     game.world().effects.star_surface.clear();
     game.run(2);
     EXPECT_EQ(game.world().effects.star_surface.size(), 0u);
-    EXPECT_TRUE(game.pictures_of(spr_asteorid).empty());
+    EXPECT_TRUE(game.pictures_of(asteroid_image).empty());
 }
 
 TEST(StarView, ItsRingRocksAreAThirdOfAPlanetsAndLieBeyondItsRadius) {
@@ -190,7 +190,7 @@ TEST(StarView, ItsRingRocksAreAThirdOfAPlanetsAndLieBeyondItsRadius) {
     star.ring_inner() = 100;
     star.ring_outer() = 200;
     open(game, 6, true);
-    const std::vector<marks::Picture> rocks = game.pictures_of(spr_asteorid);
+    const std::vector<marks::Picture> rocks = game.pictures_of(asteroid_image);
     ASSERT_EQ(static_cast<int>(rocks.size()), star.ring_count());
     for (const marks::Picture& rock : rocks) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(200), testing::Lt(300)));
@@ -208,7 +208,7 @@ TEST(StarView, AGateShowsItsSegmentsStageByStage) {
         game.planet(2).cell(column::gate_built) = level;
         open(game, 2, true);
         std::vector<int> shown;
-        for (const marks::Picture& segment : game.pictures_of(spr_gate)) shown.push_back(segment.frame);
+        for (const marks::Picture& segment : game.pictures_of(gate_image)) shown.push_back(segment.frame);
         EXPECT_EQ(shown, frames) << level;
     }
 
@@ -217,8 +217,8 @@ TEST(StarView, AGateShowsItsSegmentsStageByStage) {
     open(game, 2, true);
     game.planet(2).cell(column::gate_built) = 0;
     game.run();
-    ASSERT_EQ(game.pictures_of(spr_gate).size(), 1u) << "once built, the first segment stays";
-    EXPECT_EQ(game.pictures_of(spr_gate)[0].frame, 0);
+    ASSERT_EQ(game.pictures_of(gate_image).size(), 1u) << "once built, the first segment stays";
+    EXPECT_EQ(game.pictures_of(gate_image)[0].frame, 0);
 }
 
 }  // namespace

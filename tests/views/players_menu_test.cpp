@@ -47,7 +47,7 @@ TEST(ScoreList, RawMaterialIsShownInMillions) {
         double resources;
         const char* shown;
     } cases[] = {{0, ""}, {1, "< 1 M"}, {1'000'000, "< 1 M"}, {2'600'000, "> 3 M"}, {2'400'000, "> 2 M"}};
-    for (const auto& [resources, shown] : cases) EXPECT_EQ(ress_cell(resources), shown) << resources;
+    for (const auto& [resources, shown] : cases) EXPECT_EQ(resources_cell(resources), shown) << resources;
 }
 
 TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
@@ -74,7 +74,7 @@ TEST_F(PlayersLists, AnInvitationComesOnlyOnThePlayersOwnLine) {
 
 TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
     show(OnlineTab::scores, score_line("score", "5") + "tail without an end");
-    EXPECT_EQ(game.pictures_of(spr_stats).size(), 4u) << "the header's four icons";
+    EXPECT_EQ(game.pictures_of(stat_icons).size(), 4u) << "the header's four icons";
     EXPECT_TRUE(game.shows_text("score")) << "a player so named keeps his name";
     EXPECT_TRUE(game.shows_text("> 3 M"));
     EXPECT_FALSE(game.shows_text("tail without an end"));
@@ -82,9 +82,9 @@ TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
     show(OnlineTab::global_chat, chat_line("str", "77", "Bob") + chat_line("hi #1", "78", "Cy"));
     const std::vector<std::string> texts = game.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Global Communication"), 1);
-    EXPECT_EQ(game.pictures_of(spr_mail).size(), 2u) << "a message that reads \"str\" is a message";
-    EXPECT_TRUE(game.shows_text(message_line({.str = "str", .dated = 210000000, .envoyeurname = "Bob"})));
-    EXPECT_TRUE(game.pictures_of(spr_poubelle).empty()) << "only private messages can be thrown away";
+    EXPECT_EQ(game.pictures_of(mail_image).size(), 2u) << "a message that reads \"str\" is a message";
+    EXPECT_TRUE(game.shows_text(message_line({.str = "str", .stamp = 210000000, .sender_name = "Bob"})));
+    EXPECT_TRUE(game.pictures_of(bin_image).empty()) << "only private messages can be thrown away";
 }
 
 TEST_F(PlayersLists, ARunawayAnswerIsCutShort) {
@@ -116,7 +116,7 @@ TEST_F(PlayersLists, PortraitShowsPlaceNameAndScoreAndSortsByScoreAlone) {
     ASSERT_TRUE(world.view.portrait);
     world.menus.sort = ScoreSort::ships;
     show(OnlineTab::scores, score_line("Ada", "5"));
-    EXPECT_TRUE(game.pictures_of(spr_stats).empty());
+    EXPECT_TRUE(game.pictures_of(stat_icons).empty());
     EXPECT_FALSE(game.shows_text("Oaks"));
     EXPECT_TRUE(game.shows_text("Ada"));
 

@@ -30,7 +30,7 @@ TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
         EXPECT_EQ(world.zoom.corner_target, corner_target);
         settle(game);
         EXPECT_NEAR(world.zoom.zoom, zoom_target, 1e-3);
-        EXPECT_EQ(game.pictures_of(spr_arrow).size(), 4u);
+        EXPECT_EQ(game.pictures_of(arrow_image).size(), 4u);
     }
 
     game.click(zoom_button(world));
@@ -38,7 +38,7 @@ TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
     EXPECT_EQ(world.zoom.zoom, 1) << "at once";
     EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
     EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
-    EXPECT_TRUE(game.pictures_of(spr_arrow).empty());
+    EXPECT_TRUE(game.pictures_of(arrow_image).empty());
 }
 
 TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
@@ -46,7 +46,7 @@ TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
     World& world = game.world();
     world.zoom.zoom_target = 2;
     settle(game);
-    ASSERT_EQ(game.pictures_of(spr_arrow).size(), 4u);
+    ASSERT_EQ(game.pictures_of(arrow_image).size(), 4u);
 
     // The left arrow stands 50 inside the camera's left edge, half way down.
     game.press(world.camera.corner + Vec2{50, 270});
@@ -110,7 +110,7 @@ TEST(ViewFrame, InEveryRoomATapWorksTheZoomButtonOrTheBackButtonNeverBoth) {
                 if (portrait) game.window.pixels = {1080, 1920};
                 game.run(2);
                 const double width = game.world().camera.room.x;
-                const Vec2 zoom = game.pictures_of(spr_loop).at(0).at;
+                const Vec2 zoom = game.pictures_of(magnifier_image).at(0).at;
                 if (width / 2 + 90 < width - 220) {
                     EXPECT_EQ(zoom, (Vec2{width - 220, 40})) << room;
                 }
@@ -141,9 +141,9 @@ TEST(ViewFrame, TurningTheDisplayRepaintsTheBackdropAndDrawsNoViewInThatFrame) {
     game.run();
     EXPECT_NE(game.world().scenery.backdrop, before);
     EXPECT_EQ(game.world().scenery.backdrop->size, (Vec2{607.5, 1080}));
-    EXPECT_TRUE(game.pictures_of(spr_build).empty());
+    EXPECT_TRUE(game.pictures_of(tile_images).empty());
     game.run();
-    EXPECT_FALSE(game.pictures_of(spr_build).empty());
+    EXPECT_FALSE(game.pictures_of(tile_images).empty());
     const auto portrait = game.world().scenery.backdrop;
     game.run(5);
     EXPECT_EQ(game.world().scenery.backdrop, portrait) << "painted once";
@@ -156,13 +156,13 @@ TEST(ViewFrame, TheLoadingIconTurnsUntilTheSectorIsLoaded) {
     const double angle = world.view.loading_angle;
     game.run(60);
     EXPECT_EQ(world.view.loading_angle - angle, 90) << "30 degrees in 20 frames";
-    ASSERT_EQ(game.pictures_of(spr_loading).size(), 1u);
-    EXPECT_EQ(game.pictures_of(spr_loading)[0].at, (Vec2{1820, 980}));
-    EXPECT_EQ(game.pictures_of(spr_loading)[0].look.scale, 0.4);
+    ASSERT_EQ(game.pictures_of(loading_image).size(), 1u);
+    EXPECT_EQ(game.pictures_of(loading_image)[0].at, (Vec2{1820, 980}));
+    EXPECT_EQ(game.pictures_of(loading_image)[0].look.scale, 0.4);
 
     world.sector.sector_loaded = true;
     game.run(60);
-    EXPECT_TRUE(game.pictures_of(spr_loading).empty());
+    EXPECT_TRUE(game.pictures_of(loading_image).empty());
     EXPECT_LE(world.view.loading_angle - angle, 120) << "it finishes the turn it had begun";
 }
 
@@ -202,7 +202,7 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
 
 TEST(ViewFrame, TheMapsSilenceBothWarps) {
     TestGame game;
-    const Sound* const warps[] = {&snd_quantum, &snd_quantum2};
+    const Sound* const warps[] = {&wave_warp_sound, &trade_warp_sound};
     for (const Sound* warp : warps) game.audio.play(*warp, 3, Looping::once);
     game.run();
     for (const Sound* warp : warps) EXPECT_TRUE(game.audio.is_playing(*warp)) << "heard over the planet";
@@ -215,9 +215,9 @@ TEST(ViewFrame, WhileANewGalaxyIsMadeNoViewIsDrawn) {
     TestGame game;
     game.world().timers.generator.set(5);
     game.run();
-    EXPECT_TRUE(game.pictures_of(spr_build).empty());
-    EXPECT_EQ(game.pictures_of(spr_loop).size(), 1u);
-    EXPECT_EQ(game.pictures_of(spr_loading).size(), 1u);
+    EXPECT_TRUE(game.pictures_of(tile_images).empty());
+    EXPECT_EQ(game.pictures_of(magnifier_image).size(), 1u);
+    EXPECT_EQ(game.pictures_of(loading_image).size(), 1u);
 }
 
 }  // namespace

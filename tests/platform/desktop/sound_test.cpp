@@ -21,8 +21,9 @@ const std::filesystem::path sound_folder = BUILD_FOLDER "/assets/sounds";
 constexpr std::size_t samples_per_second = 2 * 44100;
 
 // The game's own list, so that every sound added to it is held to these tests too.
-constexpr const Sound &music = snd_spaceloop, &shot = snd_shot, &arrival = snd_quantum, &departure = snd_quantum2;
-constexpr std::array explosions{&snd_exploa, &snd_explob, &snd_exploc, &snd_explod, &snd_bigexplo};
+constexpr const Sound &music = background_music, &shot = shot_sound, &arrival = wave_warp_sound,
+                      &departure = trade_warp_sound;
+constexpr std::array explosions{&explosion_a, &explosion_b, &explosion_c, &explosion_d, &big_explosion};
 
 std::vector<const Sound*> game_sounds_where(bool is_music) {
     std::vector<const Sound*> sounds;
