@@ -11,7 +11,7 @@ namespace {
 void open_research_page(TestGame& game) {
     game.network.records = false;
     game.home().research() = 55.5;
-    fill(game.home().science_tracks(), 55.5 / 4);
+    fill(game.home().research_tracks(), 55.5 / 4);
     game.world().menus.page = PlanetPage::research;
     game.click(planet_menu_button_place(game.world().camera.room));
     game.run(60);

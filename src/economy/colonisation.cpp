@@ -64,7 +64,7 @@ void found_colony(World& world, Planet planet) {
     planet.ships(ShipType::eagle) += 2;
     planet.ships(ShipType::terhen) += 2;
     planet.research() = 0;
-    fill(planet.science_tracks(), 0);
+    fill(planet.research_tracks(), 0);
     planet.defence() = 1;
     write_row(world, planet);
 }

@@ -10,7 +10,7 @@ namespace suns {
 /// Gives a planet a new space encounter that lasts some `passes` and lies some `distance` beyond its rim.
 void draw_encounter(Planet planet, Random& random, Range passes, Range distance);
 
-/// `xxevent`, `yyevent`: where the viewed planet's space encounter waits to be found. Only the player's planets have
+/// Where the viewed planet's space encounter waits to be found. Only the player's planets have
 /// one, and only in its last 70 passes.
 std::optional<Vec2> waiting_encounter(World& world);
 

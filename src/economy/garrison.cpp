@@ -14,7 +14,7 @@ void station(Planet planet, std::initializer_list<double> ships) {
 void reset_garrison(Planet planet) {
     station(planet, {2, 2, 1, 0, 0, 0, 0});
     planet.defence() = 2;
-    for (double& track : planet.science_tracks()) track /= 2;
+    for (double& track : planet.research_tracks()) track /= 2;
     fill(planet.flight(), 0);
     planet.flight_total() = planet.defenders_lost() = planet.defenders_launched() = 0;
 }

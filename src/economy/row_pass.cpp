@@ -21,7 +21,7 @@ void recount_holdings(Planet planet) {
 
 void recount_totals(Planet planet) {
     recount_holdings(planet);
-    planet.research() = std::min(sum_of(planet.science_tracks()), highest_level);
+    planet.research() = std::min(sum_of(planet.research_tracks()), highest_level);
     planet.attack_fleet_total() = std::floor(sum_of(planet.attack_fleet()));
     planet.flight_total() = sum_of(planet.flight());
 }

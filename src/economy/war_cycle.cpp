@@ -87,7 +87,7 @@ void fall(World& world, Units& units, Planet planet) {
     world.notifications.add(planet.name(), InfoKind::conquered, planet.row());
     planet.set_owner(planet.attacker());
     planet.research() = 0;
-    fill(planet.science_tracks(), 0);
+    fill(planet.research_tracks(), 0);
     draw_owner_gauges(planet, world.random);
     start_over(planet, world.random, 500);
     write_row(world, planet);

@@ -59,7 +59,7 @@ Work research(Planet planet) {
     const double cost = std::floor(planet.research() * 1000 / 9 * planet.research_gauge());
     if (planet.resources() <= cost) return Work::too_dear;
 
-    for (double& track : planet.science_tracks()) track += planet.research_gauge() / 1000;
+    for (double& track : planet.research_tracks()) track += planet.research_gauge() / 1000;
     pay_from_each_stock(planet, cost);
     return Work::paid;
 }

@@ -80,7 +80,7 @@ struct View {
 struct Zoom {
     double zoom = 1;         ///< The camera shows the room's size divided by this.
     double zoom_target = 1;  ///< What it is easing toward: 1, 1.5, 2 or 2.5.
-    Vec2 corner_target;      ///< `viewxlerp`, `viewylerp`: what the camera's corner is easing toward.
+    Vec2 corner_target;      ///< What the camera's corner is easing toward.
 };
 
 /// The planets that the system view shows.
@@ -107,7 +107,7 @@ struct Scenery {
         backdrop;              ///< Stars and nebula. Whoever changes the scene drops it to get a new one.
     bool had_backdrop = true;  ///< It existed at this frame's economy step. Battles pause without it.
     std::vector<RingPiece> ring{most_ring_pieces};
-    bool has_gate = false;  ///< The five segments of `obj_gate` have been made.
+    bool has_gate = false;  ///< The five segments of the star's gate have been made.
 };
 
 /// The particle systems, back to front.
@@ -187,8 +187,8 @@ struct Holdings {
 };
 
 struct Scores {
-    Holdings running;  ///< `scoreress` to `scoredef`: of the rows passed so far in this cycle.
-    Holdings valid;    ///< `scoreressvalid` to `scoredefvalid`: of the last whole cycle.
+    Holdings running;  ///< Of the rows passed so far in this cycle.
+    Holdings valid;    ///< Of the last whole cycle.
     double total = 0;
 };
 
@@ -241,7 +241,7 @@ struct Ending {
     bool keep_new_game = false;  ///< A new game has just been written, and must not be saved over.
 };
 
-/// `obj_planetary`: the whole state of a game but its units and its request carrier, as plain data in groups.
+/// The controller: the whole state of a game but its units and its request carrier, as plain data in groups.
 struct Controller {
     Grid grid;
     Identity player;

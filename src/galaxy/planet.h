@@ -129,9 +129,8 @@ public:
     std::string& guild_name() const { return cells_->guild_name; }
     /// A lost planet still carries its former owner's guild, which then counts for nothing.
     bool belongs_to_guild(PlayerId which) const { return is_human(owner()) && guild() == which; }
-    double& colonisation_countdown() const {
-        return cell(column::colonisation_countdown);
-    }                                                    ///< Countdown of a colonisation; 0 for none.
+    /// Countdown of a colonisation; 0 for none.
+    double& colonisation_countdown() const { return cell(column::colonisation_countdown); }
     double& date() const { return cell(column::date); }  ///< Date stamp of the last update; 0 for never.
 
     // Economy. Each total is worked out anew from its parts at every pass of the row.
@@ -145,33 +144,32 @@ public:
     double& defence_gauge() const { return gauge(StatKind::defence); }
 
     double& resources() const { return cell(column::resources); }              ///< Raw material: the total of
-    std::span<double, 9> stocks() const { return family<9>(column::stock1); }  ///< `stock1` to `ress9`.
+    std::span<double, 9> stocks() const { return family<9>(column::stocks); }  ///< The nine stocks.
     double& antimatter() const { return cell(column::antimatter); }
 
     double& research() const { return cell(column::research); }  ///< Research level, 0 to 100: the total of
-    std::span<double, 4> science_tracks() const {
-        return family<4>(column::research1);
-    }                                                               ///< `research1` to `science4`.
-    double& speed_research() const { return science_tracks()[2]; }  ///< The track that speeds ships up.
+    /// The four tracks.
+    std::span<double, 4> research_tracks() const { return family<4>(column::research_tracks); }
+    double& speed_research() const { return research_tracks()[2]; }  ///< The track that speeds ships up.
 
     double& defence() const { return cell(column::defence); }  ///< Defence level: 5 for each zone built.
     /// 1 once zone 1 to 20 is built.
     double& zone_built(int zone) const {
-        return cell(zone <= orbital_zone_count ? column::zone1 + zone - 1
-                                               : column::zone11 + zone - orbital_zone_count - 1);
+        return cell(zone <= orbital_zone_count ? column::orbital_zones + zone - 1
+                                               : column::ground_zones + zone - orbital_zone_count - 1);
     }
     /// Hit points of the four moon turrets.
-    std::span<double, 4> moon_turret_hp() const { return family<4>(column::moon_turret_hp1); }
+    std::span<double, 4> moon_turret_hp() const { return family<4>(column::moon_turret_hp); }
 
     // Ships
 
     double& ship_total() const { return cell(column::ship_total); }
-    /// `ships_a` to `typeg`: the owner's ships, at home or out in space.
-    std::span<double, 7> ships() const { return family<7>(column::ships_a); }
+    /// The owner's ships, at home or out in space.
+    std::span<double, 7> ships() const { return family<7>(column::ships); }
     double& ships(ShipType type) const { return ships()[number_of(type) - 1]; }
     double& flight_total() const { return cell(column::flight_total); }
-    /// `flight_a` to `flightg`: those of them that are out in space.
-    std::span<double, 7> flight() const { return family<7>(column::flight_a); }
+    /// Those of them that are out in space.
+    std::span<double, 7> flight() const { return family<7>(column::flight); }
     double& flight(ShipType type) const { return flight()[number_of(type) - 1]; }
 
     // War
@@ -179,20 +177,19 @@ public:
     PlayerId attacker() const { return to_player_id(cell(column::attacker)); }  ///< The attacker.
     void set_attacker(PlayerId id) const { cell(column::attacker) = to_number(id); }
     bool is_owned_or_attacked_by(PlayerId id) const { return owner() == id || attacker() == id; }
-    double& attack_countdown() const {
-        return cell(column::attack_countdown);
-    }  ///< Passes until the attack; at 0 the battle is on.
+    /// Passes until the attack; at 0 the battle is on.
+    double& attack_countdown() const { return cell(column::attack_countdown); }
     double& attack_fleet_total() const { return cell(column::attack_fleet_total); }
-    /// `attack_fleet_a` to `flotteatkg`: the attacking fleet.
-    std::span<double, 7> attack_fleet() const { return family<7>(column::attack_fleet_a); }
+    /// The attacking fleet, by hull.
+    std::span<double, 7> attack_fleet() const { return family<7>(column::attack_fleet); }
     double& attack_fleet(ShipType type) const { return attack_fleet()[number_of(type) - 1]; }
     double& attacker_research() const { return cell(column::attacker_research); }    ///< The attacker's research level.
     double& defenders_lost() const { return cell(column::defenders_lost); }          ///< Defenders lost in this attack.
     double& defenders_launched() const { return cell(column::defenders_launched); }  ///< Defenders launched in it.
     /// The ships that a player has lost here, as owner or as attacker, and that the server does not know of yet.
-    std::span<double, 14> loss_counters() const { return family<14>(column::owner_losses_a); }
-    double& owner_losses(ShipType type) const { return cell(column::owner_losses_a + number_of(type) - 1); }
-    double& attacker_losses(ShipType type) const { return cell(column::attacker_losses_a + number_of(type) - 1); }
+    std::span<double, 14> loss_counters() const { return family<14>(column::owner_losses); }
+    double& owner_losses(ShipType type) const { return cell(column::owner_losses + number_of(type) - 1); }
+    double& attacker_losses(ShipType type) const { return cell(column::attacker_losses + number_of(type) - 1); }
 
     // The space encounter waiting near a planet of the player
 

@@ -49,7 +49,7 @@ void take_economy(Planet planet, const PlanetRecord& record) {
     planet.resources() = record.resources;
     fill(planet.stocks(), record.resources / 9);
     planet.research() = record.research;
-    fill(planet.science_tracks(), record.research / 4);
+    fill(planet.research_tracks(), record.research / 4);
     planet.defence() = record.defence;
     std::ranges::copy(record.gauges, planet.gauges().begin());
 }

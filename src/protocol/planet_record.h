@@ -9,24 +9,24 @@
 
 namespace suns {
 
-/// The part of a planet that all the players of a sector share. The names `recup1` to `recup24` stand for the fields
-/// of the record that the sweep received last.
+/// The part of a planet that all the players of a sector share. Each field says where it stands in the record that
+/// the sector answers, counted from 1.
 struct PlanetRecord {
-    Row id = 0;                            ///< `recup1`
-    double attack_countdown = 0;           ///< `recup2`: passes until the attack arrives.
-    std::array<double, 7> attack_fleet{};  ///< `recup3`: the attacker's ships of types I to VII,
+    Row id = 0;                            ///< Field 1
+    double attack_countdown = 0;           ///< Field 2: passes until the attack arrives.
+    std::array<double, 7> attack_fleet{};  ///< Field 3: the attacker's ships of types I to VII,
     double attacker_research = 0;          ///< and his research level.
-    PlayerId attacker = noplayer;          ///< `recup4`: the attacker.
-    double date = 0;                       ///< `recup5`: date stamp of the write, days times 100000.
-    double resources = 0;                  ///< `recup6`: raw material.
-    std::array<double, 7> ships{};         ///< `recup7` to `recup13`: the owner's ships, `ships_a` to `typeg`.
-    double research = 0;                   ///< `recup14`: research level.
-    double defence = 0;                    ///< `recup15`: defence level.
-    PlayerId owner = noplayer;             ///< `recup16`: the owner.
-    std::string owner_name = "0";          ///< `recup17`: the owner's name, "0" for none.
-    std::array<double, 4> gauges{};        ///< `recup18` to `recup21`, in the order of `gauge_fields`.
-    std::string guild_name = "0";          ///< `recup23`: the name of the owner's guild, "0" for none.
-    PlayerId guild = noplayer;             ///< `recup24`: the owner's guild.
+    PlayerId attacker = noplayer;          ///< Field 4: the attacker.
+    double date = 0;                       ///< Field 5: date stamp of the write, days times 100000.
+    double resources = 0;                  ///< Field 6: raw material.
+    std::array<double, 7> ships{};         ///< fields 7 to 13: the owner's ships, "typea" to "typeg" on the wire.
+    double research = 0;                   ///< Field 14: research level.
+    double defence = 0;                    ///< Field 15: defence level.
+    PlayerId owner = noplayer;             ///< Field 16: the owner.
+    std::string owner_name = "0";          ///< Field 17: the owner's name, "0" for none.
+    std::array<double, 4> gauges{};        ///< fields 18 to 21, in the order of `gauge_fields`.
+    std::string guild_name = "0";          ///< Field 23: the name of the owner's guild, "0" for none.
+    PlayerId guild = noplayer;             ///< Field 24: the owner's guild.
 
     bool operator==(const PlanetRecord&) const = default;
 };

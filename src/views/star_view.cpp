@@ -54,7 +54,7 @@ void burn(World& world, Planet star) {
     tumble(ring_of(star, world.scenery));
 }
 
-/// `obj_gate`: a line of segments outward from the rim, built one after the other. The first always shows.
+/// The star's gate: a line of segments outward from the rim, built one after the other. The first always shows.
 void draw_gate(const World& world, Canvas& canvas, Planet star) {
     const View& view = world.view;
     for (int segment = 0; segment < gate_segments; ++segment) {

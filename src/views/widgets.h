@@ -69,7 +69,7 @@ struct Words {
     std::optional<Color> outline;  ///< One pixel round every glyph, for labels over the planet's colours.
 };
 
-/// `draw_text_outline`: a text at its anchor, wrapped to a width.
+/// A text at its anchor, wrapped to a width.
 void text_line(Ui& ui, Vec2 at, std::string_view text, const Words& words);
 
 // Two pieces of the views themselves, drawn straight on the canvas and under the menus: the back button, which

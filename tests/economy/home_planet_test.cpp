@@ -123,7 +123,7 @@ TEST_F(HomePlanet, ResearchCostsMoreTheHigherTheLevel) {
                           Case{0, 2, 9, 0, 9, colors::white}, Case{0, 3, 9, 0.01, 9, colors::green}}) {
         SCOPED_TRACE(testing::Message() << c.level << " at " << c.gauge << " with " << c.stock);
         fresh_home().research_gauge() = c.gauge;
-        fill(home.science_tracks(), c.level / 4);
+        fill(home.research_tracks(), c.level / 4);
         fill(home.stocks(), c.stock);
         pass_after(0);
         EXPECT_DOUBLE_EQ(home.speed_research(), c.level / 4 + c.gain);
@@ -206,7 +206,7 @@ TEST_F(HomePlanet, ScoresSumThePlayersPlanetsOverACycle) {
     fill(home.stocks(), 100'000);
     const Planet colony = bare_planet(game, 25, game.player(), {{10}});
     fill(colony.stocks(), 20'000);
-    fill(colony.science_tracks(), 30);
+    fill(colony.research_tracks(), 30);
     colony.zone_built(20) = 1;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (const Row row : {5, 25, home_row}) pass(game, row);

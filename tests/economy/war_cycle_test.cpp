@@ -50,7 +50,7 @@ TEST_F(RowPass, TheNextFrameLeavesNoPlanetWithoutAGarrison) {
 
 TEST_F(RowPass, TotalsAreWorkedOutFromTheirPartsAndCapped) {
     fill(planet.stocks(), 1.5);
-    fill(planet.science_tracks(), 30);
+    fill(planet.research_tracks(), 30);
     for (int zone = 1; zone <= zone_count; ++zone) planet.zone_built(zone) = 1;
     set_fleet(planet.attack_fleet(), {{1.5, 2}});
     set_fleet(planet.flight(), {{1, 0, 0, 0, 0, 0, 2}});
@@ -259,7 +259,7 @@ TEST_F(RowPass, TheHomePlanetFallsButIsNeverLost) {
     const Planet home = bare_planet(game, home_row, game.player(), {{3, 0, 0, 3}});
     fill(home.stocks(), 1000);
     home.stocks()[0] = 100;
-    fill(home.science_tracks(), 10);
+    fill(home.research_tracks(), 10);
     set_attack(home, xahor, 0, {{50}});
     pass(game, home_row);
 

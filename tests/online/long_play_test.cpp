@@ -142,7 +142,7 @@ testing::AssertionResult is_sound(Planet planet) {
         const double value = planet.cell(cell);
         if (!std::isfinite(value) || (value < 0 && cell != column::temperature && cell != column::encounter_timer))
             return fault(cell);
-        if (cell >= column::research && cell < column::ships_a && value > 100) return fault(cell);
+        if (cell >= column::research && cell < column::ships && value > 100) return fault(cell);
     }
     return testing::AssertionSuccess();
 }

@@ -36,7 +36,7 @@ inline Planet bare_planet(TestGame& game, Row row, PlayerId owner, const Fleet& 
     planet.ship_total() = sum_of(ships.values);
     fill(planet.stocks(), 0);
     fill(planet.gauges(), 0);
-    fill(planet.science_tracks(), 0);
+    fill(planet.research_tracks(), 0);
     for (int zone = 1; zone <= zone_count; ++zone) planet.zone_built(zone) = 0;
     planet.resources() = planet.research() = planet.defence() = 0;
     planet.set_attacker(dominion);

@@ -179,7 +179,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     std::copy(fleet.begin(), fleet.end(), planet.ships().begin());
     planet.ship_total() = 10;
     const std::array<double, 4> tracks{20, 10, 8, 6};
-    std::copy(tracks.begin(), tracks.end(), planet.science_tracks().begin());
+    std::copy(tracks.begin(), tracks.end(), planet.research_tracks().begin());
     planet.attack_countdown() = 0;
     planet.set_attacker(xahor);
     planet.attack_fleet(ShipType::horus) = planet.attack_fleet(ShipType::imperator) = 7;
@@ -198,7 +198,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     const std::array<double, 7> garrison{2, 2, 1, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(garrison.begin(), garrison.end(), planet.ships().begin()));
     const std::array<double, 4> halved{10, 5, 4, 3};
-    EXPECT_TRUE(std::equal(halved.begin(), halved.end(), planet.science_tracks().begin()));
+    EXPECT_TRUE(std::equal(halved.begin(), halved.end(), planet.research_tracks().begin()));
     EXPECT_EQ(planet.attack_fleet(ShipType::horus), 7);
     EXPECT_EQ(planet.attack_fleet(ShipType::imperator), 0);
 

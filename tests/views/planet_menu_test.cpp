@@ -179,7 +179,7 @@ TEST(ResearchPage, EntriesTurnToThePlanetsColourAsTheLevelReachesThem) {
     for (const auto& [level, shown, hidden] : cases) {
         TestGame game;
         game.home().research() = level;
-        fill(game.home().science_tracks(), level / 4);
+        fill(game.home().research_tracks(), level / 4);
         game.world().menus.page = PlanetPage::research;
         open_planet_menu(game);
         for (const std::string& text : shown) EXPECT_TRUE(game.shows_text(text)) << level << ": " << text;
