@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "server/chat.h"
+#include "server/database.h"
 #include "server/planets.h"
 #include "server/players.h"
 
@@ -49,9 +50,9 @@ const Endpoint* find_endpoint(std::string_view path) {
     return found == endpoints.end() ? nullptr : &*found;
 }
 
-std::unique_ptr<Database> open_database(const std::string& file) {
+std::unique_ptr<Databases> open_databases(const std::string& file, unsigned connections) {
     try {
-        return std::make_unique<Database>(file);
+        return std::make_unique<Databases>(file, connections);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use the sector database {}: {}", file, error.what()));
     }
@@ -59,8 +60,8 @@ std::unique_ptr<Database> open_database(const std::string& file) {
 
 }  // namespace
 
-Sector::Sector(const std::string& database, std::string token, std::ostream& log)
-    : database_(open_database(database)), token_(std::move(token)), log_(log) {}
+Sector::Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections)
+    : databases_(open_databases(database, connections)), token_(std::move(token)), log_(log) {}
 
 Sector::~Sector() = default;
 
@@ -73,7 +74,8 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
     if (form.find("hash") != token_) return {HttpStatus::forbidden, "wrong token"};
 
     try {
-        return endpoint->answer(*database_, form);
+        const Databases::Lent database = databases_->lend();
+        return endpoint->answer(*database, form);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {
@@ -83,6 +85,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 
 Reply Sector::report_failure(std::string_view reason) {
     // A full disk fails every write of every sweep; once is enough to say so.
+    const std::scoped_lock lock(logging_);
     if (reason != last_failure_) log_ << "the sector database failed: " << reason << std::endl;
     last_failure_ = reason;
     return {HttpStatus::internal_error, "the database failed"};
