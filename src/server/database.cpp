@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace suns {
 namespace {
@@ -112,6 +113,10 @@ SQLite::Statement& Database::prepared(std::string_view sql) {
 }
 
 Databases::Databases(const std::string& file, unsigned connections) {
+    // SQLite counts its memory under one lock for the whole process, which the threads would take turns at. It can be
+    // told not to only before its first use; after that the call is refused and changes nothing.
+    static const int counts_no_memory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)counts_no_memory;
     if (file == ":memory:" || file.empty()) connections = 1;
     slots_ = std::vector<Slot>(std::max(connections, 1U));
     for (Slot& slot : slots_) slot.database = std::make_unique<Database>(file, writing_);
