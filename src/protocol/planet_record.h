@@ -19,7 +19,7 @@ struct PlanetRecord {
     PlayerId attacker = noplayer;          ///< Field 4: the attacker.
     double date = 0;                       ///< Field 5: date stamp of the write, days times 100000.
     double resources = 0;                  ///< Field 6: raw material.
-    std::array<double, 7> ships{};         ///< fields 7 to 13: the owner's ships, "typea" to "typeg" on the wire.
+    std::array<double, 7> ships{};         ///< fields 7 to 13: the owner's ships, "ships" to "typeg" on the wire.
     double research = 0;                   ///< Field 14: research level.
     double defence = 0;                    ///< Field 15: defence level.
     PlayerId owner = noplayer;             ///< Field 16: the owner.

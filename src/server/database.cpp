@@ -1,8 +1,11 @@
 #include "server/database.h"
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace suns {
 namespace {
@@ -71,8 +74,9 @@ private:
 
 }  // namespace
 
-Database::Database(const std::string& file)
-    : file_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, longest_lock_wait_ms) {
+Database::Database(const std::string& file, std::mutex& writing)
+    : file_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, longest_lock_wait_ms),
+      writing_(writing) {
     check_usable(file_);
     // A commit reaches the operating system at once and the disk at the next checkpoint: a crash loses nothing, a
     // power cut the last moments, and neither damages the file.
@@ -80,7 +84,10 @@ Database::Database(const std::string& file)
     file_.exec(fmt::format("BEGIN IMMEDIATE; PRAGMA application_id = {}; {} COMMIT", application_id, schema));
 }
 
-void Database::write(std::string_view sql, const Values& values) { Execution(prepared(sql), values)->exec(); }
+void Database::write(std::string_view sql, const Values& values) {
+    const std::scoped_lock lock(writing_);
+    Execution(prepared(sql), values)->exec();
+}
 
 std::vector<std::string> Database::rows(std::string_view sql, const Values& values) {
     std::vector<std::string> rows;
@@ -103,6 +110,28 @@ SQLite::Statement& Database::prepared(std::string_view sql) {
     if (const auto kept = statements_.find(sql); kept != statements_.end()) return kept->second;
     const std::string text(sql);
     return statements_.try_emplace(text, file_, text).first->second;
+}
+
+Databases::Databases(const std::string& file, unsigned connections) {
+    // SQLite counts its memory under one lock for the whole process, which the threads would take turns at. It can be
+    // told not to only before its first use; after that the call is refused and changes nothing.
+    static const int counts_no_memory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)counts_no_memory;
+    if (file == ":memory:" || file.empty()) connections = 1;
+    slots_ = std::vector<Slot>(std::max(connections, 1U));
+    for (Slot& slot : slots_) slot.database = std::make_unique<Database>(file, writing_);
+}
+
+Databases::Lent Databases::lend() {
+    static std::atomic<std::size_t> threads_seen = 0;
+    thread_local const std::size_t own = threads_seen++;
+    for (std::size_t tried = 0; tried < slots_.size(); ++tried) {
+        Slot& slot = slots_[(own + tried) % slots_.size()];
+        if (slot.in_use.try_lock()) return Lent(slot);
+    }
+    Slot& slot = slots_[own % slots_.size()];
+    slot.in_use.lock();
+    return Lent(slot);
 }
 
 }  // namespace suns

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "protocol/wire.h"
 #include "server/sector.h"
@@ -11,8 +14,11 @@
 namespace suns {
 namespace {
 
+/// Enough to serve a busy sector; more threads than cores would only take turns.
+unsigned default_threads() { return std::clamp(std::thread::hardware_concurrency(), 1U, 4U); }
+
 struct Options {
-    WebSettings web;
+    WebSettings web{.threads = default_threads()};
     std::string db = "sector.db";
     std::string token{default_token};
 };
@@ -37,6 +43,22 @@ void describe(CLI::App& app, Options& options) {
     CLI::Option* key = add("--key", "FILE", options.web.key, "The certificate's private key");
     cert->check(complaint_about_file)->needs(key);
     key->needs(cert);
+    app.add_option("--threads", options.web.threads, "How many requests are answered at once")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 256));
+    app.add_option("--connections-per-address", options.web.connections_per_address,
+                   "The most connections that one address may hold open; 0 for no limit")
+        ->type_name("N")
+        ->capture_default_str();
+}
+
+/// Each connection takes a file, and the limit that a process starts with is often far below what it may have.
+void raise_open_file_limit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void serve_until_stopped(const Options& options) {
@@ -48,7 +70,8 @@ void serve_until_stopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    Sector sector(options.db, options.token, std::cerr);
+    raise_open_file_limit();
+    Sector sector(options.db, options.token, std::cerr, options.web.threads);
     const WebServer server(options.web, std::bind_front(&Sector::handle, &sector));
     std::cout << "Fifty Suns sector listening on " << server.base() << std::endl;
 

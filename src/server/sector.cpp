@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "server/chat.h"
+#include "server/database.h"
 #include "server/planets.h"
 #include "server/players.h"
 
@@ -56,9 +57,9 @@ const Endpoint* find_endpoint(std::string_view path) {
     return found == endpoints.end() ? nullptr : &*found;
 }
 
-std::unique_ptr<Database> open_database(const std::string& file) {
+std::unique_ptr<Databases> open_databases(const std::string& file, unsigned connections) {
     try {
-        return std::make_unique<Database>(file);
+        return std::make_unique<Databases>(file, connections);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use the sector database {}: {}", file, error.what()));
     }
@@ -72,13 +73,18 @@ const Reply wrong_token{HttpStatus::forbidden, "wrong token"};
 
 }  // namespace
 
-Sector::Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock)
-    : database_(open_database(database)), token_(std::move(token)), log_(log), clock_(clock), guess_limiter_(clock) {
-    endpoint::hold_stamps_back(*database_, clock);
+Sector::Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock,
+               unsigned connections)
+    : databases_(open_databases(database, connections)),
+      token_(std::move(token)),
+      log_(log),
+      clock_(clock),
+      guess_limiter_(clock) {
+    endpoint::hold_stamps_back(*databases_->lend(), clock);
 }
 
-Sector::Sector(const std::string& database, std::string token, std::ostream& log)
-    : Sector(database, std::move(token), log, wall_clock) {}
+Sector::Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections)
+    : Sector(database, std::move(token), log, wall_clock, connections) {}
 
 Sector::~Sector() = default;
 
@@ -91,7 +97,8 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
     if (!admits(peer, form)) return wrong_token;
 
     try {
-        return endpoint->answer(*database_, form, clock_);
+        const Databases::Lent database = databases_->lend();
+        return endpoint->answer(*database, form, clock_);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {
@@ -102,6 +109,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 bool Sector::admits(std::string_view peer, const Form& form) {
     const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find("hash") == token_);
     if (verdict == GuessLimiter::Verdict::held_back_from_now) {
+        const std::scoped_lock lock(logging_);
         log_ << fmt::format("holding back {}, which sends wrong tokens too fast\n", guessing_source(peer))
              << std::flush;
     }
@@ -110,6 +118,7 @@ bool Sector::admits(std::string_view peer, const Form& form) {
 
 Reply Sector::report_failure(std::string_view reason) {
     // A full disk fails every write of every sweep; once is enough to say so.
+    const std::scoped_lock lock(logging_);
     if (reason != last_failure_) log_ << "the sector database failed: " << reason << std::endl;
     last_failure_ = reason;
     return {HttpStatus::internal_error, "the database failed"};

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 namespace suns {
 
 class Clock;
-class Database;
+class Databases;
 class Form;
 
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
@@ -22,21 +23,24 @@ public:
     /// `database` is a file or ":memory:". Throws `std::runtime_error`, with one line that says why, if it cannot be
     /// used. `log` hears of storage failures, and never of a token or a message.
     /// It also names each address that it holds back for guessing the token. `clock`, the wall clock, must outlive
-    /// the sector.
-    Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock);
-    Sector(const std::string& database, std::string token, std::ostream& log);
+    /// the sector. Up to `connections` requests are answered at once, each on a connection of its own to the file.
+    Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock,
+           unsigned connections = 1);
+    Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections = 1);
     ~Sector();
 
     /// Answers one request from `peer`, the numeric address of the client; the empty text stands for the game that
-    /// holds the sector in its own process. Unless the status is `ok`, nothing has changed.
+    /// holds the sector in its own process. Unless the status is `ok`, nothing has changed. Safe to call from several
+    /// threads at once.
     Reply handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer = {});
 
 private:
     bool admits(std::string_view peer, const Form& form);
     Reply report_failure(std::string_view reason);
 
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<Databases> databases_;
     std::string token_;
+    std::mutex logging_;
     std::ostream& log_;
     const Clock& clock_;
     GuessLimiter guess_limiter_;

@@ -1,6 +1,10 @@
 #include <cmath>
 #include <csignal>
 #include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -16,11 +20,13 @@
 #include "server/web/web_server.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
+#include "support/raw_connection.h"
 #include "support/temporary_folder.h"
 
 namespace suns {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
@@ -59,6 +65,24 @@ std::string post_from(const std::string& source, const std::string& base, std::s
     close(descriptor);
     const std::size_t text = answer.find("\r\n\r\n");
     return text == std::string::npos ? "no answer" : answer.substr(9, 4) + answer.substr(text + 4);
+}
+
+/// The processor time that a process has used so far, all its threads together.
+std::chrono::milliseconds processor_time_of(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line{std::istreambuf_iterator<char>(stat), {}};
+    std::istringstream fields(line.substr(line.rfind(')') + 2));  // The name may hold spaces.
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds(1000 * (user + system) / sysconf(_SC_CLK_TCK));
+}
+
+/// A whole request for a planet, as a game sends it on a connection that it keeps.
+std::string planet_request(const std::string& lengths = "Content-Length: 14\r\n") {
+    return "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n" + lengths + "\r\nid=1&hash=5050";
 }
 
 struct ServerProgramTest : testing::Test {
@@ -219,6 +243,81 @@ TEST_F(ServerProgramTest, BanishesAPlayerOnlyIntoHisOwnGuild) {
     EXPECT_EQ(banish("100"), "200 ok");
     EXPECT_EQ(post_from("127.0.0.1", base, "displayguild.php", "id=100&hash=5050"),
               "200 1.-QQ==-0-0-0-0-0-0-100-0$0-0|");
+}
+
+TEST_F(ServerProgramTest, AHandshakeLeftHalfDoneKeepsItNeitherBusyNorDeaf) {
+    make_certificate("own");
+    ChildProcess server(command({"--cert", file("own.pem"), "--key", file("own.key")}));
+    const std::string base = base_of(server);
+    // A TLS record that announces a greeting of 512 bytes, and the first few of them.
+    const std::string half_greeting("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
+    std::vector<RawConnection> halves;
+    for (int opened = 0; opened < 20; ++opened) {
+        ASSERT_TRUE(halves.emplace_back(port_of(base)).send(half_greeting));
+    }
+
+    const auto at_start = processor_time_of(server.pid());
+    std::this_thread::sleep_for(2s);
+    const auto while_held = processor_time_of(server.pid()) - at_start;
+    halves.clear();
+    std::this_thread::sleep_for(1s);
+    const auto once_dropped = processor_time_of(server.pid()) - at_start - while_held;
+
+    EXPECT_LT(while_held, 300ms);
+    EXPECT_LT(once_dropped, 150ms);
+    EXPECT_EQ(planet(base, file("own.pem"), "5050"), "none");
+}
+
+TEST_F(ServerProgramTest, OneAddressHoldingThousandsOfConnectionsShutsNoOneElseOut) {
+    ChildProcess server(command());
+    const int port = port_of(base_of(server));
+    const std::size_t hoard = std::min<std::size_t>(3000, open_file_limit() - 100);
+    std::vector<RawConnection> idle;
+    std::vector<RawConnection> dripping;
+    for (std::size_t opened = 0; opened < hoard; ++opened) {
+        (opened % 2 ? idle : dripping).emplace_back(port, "127.0.0.2");
+    }
+
+    // A game that keeps its connection, and games that come anew, each asking every half second.
+    RawConnection kept(port);
+    for (int asked = 0; asked < 8; ++asked) {
+        for (RawConnection& drip : dripping) drip.send("P", 0ms);
+        RawConnection fresh(port);
+        RawConnection& game = asked % 2 ? fresh : kept;
+        ASSERT_TRUE(game.send(planet_request())) << "ask " << asked;
+        const std::optional<std::string> answer = game.receive(1s, "none");
+        ASSERT_TRUE(answer) << "ask " << asked;
+        EXPECT_THAT(*answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("none")));
+        std::this_thread::sleep_for(500ms);
+    }
+}
+
+TEST_F(ServerProgramTest, TwoLengthsForOneBodyAreRefused) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    const auto status_for = [&](const std::string& lengths) {
+        return talk_to(base, planet_request("Connection: close\r\n" + lengths)).substr(0, 12);
+    };
+    EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 15\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 15\r\ncontent-length: 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 14\r\n"), "HTTP/1.1 200");
+    EXPECT_EQ(status_for("Content-Length: 14\r\n"), "HTTP/1.1 200");
+}
+
+TEST(WebServer, HangsUpOnARequestThatTricklesButNotOnAKeptConnectionInUse) {
+    const WebServer server({.listen = "127.0.0.1:0", .request_seconds = 1}, [](auto...) { return Reply{}; });
+    RawConnection trickle(port_of(server.base()));
+    RawConnection kept(port_of(server.base()));
+    const std::string request = "POST / HTTP/1.1\r\nHost: sector\r\nContent-Length: 2\r\n\r\nid";
+    bool is_hung_up = false;
+    for (int step = 0; step < 10 && !is_hung_up; ++step) {  // A byte, and an answered request, every 0.3 s.
+        ASSERT_TRUE(kept.send(request)) << "step " << step;
+        ASSERT_THAT(kept.receive(1s, "ok").value_or(""), testing::StartsWith("HTTP/1.1 200 ")) << "step " << step;
+        is_hung_up = !trickle.send(std::string(1, "POST / HTTP/1.1\r\n"[step])) || trickle.is_hung_up_within(300ms);
+    }
+    EXPECT_TRUE(is_hung_up);
+    EXPECT_TRUE(kept.send(request));
+    EXPECT_THAT(kept.receive(1s, "ok").value_or(""), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST(WebServer, HangsUpOnAnIdleConnection) {

@@ -22,6 +22,8 @@ public:
 
     void send(int signal);
 
+    int pid() const { return pid_; }
+
     /// Waits for the program's end. Its exit status, or 128 plus the signal that ended it.
     int wait();
 

@@ -1,16 +1,22 @@
 #include "server/web/web_server.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
+#include <sys/resource.h>
 
 #include "server/sector.h"
+#include "server/web/request_deadlines.h"
 
 namespace suns {
 namespace {
@@ -18,19 +24,34 @@ namespace {
 // For the header; a body passes through in pieces. It is wiped after every request, so more is slower.
 constexpr std::size_t memory_per_connection = 4096;
 
+// Files that are not connections: the standard streams, the listener, the database and its journal for each thread,
+// the threads' wake-up pipes, and whatever the TLS library opens.
+constexpr rlim_t files_kept_aside = 64;
+constexpr rlim_t files_kept_aside_per_thread = 8;
+
 std::string read_pem(const std::string& file) {
     std::ostringstream content;
     if (!(content << std::ifstream(file).rdbuf())) throw std::runtime_error("cannot read " + file);
     return content.str();
 }
 
-MHD_Result send_reply(MHD_Connection* connection, Reply reply) {
+/// As many connections as the process may open files for, less those that it needs for other things.
+unsigned room_for_connections(unsigned threads) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t aside = files_kept_aside + files_kept_aside_per_thread * threads;
+    const rlim_t room = files.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : files.rlim_cur;
+    return static_cast<unsigned>(std::max<rlim_t>(room, aside + threads) - aside);
+}
+
+MHD_Result send_reply(MHD_Connection* connection, Reply reply, bool then_hang_up = false) {
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.text.size(), reply.text.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     if (reply.status == HttpStatus::method_not_allowed)
         MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "POST");
+    if (then_hang_up) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
     MHD_destroy_response(response);
     return queued;
@@ -47,10 +68,32 @@ std::string peer_of(MHD_Connection* connection) {
     return host.data();
 }
 
+/// What a request's Content-Length headers say, as they are read one by one.
+struct StatedLength {
+    std::optional<std::string_view> first;
+    bool disagrees = false;
+};
+
+MHD_Result note_length(void* stated, MHD_ValueKind, const char* name, const char* value) {
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+    auto& length = *static_cast<StatedLength*>(stated);
+    if (length.first && *length.first != value) length.disagrees = true;
+    length.first = length.first.value_or(value);
+    return MHD_YES;
+}
+
+/// Two lengths for one body would let a proxy in front read another request out of it than this server does.
+bool has_two_lengths(MHD_Connection* connection) {
+    StatedLength length;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, note_length, &length);
+    return length.disagrees;
+}
+
 /// Called once with a request's header, once with each piece of its body, and once at its end.
 MHD_Result on_request(void* handler, MHD_Connection* connection, const char* path, const char* method,
                       const char* /*version*/, const char* piece, std::size_t* piece_size, void** state) {
     if (!*state) {
+        if (has_two_lengths(connection)) return send_reply(connection, {HttpStatus::bad_request, "two lengths"}, true);
         *state = new std::string;
         return MHD_YES;
     }
@@ -65,27 +108,52 @@ MHD_Result on_request(void* handler, MHD_Connection* connection, const char* pat
                       (*static_cast<WebServer::Handler*>(handler))(method, path, body, peer_of(connection)));
 }
 
-void on_request_over(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+RequestDeadlines::Connection* clock_of(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<RequestDeadlines::Connection*>(info->socket_context) : nullptr;
+}
+
+void on_request_over(void*, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<std::string*>(*state);
+    if (RequestDeadlines::Connection* clock = clock_of(connection)) RequestDeadlines::answered(*clock);
+}
+
+void on_connection(void* deadlines, MHD_Connection* connection, void** clock, MHD_ConnectionNotificationCode code) {
+    auto& clocks = *static_cast<RequestDeadlines*>(deadlines);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        *clock = clocks.opened(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+    } else {
+        clocks.closed(static_cast<RequestDeadlines::Connection*>(*clock));
+    }
 }
 
 }  // namespace
 
 WebServer::WebServer(const WebSettings& settings, Handler handler)
-    : handler_(std::move(handler)), listener_(settings.listen), is_secure_(!settings.cert.empty()) {
+    : handler_(std::move(handler)),
+      deadlines_(std::make_unique<RequestDeadlines>(std::chrono::seconds(settings.request_seconds))),
+      listener_(settings.listen),
+      is_secure_(!settings.cert.empty()) {
     std::string cert = is_secure_ ? read_pem(settings.cert) : "";
     std::string key = is_secure_ ? read_pem(settings.key) : "";
-    std::vector<MHD_OptionItem> tls_options;
-    if (is_secure_)
-        tls_options = {{MHD_OPTION_HTTPS_MEM_CERT, 0, cert.data()}, {MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()}};
-    tls_options.push_back({MHD_OPTION_END});
+    const unsigned threads = std::max(settings.threads, 1U);
+    std::vector<MHD_OptionItem> options;
+    if (is_secure_) options = {{MHD_OPTION_HTTPS_MEM_CERT, 0, cert.data()}, {MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()}};
+    if (threads > 1) options.push_back({MHD_OPTION_THREAD_POOL_SIZE, threads, nullptr});
+    options.push_back({MHD_OPTION_END});
 
-    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TURBO | (is_secure_ ? MHD_USE_TLS : 0);
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,          //
-                               MHD_OPTION_ARRAY, tls_options.data(),                       //
-                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),           //
-                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,       //
-                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,  //
+    // The library's epoll loop spins on a TLS handshake left half done, and never times it out, so HTTPS is served
+    // with poll. Plain HTTP keeps epoll, which takes in a crowd of new connections at once where poll takes one a turn.
+    const unsigned flags = MHD_USE_ITC | (is_secure_ ? MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_TLS
+                                                     : MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO);
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,                     //
+                               MHD_OPTION_ARRAY, options.data(),                                      //
+                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),                      //
+                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,                  //
+                               MHD_OPTION_CONNECTION_LIMIT, room_for_connections(threads),            //
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings.connections_per_address,  //
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,             //
+                               MHD_OPTION_NOTIFY_CONNECTION, on_connection, deadlines_.get(),         //
                                MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr, MHD_OPTION_END);
     if (daemon_) return;
     if (!is_secure_) throw std::runtime_error("cannot serve on " + listener_.address());

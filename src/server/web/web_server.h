@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,18 @@ namespace suns {
 
 struct WebSettings {
     std::string listen = "127.0.0.1:8050";
-    std::string cert;  ///< A PEM file. With one the server speaks HTTPS, without one plain HTTP.
-    std::string key;   ///< The PEM file of the certificate's private key.
-    unsigned idle_seconds = 30;
+    std::string cert;      ///< A PEM file. With one the server speaks HTTPS, without one plain HTTP.
+    std::string key;       ///< The PEM file of the certificate's private key.
+    unsigned threads = 1;  ///< The handler is called on each of them at once.
+    unsigned idle_seconds = 10;
+    /// From a connection's opening, or its last answer, to the next answer; a trickle of bytes does not stretch it.
+    unsigned request_seconds = 10;
+    unsigned connections_per_address = 32;  ///< 0 for no limit.
 };
 
-/// Serves HTTP for as long as it lives, on one thread of its own, so the handler sees one request at a time.
+class RequestDeadlines;
+
+/// Serves HTTP for as long as it lives, on threads of its own.
 class WebServer {
 public:
     /// A body above `longest_body` reaches it cut short, but still too long. The peer is the client's numeric address.
@@ -34,6 +41,7 @@ public:
 
 private:
     Handler handler_;
+    std::unique_ptr<RequestDeadlines> deadlines_;
     Listener listener_;
     bool is_secure_;
     MHD_Daemon* daemon_ = nullptr;
