@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
                            .guild_name = "Suns",
                            .guild = player,
                            .rank = 2});
-    requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::global);
-    requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567", ChatChannel::private_);
+    requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::global_chat);
+    requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567",
+                          ChatChannel::private_chat);
     requests.send_guild_invitation("Suns", player, PlayerId{7654321});
     Planet planet = game.planet(25);
     PlanetRecord record{.id = 25,
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     requests.update_planet(record);
     requests.send_ship({1, 2, 3, 0, 0, 0, 1}, 25);
     requests.get_planet(25);
-    requests.get_chat(player, ChatChannel::global);
-    requests.get_chat(PlayerId{7654321}, ChatChannel::private_);
+    requests.get_chat(player, ChatChannel::global_chat);
+    requests.get_chat(PlayerId{7654321}, ChatChannel::private_chat);
     requests.get_scores(ScoreSort::score, player, 10);
     requests.get_guild_members(player);
     requests.destroy_message(2100000001, player);

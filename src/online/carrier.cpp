@@ -29,14 +29,14 @@ void ask_for_list(World& world, Carrier& carrier) {
             await(carrier, requests.get_scores(world.menus.sort, carrier.player_name, listed_scores), Awaited::scores);
             break;
         case OnlineTab::global_chat:
-            await(carrier, requests.get_chat(player, ChatChannel::global), Awaited::chat);
+            await(carrier, requests.get_chat(player, ChatChannel::global_chat), Awaited::chat);
             break;
         case OnlineTab::private_chat:
-            await(carrier, requests.get_chat(player, ChatChannel::private_), Awaited::chat);
+            await(carrier, requests.get_chat(player, ChatChannel::private_chat), Awaited::chat);
             break;
         case OnlineTab::guild:
             if (world.menus.guild_panel == GuildPanel::guild_chat) {
-                await(carrier, requests.get_chat(player, ChatChannel::guild), Awaited::chat);
+                await(carrier, requests.get_chat(player, ChatChannel::guild_chat), Awaited::chat);
             }
             break;
     }

@@ -16,9 +16,9 @@ bool is_blank(std::string_view text) { return text.empty() || text == " "; }
 
 std::optional<ChatChannel> channel_of(OnlineTab tab) {
     switch (tab) {
-        case OnlineTab::global_chat: return ChatChannel::global;
-        case OnlineTab::private_chat: return ChatChannel::private_;
-        case OnlineTab::guild: return ChatChannel::guild;
+        case OnlineTab::global_chat: return ChatChannel::global_chat;
+        case OnlineTab::private_chat: return ChatChannel::private_chat;
+        case OnlineTab::guild: return ChatChannel::guild_chat;
         case OnlineTab::scores: break;
     }
     return std::nullopt;
@@ -27,9 +27,9 @@ std::optional<ChatChannel> channel_of(OnlineTab tab) {
 /// Where a message on this channel goes: everyone's messages are addressed to their sender.
 std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::global: return world.player.id;
-        case ChatChannel::private_: return world.menus.private_recipient;
-        case ChatChannel::guild: return world.player.guild;
+        case ChatChannel::global_chat: return world.player.id;
+        case ChatChannel::private_chat: return world.menus.private_recipient;
+        case ChatChannel::guild_chat: return world.player.guild;
     }
     return std::nullopt;
 }
@@ -37,9 +37,9 @@ std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) 
 /// The list that the controller asks for after a send. Its answer is not read: the next carrier shows the list.
 PlayerId chat_reader(const World& world, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::global: return noplayer;
-        case ChatChannel::private_: return world.player.id;
-        case ChatChannel::guild: return world.player.guild;
+        case ChatChannel::global_chat: return noplayer;
+        case ChatChannel::private_chat: return world.player.id;
+        case ChatChannel::guild_chat: return world.player.guild;
     }
     return noplayer;
 }

@@ -8,7 +8,7 @@
 
 namespace suns {
 
-enum class ChatChannel { global = 1, private_, guild };
+enum class ChatChannel { global_chat = 1, private_chat, guild_chat };
 
 /// One message of a chat list. Its stamp and its sender together name it.
 struct ChatRecord {

@@ -17,7 +17,7 @@ constexpr std::string_view insert_message = R"(
 constexpr std::string_view delete_message = "DELETE FROM messages WHERE type = ?1 AND envoyeurid = ?2 AND dated = ?3";
 
 std::int64_t type_of(const Form& form) {
-    return form.within("type", static_cast<int>(ChatChannel::global), static_cast<int>(ChatChannel::guild));
+    return form.within("type", static_cast<int>(ChatChannel::global_chat), static_cast<int>(ChatChannel::guild_chat));
 }
 
 /// A player whom the sector does not know is in his own guild.
@@ -41,7 +41,7 @@ Reply add_message(Database& database, const Form& form) {
     const Database::Values message{
         form.whole("id"),      form.text("strd"),         destination, form.whole("dated"), sender,
         form.text("destname"), form.text("envoyeurname"), type};
-    if (static_cast<ChatChannel>(type) == ChatChannel::guild && guild_of(database, sender) != destination) {
+    if (static_cast<ChatChannel>(type) == ChatChannel::guild_chat && guild_of(database, sender) != destination) {
         return {HttpStatus::forbidden, "not a member of this guild"};
     }
     database.write(insert_message, message);
@@ -57,13 +57,13 @@ Reply show_chat(Database& database, const Form& form) {
     const std::int64_t player = form.id("id");
     const std::int64_t type = type_of(form);
     const auto channel = static_cast<ChatChannel>(type);
-    if (channel == ChatChannel::global) return newest(database, "type = ?1", {type});
-    if (channel == ChatChannel::private_) return newest(database, to_or_by, {type, player});
+    if (channel == ChatChannel::global_chat) return newest(database, "type = ?1", {type});
+    if (channel == ChatChannel::private_chat) return newest(database, to_or_by, {type, player});
     return newest(database, "type = ?1 AND destid = ?2", {type, guild_of(database, player)});
 }
 
 Reply destroy_message(Database& database, const Form& form) {
-    const auto type = static_cast<std::int64_t>(ChatChannel::private_);
+    const auto type = static_cast<std::int64_t>(ChatChannel::private_chat);
     database.write(delete_message, {type, form.id("envoyeurid"), form.whole("dated")});
     return {};
 }

@@ -29,8 +29,8 @@ struct RecordingHttp final : Http {
 
 struct RequestsTest : testing::Test {
     void post_one_of_each() {
-        requests.send_message("a&b=c+d%", PlayerId{8}, 2081300000.7, PlayerId{7}, "", "Zoé", ChatChannel::private_);
-        requests.get_chat(PlayerId{7}, ChatChannel::guild);
+        requests.send_message("a&b=c+d%", PlayerId{8}, 2081300000.7, PlayerId{7}, "", "Zoé", ChatChannel::private_chat);
+        requests.get_chat(PlayerId{7}, ChatChannel::guild_chat);
         requests.destroy_message(2081300000, PlayerId{7});
         requests.send_score("???a", 0, PlayerId{7});
         requests.update_score({"Ann", 12.5, PlayerId{7}, 1, 2, 3, 4.25, "Red Suns", PlayerId{9}, 5});

@@ -86,7 +86,7 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
     requests.get_planet(499);
     requests.get_scores(ScoreSort::defence, ann, 10);
     requests.get_guild_members(ann);
-    for (const ChatChannel channel : {global, private_, guild}) requests.get_chat(noplayer, channel);
+    for (const ChatChannel channel : {global_chat, private_chat, guild_chat}) requests.get_chat(noplayer, channel);
     EXPECT_EQ(client.answers(), std::vector<std::string>(7, "none"));
 
     requests.send_ship({1}, 5);
@@ -122,7 +122,7 @@ TEST_F(SectorTest, AcceptsTheLongestTextsThatCanBeTyped) {
     requests.send_score("", 0, last);
     requests.update_score({.name = text, .score = 1e300, .id = last, .guild_name = text, .guild = last});
     requests.send_guild_invitation(text, last, last);
-    requests.send_message(text + "cut", last, 1e300, last, text, text, guild);
+    requests.send_message(text + "cut", last, 1e300, last, text, text, guild_chat);
     requests.update_planet({.id = 1, .attack_fleet = {1e-300, 1e-300}, .owner_name = text, .guild_name = text});
     EXPECT_EQ(client.answers(), std::vector<std::string>(5, "ok"));
 
@@ -170,7 +170,7 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
     requests.update_score({.name = "Ann", .score = 1, .id = ann, .guild_name = "Red", .guild = ann});
     requests.update_score(bob_in_red);
     requests.update_score(bob_in_red);
-    say("let me in", bob, ann, guild);
+    say("let me in", bob, ann, guild_chat);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann"));
 
     requests.send_guild_invitation("Red", ann, bob);
@@ -195,15 +195,15 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
 }
 
 TEST_F(SectorTest, TheChatListsTheThirtyThatArrivedLast) {
-    for (int count = 1; count <= 35; ++count) say(std::to_string(count), ann, ann, global, 100 - count);
-    const std::string answer = client.answer(requests.get_chat(bob, global));
+    for (int count = 1; count <= 35; ++count) say(std::to_string(count), ann, ann, global_chat, 100 - count);
+    const std::string answer = client.answer(requests.get_chat(bob, global_chat));
     EXPECT_THAT(answer, testing::StartsWith("1.-65-35-7-65-7--Name-1|2.-"));
     EXPECT_THAT(answer, testing::EndsWith("|30.-94-6-7-94-7--Name-1|"));
 }
 
 TEST_F(SectorTest, PrivateMessagesStayBetweenTwoAndAloneCanBeDeleted) {
-    say("public", ann, ann, global, 100);
-    say("é & a-b|c", ann, bob, private_, 100);
+    say("public", ann, ann, global_chat, 100);
+    say("é & a-b|c", ann, bob, private_chat, 100);
     say("reply", bob, ann, private_, 100);
     say("note", ann, ann, private_, 101);
     EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply", "é & a−b¦c"));
