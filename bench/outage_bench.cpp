@@ -7,6 +7,7 @@
 #include "galaxy/saves.h"
 #include "game/game.h"
 #include "platform/desktop/curl_http.h"
+#include "protocol/wire_names.h"
 #include "support/child_process.h"
 #include "support/doubles.h"
 #include "support/temporary_folder.h"
@@ -29,7 +30,7 @@ public:
     explicit WatchedLine(Http& line) : line_(line) {}
 
     RequestId post(std::string url, std::string form_body) override {
-        if (url.ends_with("/getplanet.php")) rows_asked.push_back(Clock::now());
+        if (url.ends_with(get_planet_file)) rows_asked.push_back(Clock::now());
         return line_.post(std::move(url), std::move(form_body));
     }
     std::optional<HttpAnswer> poll() override {

@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "endpoint_files.h"
 #include "protocol/wire.h"
+#include "protocol/wire_names.h"
 #include "server/sector.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace suns;
     std::ostringstream log;
-    Sector sector(":memory:", "5050", log);
+    Sector sector(":memory:", std::string(default_token), log);
     std::string_view input(reinterpret_cast<const char*>(data), size);
     while (!input.empty()) {
         const std::size_t end = std::min(input.find('\n'), input.size());
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t pick = std::uint8_t(line[0]) % (endpoint_files.size() + 1);
         const std::string path =
             std::string(endpoint_folder).append(pick < endpoint_files.size() ? endpoint_files[pick] : "nosuchfile.php");
-        const std::string body = "hash=5050&" + std::string(line.substr(1));
+        const std::string body = fmt::format("{}={}&{}", token_field, default_token, line.substr(1));
         const Reply reply = sector.handle("POST", path, body);
         if (reply.text.empty()) std::abort();
     }

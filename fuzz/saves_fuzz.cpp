@@ -21,7 +21,7 @@ namespace {
 
 void check_round_trip(std::string_view galaxy_file) {
     const std::optional<Ini> ini = Ini::parse(galaxy_file);
-    const std::optional<std::string> line = ini ? ini->text("planetary", "grid") : std::nullopt;
+    const std::optional<std::string> line = ini ? ini->text(galaxy_section, grid_key) : std::nullopt;
     const std::optional<Grid> grid = line ? parse_grid(*line) : std::nullopt;
     if (grid && parse_grid(grid_text(*grid)) != grid) std::abort();
 }

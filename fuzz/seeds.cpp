@@ -7,6 +7,8 @@
 #include "endpoint_files.h"
 #include "galaxy/saves.h"
 #include "protocol/requests.h"
+#include "protocol/wire.h"
+#include "protocol/wire_names.h"
 #include "server/embedded_sector.h"
 #include "support/test_game.h"
 
@@ -23,21 +25,20 @@ void write(const fs::path& file, std::string_view content) {
 /// Posts what a game asks of its sector, and keeps each request, as the requests target reads it, and each answer.
 class Recorder final : public Http {
 public:
-    explicit Recorder(const fs::path& corpus) : corpus_(corpus), sector_(":memory:", "5050", std::cerr) {}
+    explicit Recorder(const fs::path& corpus)
+        : corpus_(corpus), sector_(":memory:", std::string(default_token), std::cerr) {}
 
     RequestId post(std::string url, std::string body) override {
         const std::string file = url.substr(url.rfind('/') + 1);
         const std::size_t endpoint = std::ranges::find(endpoint_files, file) - endpoint_files.begin();
         const std::string name = std::to_string(posted_++);
-        write(corpus_ / "requests" / name, char(endpoint) + body.substr(0, body.rfind("&hash=")));
+        write(corpus_ / "requests" / name,
+              char(endpoint) + body.substr(0, body.rfind("&" + std::string(token_field) + "=")));
         sector_.post(url, body);
         std::optional<HttpAnswer> answer = sector_.poll();
         while (!answer) answer = sector_.poll();
         // The answers target's first byte: a planet, a chat, the guild's members, or else a highscore list.
-        const char kind = file == "getplanet.php"      ? 4
-                          : file == "displaychat.php"  ? 1
-                          : file == "displayguild.php" ? 3
-                                                       : 0;
+        const char kind = file == get_planet_file ? 4 : file == chat_file ? 1 : file == guild_members_file ? 3 : 0;
         write(corpus_ / "answers" / name, std::string{kind, 0} + answer->result);
         return answer->id;
     }
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
           game.save_folder.read(galaxy_save_name) + '\0' + game.save_folder.read(game_save_name));
 
     Recorder recorder(corpus);
-    Requests requests(recorder, "http://sector", "5050");
+    Requests requests(recorder, "http://sector", std::string(default_token));
     const PlayerId player{1234567};
     requests.send_score("Guest:1234567", 10, player);
     requests.update_score({.name = "Guest:1234567",

@@ -1,5 +1,6 @@
 #include "galaxy/saves.h"
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <system_error>
@@ -23,31 +24,50 @@ struct GameSave {
     double planet_scale = 1;
 };
 
-/// Calls `key(name, field)` for each key of section "game". Reading and writing share this one list.
+// The sections and keys of the game save file, as every release of the game has written them.
+
+constexpr const char* game_section = "game";
+constexpr const char* planet_scale_key = "GameSaves1";
+constexpr const char* screen_mode_key = "GameSaves2";
+constexpr const char* last_catch_up_key = "GameSaves3";
+constexpr const char* player_id_key = "GameSaves4";
+constexpr const char* player_name_key = "GameSaves5";
+constexpr const char* guild_key = "GameSaves6";
+constexpr const char* guild_name_key = "GameSaves7";
+constexpr const char* invited_by_key = "GameSaves8";
+constexpr const char* invited_by_name_key = "GameSaves9";
+constexpr const char* rank_key = "GameSaves10";
+/// The red, green and blue of the player's first colour, and of his second.
+constexpr std::array<const char*, 3> color_keys{"rcolor", "gcolor", "bcolor"};
+constexpr std::array<const char*, 3> second_color_keys{"rcolor2", "gcolor2", "bcolor2"};
+
+constexpr const char* server_section = "server";
+constexpr const char* server_base_key = "base";
+constexpr const char* server_token_key = "token";
+constexpr const char* server_certificate_key = "ca";
+constexpr const char* server_swept_key = "swept";
+
+/// Calls `key(name, field)` for each key of the game section. Reading and writing share this one list.
 void for_each_game_key(auto& save, auto key) {
-    key("GameSaves1", save.planet_scale);
-    key("GameSaves2", save.settings.screen_mode_number);
-    key("GameSaves3", save.settings.last_catch_up);
-    key("GameSaves4", save.player.id);
-    key("GameSaves5", save.player.name);
-    key("GameSaves6", save.player.guild);
-    key("GameSaves7", save.player.guild_name);
-    key("GameSaves8", save.player.invited_by);
-    key("GameSaves9", save.player.invited_by_name);
-    key("GameSaves10", save.player.rank);
-    key("rcolor", save.settings.color[0]);
-    key("gcolor", save.settings.color[1]);
-    key("bcolor", save.settings.color[2]);
-    key("rcolor2", save.settings.color2[0]);
-    key("gcolor2", save.settings.color2[1]);
-    key("bcolor2", save.settings.color2[2]);
+    key(planet_scale_key, save.planet_scale);
+    key(screen_mode_key, save.settings.screen_mode_number);
+    key(last_catch_up_key, save.settings.last_catch_up);
+    key(player_id_key, save.player.id);
+    key(player_name_key, save.player.name);
+    key(guild_key, save.player.guild);
+    key(guild_name_key, save.player.guild_name);
+    key(invited_by_key, save.player.invited_by);
+    key(invited_by_name_key, save.player.invited_by_name);
+    key(rank_key, save.player.rank);
+    for (std::size_t at = 0; at < color_keys.size(); ++at) key(color_keys[at], save.settings.color[at]);
+    for (std::size_t at = 0; at < second_color_keys.size(); ++at) key(second_color_keys[at], save.settings.color2[at]);
 }
 
 void for_each_server_key(auto& server, auto key) {
-    key("base", server.base);
-    key("token", server.token);
-    key("ca", server.ca);
-    key("swept", server.swept);
+    key(server_base_key, server.base);
+    key(server_token_key, server.token);
+    key(server_certificate_key, server.ca);
+    key(server_swept_key, server.swept);
 }
 
 // Reading
@@ -75,17 +95,17 @@ bool read_game_save(std::string_view text, GameSave& save) {
     const std::optional<Ini> ini = Ini::parse(text);
     if (!ini) return false;
     // The game writes the server's section last, so a file that breaks off in mid-line before it was cut short.
-    bool is_sound = ini->has_section("server") || (ini->has_section("game") && text.ends_with('\n'));
+    bool is_sound = ini->has_section(server_section) || (ini->has_section(game_section) && text.ends_with('\n'));
     GameSave read = save;
-    for_each_game_key(read, KeyReader{*ini, "game", is_sound});
-    for_each_server_key(read.server, KeyReader{*ini, "server", is_sound});
+    for_each_game_key(read, KeyReader{*ini, game_section, is_sound});
+    for_each_server_key(read.server, KeyReader{*ini, server_section, is_sound});
     if (is_sound) save = read;
     return is_sound;
 }
 
 bool read_galaxy_save(std::string_view text, Grid& grid) {
     const std::optional<Ini> ini = Ini::parse(text);
-    const std::optional<std::string> line = ini ? ini->text("planetary", "grid") : std::nullopt;
+    const std::optional<std::string> line = ini ? ini->text(galaxy_section, grid_key) : std::nullopt;
     std::optional<Grid> read = line ? parse_grid(*line) : std::nullopt;
     if (read) grid = std::move(*read);
     return read.has_value();
@@ -126,8 +146,8 @@ struct KeyWriter {
 bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, const fs::path& folder,
                  std::ostream& log) {
     Ini galaxy_save;
-    galaxy_save.set_text("planetary", "grid", grid_text(grid));
-    for_each_server_key(server, KeyWriter{game_save, "server"});
+    galaxy_save.set_text(galaxy_section, grid_key, grid_text(grid));
+    for_each_server_key(server, KeyWriter{game_save, server_section});
     try {
         replace_files(folder, {{galaxy_save_name, galaxy_save.file_text()}, {game_save_name, game_save.file_text()}});
         return true;
@@ -164,7 +184,7 @@ std::optional<Controller> load_saves(const fs::path& folder, Random& random, con
 bool write_saves(const Controller& controller, const fs::path& folder, std::ostream& log) {
     const GameSave save{controller.player, controller.settings, controller.server, controller.view.planet_scale};
     Ini game_save;
-    for_each_game_key(save, KeyWriter{game_save, "game"});
+    for_each_game_key(save, KeyWriter{game_save, game_section});
     return write_files(controller.grid, std::move(game_save), save.server, folder, log);
 }
 

@@ -13,6 +13,10 @@ class Clock;
 inline constexpr std::string_view galaxy_save_name = "working_directory+save.ini";
 inline constexpr std::string_view game_save_name = "working_directory+save2.ini";
 
+/// The galaxy save file holds one key, the whole grid as text, in one section.
+inline constexpr const char* galaxy_section = "planetary";
+inline constexpr const char* grid_key = "grid";
+
 // Each of these says on `log` what went wrong.
 
 /// The controller as the two save files leave it, with a new identity and an empty grid for what is missing. A file

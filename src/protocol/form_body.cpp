@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "protocol/wire.h"
+#include "protocol/wire_names.h"
 
 namespace suns {
 
@@ -26,6 +27,8 @@ FormBody& FormBody::raw(std::string_view name, std::string_view value) {
     return *this;
 }
 
-std::string FormBody::signed_with(std::string_view token) const { return fields_ + "hash=" + url_encode(token); }
+std::string FormBody::signed_with(std::string_view token) const {
+    return std::string(fields_).append(token_field).append("=").append(url_encode(token));
+}
 
 }  // namespace suns

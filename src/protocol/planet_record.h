@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "protocol/ids.h"
+#include "protocol/wire_names.h"
 
 namespace suns {
 
@@ -19,22 +20,17 @@ struct PlanetRecord {
     PlayerId attacker = noplayer;          ///< Field 4: the attacker.
     double date = 0;                       ///< Field 5: date stamp of the write, days times 100000.
     double resources = 0;                  ///< Field 6: raw material.
-    std::array<double, 7> ships{};         ///< fields 7 to 13: the owner's ships, "ships" to "typeg" on the wire.
+    std::array<double, 7> ships{};         ///< Fields 7 to 13: the owner's ships, in the order of `ship_fields`.
     double research = 0;                   ///< Field 14: research level.
     double defence = 0;                    ///< Field 15: defence level.
     PlayerId owner = noplayer;             ///< Field 16: the owner.
     std::string owner_name = "0";          ///< Field 17: the owner's name, "0" for none.
-    std::array<double, 4> gauges{};        ///< fields 18 to 21, in the order of `gauge_fields`.
-    std::string guild_name = "0";          ///< Field 23: the name of the owner's guild, "0" for none.
-    PlayerId guild = noplayer;             ///< Field 24: the owner's guild.
+    std::array<double, 4> gauges{};        ///< Fields 18 to 21, in the order of `gauge_fields`.
+    std::string guild_name = "0";          ///< Field 22: the name of the owner's guild, "0" for none.
+    PlayerId guild = noplayer;             ///< Field 23: the owner's guild.
 
     bool operator==(const PlanetRecord&) const = default;
 };
-
-/// The wire's names for `PlanetRecord::ships` and `PlanetRecord::gauges`.
-inline constexpr std::array<std::string_view, 7> ship_fields{"typea", "typeb", "typec", "typed",
-                                                             "typee", "typef", "typeg"};
-inline constexpr std::array<std::string_view, 4> gauge_fields{"varress", "varship", "varscience", "vardef"};
 
 /// The planet in an answer to `get_planet`; nothing when it holds no record, or one without a row. The row may be any
 /// number above 0, so compare it with the one asked for. Every number is fit and every text readable.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "protocol/chat_record.h"
+#include "protocol/wire_names.h"
 #include "server/listing.h"
 
 namespace suns::endpoint {
@@ -17,7 +18,8 @@ constexpr std::string_view insert_message = R"(
 constexpr std::string_view delete_message = "DELETE FROM messages WHERE type = ?1 AND envoyeurid = ?2 AND dated = ?3";
 
 std::int64_t type_of(const Form& form) {
-    return form.within("type", static_cast<int>(ChatChannel::global_chat), static_cast<int>(ChatChannel::guild_chat));
+    return form.within(channel_field, static_cast<int>(ChatChannel::global_chat),
+                       static_cast<int>(ChatChannel::guild_chat));
 }
 
 /// A player whom the sector does not know is in his own guild.
@@ -36,11 +38,16 @@ Reply newest(Database& database, std::string_view condition, const Database::Val
 
 Reply add_message(Database& database, const Form& form) {
     const std::int64_t type = type_of(form);
-    const std::int64_t sender = form.id("envoyeurid");
-    const std::int64_t destination = form.id("destid");
-    const Database::Values message{
-        form.whole("id"),      form.text("strd"),         destination, form.whole("dated"), sender,
-        form.text("destname"), form.text("envoyeurname"), type};
+    const std::int64_t sender = form.id(sender_field);
+    const std::int64_t destination = form.id(recipient_field);
+    const Database::Values message{form.whole(id_field),
+                                   form.text(message_text_field),
+                                   destination,
+                                   form.whole(stamp_field),
+                                   sender,
+                                   form.text(recipient_name_field),
+                                   form.text(sender_name_field),
+                                   type};
     if (static_cast<ChatChannel>(type) == ChatChannel::guild_chat && guild_of(database, sender) != destination) {
         return {HttpStatus::forbidden, "not a member of this guild"};
     }
@@ -54,7 +61,7 @@ Reply show_chat(Database& database, const Form& form) {
         arrival IN (SELECT arrival FROM messages WHERE type = ?1 AND destid = ?2 UNION ALL
                     SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?2))";
 
-    const std::int64_t player = form.id("id");
+    const std::int64_t player = form.id(id_field);
     const std::int64_t type = type_of(form);
     const auto channel = static_cast<ChatChannel>(type);
     if (channel == ChatChannel::global_chat) return newest(database, "type = ?1", {type});
@@ -64,7 +71,7 @@ Reply show_chat(Database& database, const Form& form) {
 
 Reply destroy_message(Database& database, const Form& form) {
     const auto type = static_cast<std::int64_t>(ChatChannel::private_chat);
-    database.write(delete_message, {type, form.id("envoyeurid"), form.whole("dated")});
+    database.write(delete_message, {type, form.id(sender_field), form.whole(stamp_field)});
     return {};
 }
 

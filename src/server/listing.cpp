@@ -1,5 +1,7 @@
 #include "server/listing.h"
 
+#include "protocol/wire_names.h"
+
 namespace suns {
 
 Listing::Listing(const std::vector<std::string>& rows) {
@@ -11,6 +13,6 @@ void Listing::add(std::int64_t number, std::string_view fields) {
     records_.append(std::to_string(number)).append(".-").append(fields).append("|");
 }
 
-Reply Listing::reply() const { return {.text = records_.empty() ? "none" : records_}; }
+Reply Listing::reply() const { return {.text = records_.empty() ? std::string(no_records_answer) : records_}; }
 
 }  // namespace suns

@@ -19,7 +19,7 @@ public:
 
     void add(std::int64_t number, std::string_view fields);
 
-    /// The records, or "none".
+    /// The records, or `no_records_answer`.
     Reply reply() const;
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "protocol/planet_record.h"
+#include "protocol/wire_names.h"
 #include "server/listing.h"
 
 namespace suns::endpoint {
@@ -40,23 +41,24 @@ std::int64_t latest_stamp(const Clock& clock) {
 }  // namespace
 
 Reply get_planet(Database& database, const Form& form) {
-    const std::int64_t row = form.within("id", 0, last_row);
+    const std::int64_t row = form.within(id_field, 0, last_row);
     Listing listing;
     for (const std::string& planet : database.rows(select_planet, {row})) listing.add(row, planet);
     return listing.reply();
 }
 
 Reply update_planet(Database& database, const Form& form, const Clock& clock) {
-    Database::Values planet{form.within("id", 1, last_row),
-                            form.whole("alarmatk"),
-                            form.numbers("flotteatk", fleet_pieces),
-                            form.id("idatk"),
-                            std::min(form.whole("date"), latest_stamp(clock)),
-                            form.whole("ress")};
+    Database::Values planet{form.within(id_field, 1, last_row),
+                            form.whole(attack_countdown_field),
+                            form.numbers(attack_fleet_field, fleet_pieces),
+                            form.id(attacker_field),
+                            std::min(form.whole(date_field), latest_stamp(clock)),
+                            form.whole(resources_field)};
     for (const std::string_view field : ship_fields) planet.emplace_back(form.whole(field));
-    planet.insert(planet.end(), {form.whole("science"), form.whole("def"), form.id("idnow"), form.text("idname")});
+    planet.insert(planet.end(), {form.whole(research_field), form.whole(defence_field), form.id(owner_field),
+                                 form.text(owner_name_field)});
     for (const std::string_view field : gauge_fields) planet.emplace_back(form.whole(field));
-    planet.insert(planet.end(), {form.text("idguildname"), form.id("idguild")});
+    planet.insert(planet.end(), {form.text(owner_guild_name_field), form.id(owner_guild_field)});
     database.write(replace_planet, planet);
     return {};
 }
@@ -64,7 +66,7 @@ Reply update_planet(Database& database, const Form& form, const Clock& clock) {
 void hold_stamps_back(Database& database, const Clock& clock) { database.write(hold_dates, {latest_stamp(clock)}); }
 
 Reply send_ships(Database& database, const Form& form) {
-    Database::Values values{form.within("id", 1, last_row), static_cast<std::int64_t>(largest_number)};
+    Database::Values values{form.within(id_field, 1, last_row), static_cast<std::int64_t>(largest_number)};
     for (const std::string_view field : ship_fields) values.emplace_back(form.whole(field));
     database.write(add_ships, values);
     return {};

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/wire_names.h"
 #include "server/listing.h"
 
 namespace suns::endpoint {
@@ -54,20 +55,21 @@ std::int64_t place_of(Database& database, std::int64_t player, std::string_view 
 }  // namespace
 
 Reply add_score(Database& database, const Form& form) {
-    database.write(insert_player, {form.id("id"), form.base64("name"), form.whole("score")});
+    database.write(insert_player, {form.id(id_field), form.base64(name_field), form.whole(score_field)});
     return {};
 }
 
 Reply update(Database& database, const Form& form) {
-    database.write(update_player, {form.id("id"), form.base64("name"), form.whole("score"), form.whole("ress"),
-                                   form.whole("ship"), form.whole("science"), form.whole("def"), form.whole("grade"),
-                                   form.id("guildid"), form.text("guildname")});
+    database.write(update_player,
+                   {form.id(id_field), form.base64(name_field), form.whole(score_field), form.whole(resources_field),
+                    form.whole(ship_total_field), form.whole(research_field), form.whole(defence_field),
+                    form.whole(rank_field), form.id(guild_field), form.text(guild_name_field)});
     return {};
 }
 
 Reply display(Database& database, const Form& form, ScoreSort sort) {
-    const std::int64_t player = form.id("id");
-    const std::int64_t lines = std::min(form.whole("no_lines"), most_lines);
+    const std::int64_t player = form.id(id_field);
+    const std::int64_t lines = std::min(form.whole(lines_field), most_lines);
     const std::string_view column = column_of(sort);
 
     Listing listing(database.rows(select_lines(fmt::format("ORDER BY {} DESC, id LIMIT ?1", column)), {lines}));
@@ -79,20 +81,20 @@ Reply display(Database& database, const Form& form, ScoreSort sort) {
 
 Reply show_guild(Database& database, const Form& form) {
     const std::string select_members = select_lines("WHERE guildid = ?1 ORDER BY score DESC, id LIMIT ?2");
-    return Listing(database.rows(select_members, {form.id("id"), most_lines})).reply();
+    return Listing(database.rows(select_members, {form.id(id_field), most_lines})).reply();
 }
 
 Reply invite_to_guild(Database& database, const Form& form) {
-    const std::string invitation = form.text("guildinvit", longest_invitation);
+    const std::string invitation = form.text(invitation_field, longest_invitation);
     const PlayerId guild = read_invitation(invitation).value_or(Invitation{}).guild;
-    database.write(set_invitation, {form.id("id"), invitation, static_cast<std::int64_t>(guild)});
+    database.write(set_invitation, {form.id(id_field), invitation, static_cast<std::int64_t>(guild)});
     return {};
 }
 
 Reply banish(Database& database, const Form& form) {
-    const std::int64_t player = form.id("id");
-    if (form.id("guildid") != player) throw Refusal{{HttpStatus::bad_request, "guildid is not the player's own id"}};
-    database.write(set_guild, {player, form.text("guildinvit"), player, form.text("guildname")});
+    const std::int64_t player = form.id(id_field);
+    if (form.id(guild_field) != player) throw Refusal{{HttpStatus::bad_request, "guildid is not the player's own id"}};
+    database.write(set_guild, {player, form.text(invitation_field), player, form.text(guild_name_field)});
     return {};
 }
 

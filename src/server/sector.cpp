@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/clock.h"
+#include "protocol/wire_names.h"
 #include "server/chat.h"
 #include "server/database.h"
 #include "server/planets.h"
@@ -33,22 +34,22 @@ Reply display_by(Database& database, const Form& form, const Clock&) {
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
-    {"getplanet.php", at_any_time<endpoint::get_planet>},
-    {"updateplanet.php", endpoint::update_planet},
-    {"sendship.php", at_any_time<endpoint::send_ships>},
-    {"addscore.php", at_any_time<endpoint::add_score>},
-    {"update.php", at_any_time<endpoint::update>},
-    {"display.php", display_by<ScoreSort::score>},
-    {"displayress.php", display_by<ScoreSort::resources>},
-    {"displayship.php", display_by<ScoreSort::ships>},
-    {"displayscience.php", display_by<ScoreSort::research>},
-    {"displaydef.php", display_by<ScoreSort::defence>},
-    {"displayguild.php", at_any_time<endpoint::show_guild>},
-    {"guildinvit.php", at_any_time<endpoint::invite_to_guild>},
-    {"guildkick.php", at_any_time<endpoint::banish>},
-    {"addmessage.php", at_any_time<endpoint::add_message>},
-    {"displaychat.php", at_any_time<endpoint::show_chat>},
-    {"destroymessage.php", at_any_time<endpoint::destroy_message>},
+    {get_planet_file, at_any_time<endpoint::get_planet>},
+    {update_planet_file, endpoint::update_planet},
+    {send_ships_file, at_any_time<endpoint::send_ships>},
+    {add_score_file, at_any_time<endpoint::add_score>},
+    {update_score_file, at_any_time<endpoint::update>},
+    {scores_file, display_by<ScoreSort::score>},
+    {scores_by_resources_file, display_by<ScoreSort::resources>},
+    {scores_by_ships_file, display_by<ScoreSort::ships>},
+    {scores_by_research_file, display_by<ScoreSort::research>},
+    {scores_by_defence_file, display_by<ScoreSort::defence>},
+    {guild_members_file, at_any_time<endpoint::show_guild>},
+    {invite_to_guild_file, at_any_time<endpoint::invite_to_guild>},
+    {banish_file, at_any_time<endpoint::banish>},
+    {add_message_file, at_any_time<endpoint::add_message>},
+    {chat_file, at_any_time<endpoint::show_chat>},
+    {destroy_message_file, at_any_time<endpoint::destroy_message>},
 }};
 
 const Endpoint* find_endpoint(std::string_view path) {
@@ -107,7 +108,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 }
 
 bool Sector::admits(std::string_view peer, const Form& form) {
-    const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find("hash") == token_);
+    const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find(token_field) == token_);
     if (verdict == GuessLimiter::Verdict::held_back_from_now) {
         const std::scoped_lock lock(logging_);
         log_ << fmt::format("holding back {}, which sends wrong tokens too fast\n", guessing_source(peer))

@@ -7,6 +7,7 @@
 #include "combat/ship_removal.h"
 #include "combat/ships.h"
 #include "galaxy/sounds.h"
+#include "protocol/wire_names.h"
 #include "ship_test_support.h"
 
 namespace suns {
@@ -35,7 +36,7 @@ protected:
         collide_units(world, units);
     }
 
-    std::size_t writes() { return game.network.posted_to("updateplanet.php").size(); }
+    std::size_t writes() { return game.network.posted_to(update_planet_file).size(); }
 };
 
 TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
@@ -165,9 +166,9 @@ TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithIt
     const std::size_t before = writes();
     game.game().frame();
     ASSERT_EQ(writes(), before + 1);
-    const PostedRequest write = game.network.posted_to("updateplanet.php").back();
-    EXPECT_EQ(write.field("typed"), "8");
-    EXPECT_EQ(write.field("date"), "12345");
+    const PostedRequest write = game.network.posted_to(update_planet_file).back();
+    EXPECT_EQ(write.field(ship_fields[3]), "8");
+    EXPECT_EQ(write.field(date_field), "12345");
     EXPECT_EQ(far.owner_losses(ShipType::baltyor), 0) << "the sector has these losses already";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/wire_names.h"
 #include "ship_test_support.h"
 
 namespace suns {
@@ -71,7 +72,7 @@ TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
     EXPECT_EQ(arrivals(), 0u);
 
     game.run(7);
-    EXPECT_EQ(game.network.posted_to("sendship.php").size(), 2u);
+    EXPECT_EQ(game.network.posted_to(send_ships_file).size(), 2u);
 }
 
 TEST_F(ShipOrders, AGuildTransferMovesNothingBeforeTheSectorHasLoaded) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/wire_names.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -91,7 +92,7 @@ TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
     EXPECT_LT(planet.attack_countdown(), 4000);
     EXPECT_EQ(planet.attack_fleet_total(), std::floor(planet.attack_countdown() / 2));
     EXPECT_EQ(planet.attack_fleet(ShipType::horus), std::floor(planet.attack_countdown() / 10));
-    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
+    EXPECT_EQ(game.network.posted_to(update_planet_file).size(), 1u);
 }
 
 TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
@@ -118,7 +119,7 @@ TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
     advance_colonisations(world, game.units(), 1);
     EXPECT_EQ(planet.colonisation_countdown(), 0);
     EXPECT_EQ(planet.owner(), xahor);
-    EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
+    EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/wire_names.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -68,7 +69,7 @@ TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
 
     world.input.pointer.released = false;
     EXPECT_EQ(old_attack_button(world), world.view.dark_color);
-    EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
+    EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/date_stamp.h"
+#include "protocol/wire_names.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -19,7 +20,7 @@ protected:
         return bare_planet(game, far_row, owner, ships);
     }
 
-    std::size_t writes() { return game.network.posted_to("updateplanet.php").size(); }
+    std::size_t writes() { return game.network.posted_to(update_planet_file).size(); }
 
     int refugees() {
         int count = 0;
@@ -245,7 +246,7 @@ TEST_F(RowPass, ASiegeIsWrittenUnderItsOldStampAndItsEndUnderANewOne) {
     game.clock.advance(100);
     pass(game, far_row);
     ASSERT_EQ(writes(), 1u);
-    EXPECT_EQ(game.network.posted_to("updateplanet.php")[0].field("date"), "12345");
+    EXPECT_EQ(game.network.posted_to(update_planet_file)[0].field(date_field), "12345");
     EXPECT_EQ(planet.date(), 12'345) << "the time of the siege is yet to be caught up";
 
     set_fleet(planet.attack_fleet(), {{0, 1}});

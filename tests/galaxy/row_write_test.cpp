@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/date_stamp.h"
+#include "protocol/wire_names.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -35,19 +36,19 @@ TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
     game.clock.advance(7);
 
     write_row(world, planet);
-    const std::vector<PostedRequest> writes = game.network.posted_to("updateplanet.php");
+    const std::vector<PostedRequest> writes = game.network.posted_to(update_planet_file);
     ASSERT_EQ(writes.size(), 1u);
     const PostedRequest& write = writes[0];
-    EXPECT_EQ(write.field("id"), "25");
-    EXPECT_EQ(write.field("alarmatk"), "9");
-    EXPECT_EQ(write.field("flotteatk"), "4$0$0$0$0$0$1$33");
-    EXPECT_EQ(write.field("date"), std::to_string(static_cast<std::int64_t>(stamp_now(game.clock))));
-    EXPECT_EQ(write.field("typea") + write.field("typeg"), "73");
-    EXPECT_EQ(write.field("idnow"), std::to_string(static_cast<std::int64_t>(to_number(game.player()))));
-    EXPECT_EQ(write.field("idname"), "Ann");
-    EXPECT_EQ(write.field("varress") + write.field("vardef"), "4010");
-    EXPECT_EQ(write.field("idguildname"), "Oaks");
-    EXPECT_EQ(write.field("idguild"), "12");
+    EXPECT_EQ(write.field(id_field), "25");
+    EXPECT_EQ(write.field(attack_countdown_field), "9");
+    EXPECT_EQ(write.field(attack_fleet_field), "4$0$0$0$0$0$1$33");
+    EXPECT_EQ(write.field(date_field), std::to_string(static_cast<std::int64_t>(stamp_now(game.clock))));
+    EXPECT_EQ(write.field(ship_fields[0]) + write.field(ship_fields[6]), "73");
+    EXPECT_EQ(write.field(owner_field), std::to_string(static_cast<std::int64_t>(to_number(game.player()))));
+    EXPECT_EQ(write.field(owner_name_field), "Ann");
+    EXPECT_EQ(write.field(gauge_fields[0]) + write.field(gauge_fields[3]), "4010");
+    EXPECT_EQ(write.field(owner_guild_name_field), "Oaks");
+    EXPECT_EQ(write.field(owner_guild_field), "12");
     EXPECT_EQ(planet.date(), stamp_now(game.clock));
 }
 
@@ -56,7 +57,7 @@ TEST_F(RowWrite, NothingLeavesBeforeTheSectorHasLoadedNorForTheHomePlanet) {
     write_row(world, game.planet(25));
     world.sector.sector_loaded = true;
     write_row(world, game.home());
-    EXPECT_TRUE(game.network.posted_to("updateplanet.php").empty());
+    EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 
 }  // namespace

@@ -51,6 +51,26 @@ TEST_F(Saves, EveryCellAndSettingReadsBackExactly) {
     EXPECT_EQ(game.log.str(), "");
 }
 
+/// The section and key names of each line of an INI file, in their order: "[game]", "GameSaves1", ...
+std::vector<std::string> names_in(std::string_view file) {
+    std::vector<std::string> names;
+    for (const std::string_view line : string_split("\n", file, EmptyPieces::drop)) {
+        names.emplace_back(line.starts_with('[') ? line : line.substr(0, line.find('=')));
+    }
+    return names;
+}
+
+// Every game ever released reads these names, so they are spelled out here and must never change.
+TEST_F(Saves, TheFilesKeepTheNamesOfTheirSectionsAndKeys) {
+    ASSERT_TRUE(save());
+    EXPECT_THAT(
+        names_in(folder.read(game_save_name)),
+        testing::ElementsAre("[game]", "GameSaves1", "GameSaves2", "GameSaves3", "GameSaves4", "GameSaves5",
+                             "GameSaves6", "GameSaves7", "GameSaves8", "GameSaves9", "GameSaves10", "rcolor", "gcolor",
+                             "bcolor", "rcolor2", "gcolor2", "bcolor2", "[server]", "base", "token", "ca", "swept"));
+    EXPECT_THAT(names_in(folder.read(galaxy_save_name)), testing::ElementsAre("[planetary]", "grid"));
+}
+
 TEST_F(Saves, AHandWrittenFileGivesItsKeysAndDefaultsForTheRest) {
     folder.write(game_save_name, "; mine\r\n[game]\nGameSaves4 = \"1234\"\nGameSaves1=9\n[server]\nbase = https://h:1");
     const Controller loaded = load().value();

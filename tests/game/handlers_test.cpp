@@ -2,6 +2,7 @@
 
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
+#include "protocol/wire_names.h"
 #include "support/test_game.h"
 #include "views/navigation.h"
 
@@ -120,9 +121,9 @@ protected:
     std::vector<std::string> reports() const {
         std::vector<std::string> lines;
         for (const PostedRequest& request : game.network.posted) {
-            const std::string ships = request.field("id") + ":" + request.field("typeb");
-            if (request.url.ends_with("sendship.php")) lines.push_back("add " + ships);
-            if (request.url.ends_with("updateplanet.php")) lines.push_back("write " + ships);
+            const std::string ships = request.field(id_field) + ":" + request.field(ship_fields[1]);
+            if (request.goes_to(send_ships_file)) lines.push_back("add " + ships);
+            if (request.goes_to(update_planet_file)) lines.push_back("write " + ships);
         }
         return lines;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/row_write.h"
+#include "protocol/wire_names.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
 
@@ -42,8 +43,8 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
         game.run();
         frames_with_losses += sum_of(colony.ships()) < ships;
         for (const std::vector<PostedRequest>& posted = game.network.posted; seen < posted.size(); ++seen) {
-            if (!posted[seen].url.ends_with("/getplanet.php")) continue;
-            stand = std::stoi(posted[seen].field("id")) == colony_row ? stand + 1 : 0;
+            if (!posted[seen].goes_to(get_planet_file)) continue;
+            stand = std::stoi(posted[seen].field(id_field)) == colony_row ? stand + 1 : 0;
             laps += stand == 1;
             longest_stand = std::max(longest_stand, stand);
         }

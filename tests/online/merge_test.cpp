@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/date_stamp.h"
+#include "protocol/wire_names.h"
 #include "support/passes.h"
 
 namespace suns {
@@ -28,7 +29,7 @@ protected:
         merge_swept_planet(world, answer);
     }
 
-    bool was_written() { return !game.network.posted_to("updateplanet.php").empty(); }
+    bool was_written() { return !game.network.posted_to(update_planet_file).empty(); }
 
     TestGame game;
     World& world = game.world();

@@ -5,6 +5,7 @@
 #include "galaxy/row_write.h"
 #include "online/carrier.h"
 #include "protocol/wire.h"
+#include "protocol/wire_names.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
 
@@ -23,8 +24,8 @@ protected:
     /// The rows asked for so far, in order.
     std::vector<int> rows_asked() const {
         std::vector<int> rows;
-        for (const PostedRequest& request : game.network.posted_to("getplanet.php")) {
-            rows.push_back(std::stoi(request.field("id")));
+        for (const PostedRequest& request : game.network.posted_to(get_planet_file)) {
+            rows.push_back(std::stoi(request.field(id_field)));
         }
         return rows;
     }
@@ -139,7 +140,7 @@ TEST_F(Sweep, ThePlayersMenuHoldsTheSweepUntilItClosesItselfAfter4000Frames) {
     open_players_menu(OnlineTab::global_chat);
     const Row held_at = sector().sweep_row;
     const std::size_t asked = rows_asked().size();
-    EXPECT_EQ(game.network.posted_to("displaychat.php").back().field("type"), "1");
+    EXPECT_EQ(game.network.posted_to(chat_file).back().field(channel_field), "1");
 
     game.run(3995);
     EXPECT_EQ(game.world().menus.overlay, Overlay::players_menu);
@@ -166,7 +167,7 @@ TEST_F(Sweep, AListAskedForWhenTheMenuIsForcedShutNeverReachesTheMerge) {
 TEST_F(Sweep, TheMemberListGoesBackToTheGuildChatOnceItsTabIsLeft) {
     game.world().menus.guild_panel = GuildPanel::members;
     open_players_menu(OnlineTab::scores);
-    EXPECT_TRUE(game.network.posted.back().url.ends_with("/displayguild.php")) << "the last request is awaited";
+    EXPECT_TRUE(game.network.posted.back().goes_to(guild_members_file)) << "the last request is awaited";
     EXPECT_EQ(game.world().menus.guild_panel, GuildPanel::guild_chat);
     game.run();
     EXPECT_EQ(carrier().awaited, Awaited::scores);

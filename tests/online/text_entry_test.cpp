@@ -4,6 +4,7 @@
 
 #include "online/carrier.h"
 #include "platform/text.h"
+#include "protocol/wire_names.h"
 #include "support/test_game.h"
 
 namespace suns {
@@ -48,8 +49,8 @@ TEST_F(TextEntryTest, TheNameFollowsTheTypingAndEnterCommitsItWithTheScore) {
     EXPECT_EQ(world.player.name, "Bob\u2212¦") << "as the sector will hold it";
     EXPECT_TRUE(world.entry.name_done);
     EXPECT_TRUE(world.typed.text().empty());
-    EXPECT_EQ(game.network.posted_to("update.php").back().field("name"), base64_encode(world.player.name));
-    EXPECT_EQ(posted("addmessage.php"), 0u);
+    EXPECT_EQ(game.network.posted_to(update_score_file).back().field(name_field), base64_encode(world.player.name));
+    EXPECT_EQ(posted(add_message_file), 0u);
 }
 
 TEST_F(TextEntryTest, ABlankNamePushesNoScore) {
@@ -59,12 +60,12 @@ TEST_F(TextEntryTest, ABlankNamePushesNoScore) {
         bool pushes;
     } cases[] = {{"", false}, {" ", false}, {"  ", true}, {"A", true}};
     for (const auto& [name, pushes] : cases) {
-        const std::size_t before = posted("update.php");
+        const std::size_t before = posted(update_score_file);
         world.entry.name_done = false;
         world.typed.set(name);
         enter("");
         EXPECT_EQ(world.player.name, name);
-        EXPECT_EQ(posted("update.php") - before, pushes ? 1u : 0u) << '"' << name << '"';
+        EXPECT_EQ(posted(update_score_file) - before, pushes ? 1u : 0u) << '"' << name << '"';
     }
 }
 
@@ -129,26 +130,26 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
         open_players_menu(c.tab);
         const RequestId awaited = game.game().carrier->get_highscores;
         enter("a & b = c + 100%");
-        const PostedRequest message = game.network.posted_to("addmessage.php").back();
-        EXPECT_EQ(message.field("strd"), "a & b = c + 100%");
-        EXPECT_EQ(message.field("destid"), c.destination);
-        EXPECT_EQ(message.field("type"), c.channel);
-        EXPECT_EQ(message.field("envoyeurname"), "Ada");
-        EXPECT_EQ(message.field("id"), message.field("dated"));
-        EXPECT_EQ(game.network.posted_to("displaychat.php").at(posted("displaychat.php") - 2).field("id"), c.reader);
+        const PostedRequest message = game.network.posted_to(add_message_file).back();
+        EXPECT_EQ(message.field(message_text_field), "a & b = c + 100%");
+        EXPECT_EQ(message.field(recipient_field), c.destination);
+        EXPECT_EQ(message.field(channel_field), c.channel);
+        EXPECT_EQ(message.field(sender_name_field), "Ada");
+        EXPECT_EQ(message.field(id_field), message.field(stamp_field));
+        EXPECT_EQ(game.network.posted_to(chat_file).at(posted(chat_file) - 2).field(id_field), c.reader);
         EXPECT_NE(game.game().carrier->get_highscores, awaited) << "a new carrier asks for the list";
     }
 
-    const std::size_t messages = posted("addmessage.php");
-    const std::size_t pushes = posted("update.php");
+    const std::size_t messages = posted(add_message_file);
+    const std::size_t pushes = posted(update_score_file);
     enter(" ");
-    EXPECT_EQ(posted("addmessage.php"), messages) << "a blank is not sent";
-    EXPECT_EQ(posted("update.php"), pushes + 1);
+    EXPECT_EQ(posted(add_message_file), messages) << "a blank is not sent";
+    EXPECT_EQ(posted(update_score_file), pushes + 1);
 
     world.menus.overlay = Overlay::none;
     game.run();
     enter("hello");
-    EXPECT_EQ(posted("addmessage.php"), messages) << "outside the players' menu Enter only empties the line";
+    EXPECT_EQ(posted(add_message_file), messages) << "outside the players' menu Enter only empties the line";
     EXPECT_TRUE(world.typed.text().empty());
 }
 

@@ -57,6 +57,8 @@ struct RequestsTest : testing::Test {
     Requests requests{http, "https://sector.example/", "5050"};
 };
 
+// The bytes are spelled out here rather than through the names of the fields, so that a name changed by mistake, on
+// which the game and the sector would still agree, fails this test.
 TEST_F(RequestsTest, EveryBodyHasItsFieldsInTheWiresOrder) {
     post_one_of_each();
     EXPECT_THAT(

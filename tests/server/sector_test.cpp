@@ -128,7 +128,7 @@ TEST_F(SectorTest, AcceptsTheLongestTextsThatCanBeTyped) {
 
     const ScoreRecord expected{"1.", text, 1e15, 0, 0, 0, 0, text, last, Invitation{text, last}};
     EXPECT_THAT(read_score_records(scores(last, 10)), ElementsAre(expected));
-    EXPECT_THAT(chat(last, guild), ElementsAre(text));
+    EXPECT_THAT(chat(last, guild_chat), ElementsAre(text));
 }
 
 TEST_F(SectorTest, AStartOfTheGameKeepsAKnownPlayersScores) {
@@ -181,7 +181,7 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
     requests.update_score(bob_in_red);
     requests.send_guild_invitation("Blue", cat, bob);
     requests.update_score(bob_in_red);
-    say("hello", bob, ann, guild);
+    say("hello", bob, ann, guild_chat);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann", "2.Bob"));
     EXPECT_THAT(chat(bob, guild), ElementsAre("hello"));
 
@@ -204,7 +204,7 @@ TEST_F(SectorTest, TheChatListsTheThirtyThatArrivedLast) {
 TEST_F(SectorTest, PrivateMessagesStayBetweenTwoAndAloneCanBeDeleted) {
     say("public", ann, ann, global_chat, 100);
     say("é & a-b|c", ann, bob, private_chat, 100);
-    say("reply", bob, ann, private_, 100);
+    say("reply", bob, ann, private_chat, 100);
     say("note", ann, ann, private_, 101);
     EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply", "é & a−b¦c"));
     EXPECT_THAT(chat(bob, private_), ElementsAre("reply", "é & a−b¦c"));
@@ -212,7 +212,7 @@ TEST_F(SectorTest, PrivateMessagesStayBetweenTwoAndAloneCanBeDeleted) {
 
     requests.destroy_message(100, ann);
     EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply"));
-    EXPECT_THAT(chat(cat, global), ElementsAre("public"));
+    EXPECT_THAT(chat(cat, global_chat), ElementsAre("public"));
 }
 
 TEST_F(SectorTest, BadInputIsRefusedAndChangesNothing) {

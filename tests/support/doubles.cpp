@@ -38,6 +38,10 @@ std::string PostedRequest::field(std::string_view name) const {
     return "";
 }
 
+bool PostedRequest::goes_to(std::string_view file) const {
+    return url.ends_with(file) && url.substr(0, url.size() - file.size()).ends_with('/');
+}
+
 RequestId TestNetwork::post(std::string url, std::string form_body) {
     const PostedRequest request{RequestId{++last_id_}, std::move(url), std::move(form_body)};
     if (records) posted.push_back(request);
@@ -63,7 +67,7 @@ void TestNetwork::answer(RequestId id, std::string text) { homeward_.push_back({
 std::vector<PostedRequest> TestNetwork::posted_to(std::string_view file) const {
     std::vector<PostedRequest> requests;
     for (const PostedRequest& request : posted) {
-        if (request.url.ends_with("/" + std::string(file))) requests.push_back(request);
+        if (request.goes_to(file)) requests.push_back(request);
     }
     return requests;
 }

@@ -89,6 +89,8 @@ struct PostedRequest {
 
     /// The decoded value of a field of the body; empty when there is none.
     std::string field(std::string_view name) const;
+    /// Whether it was posted to the endpoint of this file.
+    bool goes_to(std::string_view file) const;
 };
 
 /// The line between a game and its sector. It records what is posted; without a sector, only the test answers.

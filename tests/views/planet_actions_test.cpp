@@ -2,6 +2,7 @@
 
 #include "galaxy/images.h"
 #include "platform/text.h"
+#include "protocol/wire_names.h"
 #include "views/menu_fixture.h"
 
 namespace suns {
@@ -33,18 +34,18 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     target.set_attacker(xahor);
 
     game.click(action);
-    ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
-    const PostedRequest attack = game.network.posted_to("updateplanet.php").back();
-    EXPECT_EQ(attack.field("flotteatk"), "3$2$1$0$0$0$0$37");
-    EXPECT_EQ(attack.field("alarmatk"), "250");
-    EXPECT_EQ(attack.field("idatk"), number_text(to_number(game.player())));
+    ASSERT_EQ(game.network.posted_to(update_planet_file).size(), 1u);
+    const PostedRequest attack = game.network.posted_to(update_planet_file).back();
+    EXPECT_EQ(attack.field(attack_fleet_field), "3$2$1$0$0$0$0$37");
+    EXPECT_EQ(attack.field(attack_countdown_field), "250");
+    EXPECT_EQ(attack.field(attacker_field), number_text(to_number(game.player())));
     EXPECT_EQ(target.attack_fleet_total(), 6);
     EXPECT_EQ(game.home().ship_total(), 6) << "the fleet is a copy";
     game.run();
     EXPECT_EQ(frames_of(game, action_icons, 1).at(0).look.tint, colors::red) << "from the frame after the release";
 
     game.click(action);
-    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u);
+    EXPECT_EQ(game.network.posted_to(update_planet_file).size(), 2u);
     EXPECT_TRUE(target.attacker() == dominion || target.attacker() == xahor);
     EXPECT_GE(target.attack_countdown(), 100);
     EXPECT_LT(target.attack_countdown(), 500);
@@ -53,7 +54,7 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_FALSE(game.world().sector.sector_loaded);
 
     game.click(action);
-    EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), 2u) << "closed until the sector is swept again";
+    EXPECT_EQ(game.network.posted_to(update_planet_file).size(), 2u) << "closed until the sector is swept again";
 }
 
 TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
@@ -79,7 +80,7 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
         game.world().sector.sector_loaded = sector_loaded;
         game.click(action);
         EXPECT_EQ(target.attack_countdown(), countdown == 0 ? 9999 : countdown) << home_ships << " " << sector_loaded;
-        EXPECT_EQ(game.network.posted_to("updateplanet.php").size(), countdown == 0 ? 0u : 1u);
+        EXPECT_EQ(game.network.posted_to(update_planet_file).size(), countdown == 0 ? 0u : 1u);
     }
 }
 
@@ -103,10 +104,10 @@ TEST(ColonisationGauge, ShowsWhatIsLeftOfAColonisationInRed) {
 TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
     const struct {
         bool is_member;
-        std::string file;
+        std::string_view file;
         std::string label;
-    } cases[] = {{false, "guildinvit.php", "Click 3 time to invit in alliance (2/3)"},
-                 {true, "guildkick.php", "Click 3 time to banish (2/3)"}};
+    } cases[] = {{false, invite_to_guild_file, "Click 3 time to invit in alliance (2/3)"},
+                 {true, banish_file, "Click 3 time to banish (2/3)"}};
     for (const auto& [is_member, file, label] : cases) {
         TestGame game;
         game.world().player.guild_name = "Suns";
@@ -119,11 +120,11 @@ TEST(GuildButton, ThreeReleasesInviteOrBanishTheOwner) {
         EXPECT_TRUE(game.shows_text(label)) << label;
         game.release();
         ASSERT_EQ(game.network.posted_to(file).size(), 1u) << "without waiting for the sector";
-        EXPECT_EQ(game.network.posted_to(file).back().field("id"), "777");
+        EXPECT_EQ(game.network.posted_to(file).back().field(id_field), "777");
         EXPECT_EQ(game.world().menus.guild_clicks, 0);
         if (!is_member) {
             const std::string invitation = "Suns$" + number_text(to_number(game.player()));
-            EXPECT_EQ(game.network.posted_to(file).back().field("guildinvit"), invitation);
+            EXPECT_EQ(game.network.posted_to(file).back().field(invitation_field), invitation);
         }
     }
 }
@@ -202,12 +203,12 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     EXPECT_EQ(planet.attack_fleet(ShipType::horus), 7);
     EXPECT_EQ(planet.attack_fleet(ShipType::imperator), 0);
 
-    ASSERT_EQ(game.network.posted_to("updateplanet.php").size(), 1u);
-    const PostedRequest written = game.network.posted_to("updateplanet.php").back();
-    EXPECT_EQ(written.field("idnow"), "3");
-    EXPECT_EQ(written.field("typea"), "2");
-    EXPECT_EQ(written.field("science"), "0");
-    EXPECT_EQ(written.field("def"), "2");
+    ASSERT_EQ(game.network.posted_to(update_planet_file).size(), 1u);
+    const PostedRequest written = game.network.posted_to(update_planet_file).back();
+    EXPECT_EQ(written.field(owner_field), "3");
+    EXPECT_EQ(written.field(ship_fields[0]), "2");
+    EXPECT_EQ(written.field(research_field), "0");
+    EXPECT_EQ(written.field(defence_field), "2");
     game.run();
     EXPECT_TRUE(frames_of(game, leave_icons, 0).empty()) << "no longer the player's";
 }

@@ -5,6 +5,7 @@
 #include "galaxy/images.h"
 #include "platform/text.h"
 #include "protocol/record_list.h"
+#include "protocol/wire_names.h"
 #include "support/test_game.h"
 #include "views/chat_tabs.h"
 #include "views/score_lists.h"
@@ -99,13 +100,13 @@ TEST_F(PlayersLists, AHeldColumnIconSortsTheNextList) {
     show(OnlineTab::scores, score_line("Ada", "5"));
     const struct {
         double x;  // Of the icon: 20 right of its column, which the widths of those before it place.
-        const char* file;
-    } columns[] = {{513, "displayress.php"}, {333, "display.php"}, {1053, "displaydef.php"}};
+        std::string_view file;
+    } columns[] = {{513, scores_by_resources_file}, {333, scores_file}, {1053, scores_by_defence_file}};
     for (const auto& [x, file] : columns) {
         game.press({x, 45});
         game.release();
         EXPECT_TRUE(game.network.posted.back().url.ends_with(file)) << file;
-        EXPECT_EQ(game.network.posted.back().field("no_lines"), "10");
+        EXPECT_EQ(game.network.posted.back().field(lines_field), "10");
         show(OnlineTab::scores, score_line("Ada", "5"));
     }
 }
@@ -123,7 +124,7 @@ TEST_F(PlayersLists, PortraitShowsPlaceNameAndScoreAndSortsByScoreAlone) {
     // Every column stands 45 further left: the score's icon is 20 right of 30 - 45 + 30 + 300 + 10.
     game.press({345, 45});
     game.release();
-    EXPECT_TRUE(game.network.posted.back().url.ends_with("display.php"));
+    EXPECT_TRUE(game.network.posted.back().goes_to(scores_file));
 }
 
 TEST_F(PlayersLists, TheMemberListScrollsUnderItsHeader) {
@@ -267,8 +268,8 @@ TEST_F(PlayersLists, TheToggleTheTrashAndTheReplyActOncePerPress) {
         game.run();
     }
     game.release();
-    ASSERT_EQ(game.network.posted_to("destroymessage.php").size(), 1u);
-    EXPECT_EQ(game.network.posted_to("destroymessage.php")[0].field("envoyeurid"), "78");
+    ASSERT_EQ(game.network.posted_to(destroy_message_file).size(), 1u);
+    EXPECT_EQ(game.network.posted_to(destroy_message_file)[0].field(sender_field), "78");
 
     // The reply icon stays under a held pointer while the private list arrives with another sender first.
     show(OnlineTab::global_chat, chat_line("hi", "78", "Cy"));
@@ -297,13 +298,13 @@ TEST_F(PlayersLists, OnTheGuildTabOnlyTheNearestBandActs) {
 TEST_F(PlayersLists, AHeldTabAsksInEveryFrameAndATapOnce) {
     show(OnlineTab::scores, score_line("Ada", "5"));
     const Vec2 global_tab{room.x / 2 - 60, room.y - room.y / 37};
-    const std::size_t before = game.network.posted_to("displaychat.php").size();
+    const std::size_t before = game.network.posted_to(chat_file).size();
     game.click(global_tab);
-    EXPECT_EQ(game.network.posted_to("displaychat.php").size(), before + 1);
+    EXPECT_EQ(game.network.posted_to(chat_file).size(), before + 1);
     game.press(global_tab);
     game.run(9);
     game.release();
-    EXPECT_EQ(game.network.posted_to("displaychat.php").size(), before + 1 + 10) << "ten frames held";
+    EXPECT_EQ(game.network.posted_to(chat_file).size(), before + 1 + 10) << "ten frames held";
 }
 
 TEST_F(PlayersLists, TheScrollBarFollowsThePointerDownToTheSendBar) {
