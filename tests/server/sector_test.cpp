@@ -183,15 +183,15 @@ TEST_F(SectorTest, AGuildIsEnteredByInvitationOnlyAndABanishmentHolds) {
     requests.update_score(bob_in_red);
     say("hello", bob, ann, guild_chat);
     EXPECT_THAT(members(ann), ElementsAre("1.Ann", "2.Bob"));
-    EXPECT_THAT(chat(bob, guild), ElementsAre("hello"));
+    EXPECT_THAT(chat(bob, guild_chat), ElementsAre("hello"));
 
     requests.send_guild_invitation("Red", ann, bob);
     requests.send_banishment(bob);
     requests.update_score(bob_in_red);
-    say("still here", bob, ann, guild);
+    say("still here", bob, ann, guild_chat);
     EXPECT_EQ(client.answer(requests.get_guild_members(bob)), "1.-Qm9i-0-0-0-0-0-0-8-0$0-0|");
-    EXPECT_THAT(chat(bob, guild), IsEmpty());
-    EXPECT_THAT(chat(ann, guild), ElementsAre("hello"));
+    EXPECT_THAT(chat(bob, guild_chat), IsEmpty());
+    EXPECT_THAT(chat(ann, guild_chat), ElementsAre("hello"));
 }
 
 TEST_F(SectorTest, TheChatListsTheThirtyThatArrivedLast) {
@@ -205,13 +205,13 @@ TEST_F(SectorTest, PrivateMessagesStayBetweenTwoAndAloneCanBeDeleted) {
     say("public", ann, ann, global_chat, 100);
     say("é & a-b|c", ann, bob, private_chat, 100);
     say("reply", bob, ann, private_chat, 100);
-    say("note", ann, ann, private_, 101);
-    EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply", "é & a−b¦c"));
-    EXPECT_THAT(chat(bob, private_), ElementsAre("reply", "é & a−b¦c"));
-    EXPECT_THAT(chat(cat, private_), IsEmpty());
+    say("note", ann, ann, private_chat, 101);
+    EXPECT_THAT(chat(ann, private_chat), ElementsAre("note", "reply", "é & a−b¦c"));
+    EXPECT_THAT(chat(bob, private_chat), ElementsAre("reply", "é & a−b¦c"));
+    EXPECT_THAT(chat(cat, private_chat), IsEmpty());
 
     requests.destroy_message(100, ann);
-    EXPECT_THAT(chat(ann, private_), ElementsAre("note", "reply"));
+    EXPECT_THAT(chat(ann, private_chat), ElementsAre("note", "reply"));
     EXPECT_THAT(chat(cat, global_chat), ElementsAre("public"));
 }
 
