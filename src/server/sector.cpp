@@ -18,24 +18,29 @@ namespace {
 
 struct Endpoint {
     std::string_view file;
-    Reply (*answer)(Database&, const Form&, const Clock&);
+    Reply (*answer)(Database&, const Form&, const Clock&, PlanetAnswerCache&);
 };
 
-/// For the endpoints to which the time of a request makes no difference.
+/// For the endpoints to which neither the time of a request nor the planets make a difference.
 template <Reply (*answer)(Database&, const Form&)>
-Reply at_any_time(Database& database, const Form& form, const Clock&) {
+Reply at_any_time(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
     return answer(database, form);
 }
 
+template <Reply (*answer)(Database&, const Form&, PlanetAnswerCache&)>
+Reply on_planets(Database& database, const Form& form, const Clock&, PlanetAnswerCache& cache) {
+    return answer(database, form, cache);
+}
+
 template <ScoreSort sort>
-Reply display_by(Database& database, const Form& form, const Clock&) {
+Reply display_by(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
     return endpoint::display(database, form, sort);
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
-    {"getplanet.php", at_any_time<endpoint::get_planet>},
+    {"getplanet.php", on_planets<endpoint::get_planet>},
     {"updateplanet.php", endpoint::update_planet},
-    {"sendship.php", at_any_time<endpoint::send_ships>},
+    {"sendship.php", on_planets<endpoint::send_ships>},
     {"addscore.php", at_any_time<endpoint::add_score>},
     {"update.php", at_any_time<endpoint::update>},
     {"display.php", display_by<ScoreSort::score>},
@@ -80,7 +85,7 @@ Sector::Sector(const std::string& database, std::string token, std::ostream& log
       log_(log),
       clock_(clock),
       guess_limiter_(clock) {
-    endpoint::hold_stamps_back(*databases_->lend(), clock);
+    endpoint::hold_stamps_back(*databases_->lend(), clock, planet_answer_cache_);
 }
 
 Sector::Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections)
@@ -98,7 +103,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 
     try {
         const Databases::Lent database = databases_->lend();
-        return endpoint->answer(*database, form, clock_);
+        return endpoint->answer(*database, form, clock_, planet_answer_cache_);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {
