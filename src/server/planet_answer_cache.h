@@ -27,7 +27,8 @@ public:
     /// Forgets a row on leaving its scope, after a write that may have changed it, whether or not the write worked.
     class Forgetting {
     public:
-        Forgetting(PlanetAnswerCache& cache, Row row) : cache_(cache), row_(row) {}
+        /// Checks the row here, where a throw stops the write, so that the destructor cannot throw.
+        Forgetting(PlanetAnswerCache& cache, Row row) : cache_(cache), row_(row) { cache.entry(row); }
         ~Forgetting() { cache_.forget(row_); }
         Forgetting(const Forgetting&) = delete;
         Forgetting& operator=(const Forgetting&) = delete;
