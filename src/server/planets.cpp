@@ -40,15 +40,21 @@ std::int64_t latest_stamp(const Clock& clock) {
 
 }  // namespace
 
-Reply get_planet(Database& database, const Form& form) {
-    const std::int64_t row = form.within(id_field, 0, last_row);
+Reply get_planet(Database& database, const Form& form, PlanetAnswerCache& cache) {
+    const Row row = static_cast<Row>(form.within(id_field, 0, last_row));
+    PlanetAnswerCache::Lookup lookup = cache.find(row);
+    if (lookup.answer) return {.text = std::move(*lookup.answer)};
+
     Listing listing;
     for (const std::string& planet : database.rows(select_planet, {row})) listing.add(row, planet);
-    return listing.reply();
+    Reply reply = listing.reply();
+    cache.keep(row, lookup.writes_seen, reply.text);
+    return reply;
 }
 
-Reply update_planet(Database& database, const Form& form, const Clock& clock) {
-    Database::Values planet{form.within(id_field, 1, last_row),
+Reply update_planet(Database& database, const Form& form, const Clock& clock, PlanetAnswerCache& cache) {
+    const Row row = static_cast<Row>(form.within(id_field, 1, last_row));
+    Database::Values planet{row,
                             form.whole(attack_countdown_field),
                             form.numbers(attack_fleet_field, fleet_pieces),
                             form.id(attacker_field),
@@ -59,15 +65,21 @@ Reply update_planet(Database& database, const Form& form, const Clock& clock) {
                                  form.text(owner_name_field)});
     for (const std::string_view field : gauge_fields) planet.emplace_back(form.whole(field));
     planet.insert(planet.end(), {form.text(owner_guild_name_field), form.id(owner_guild_field)});
+    const PlanetAnswerCache::Forgetting after_the_write(cache, row);
     database.write(replace_planet, planet);
     return {};
 }
 
-void hold_stamps_back(Database& database, const Clock& clock) { database.write(hold_dates, {latest_stamp(clock)}); }
+void hold_stamps_back(Database& database, const Clock& clock, PlanetAnswerCache& cache) {
+    database.write(hold_dates, {latest_stamp(clock)});
+    cache.forget_all();
+}
 
-Reply send_ships(Database& database, const Form& form) {
-    Database::Values values{form.within(id_field, 1, last_row), static_cast<std::int64_t>(largest_number)};
+Reply send_ships(Database& database, const Form& form, PlanetAnswerCache& cache) {
+    const Row row = static_cast<Row>(form.within(id_field, 1, last_row));
+    Database::Values values{row, static_cast<std::int64_t>(largest_number)};
     for (const std::string_view field : ship_fields) values.emplace_back(form.whole(field));
+    const PlanetAnswerCache::Forgetting after_the_write(cache, row);
     database.write(add_ships, values);
     return {};
 }

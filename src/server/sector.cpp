@@ -19,24 +19,29 @@ namespace {
 
 struct Endpoint {
     std::string_view file;
-    Reply (*answer)(Database&, const Form&, const Clock&);
+    Reply (*answer)(Database&, const Form&, const Clock&, PlanetAnswerCache&);
 };
 
-/// For the endpoints to which the time of a request makes no difference.
+/// For the endpoints to which neither the time of a request nor the planets make a difference.
 template <Reply (*answer)(Database&, const Form&)>
-Reply at_any_time(Database& database, const Form& form, const Clock&) {
+Reply at_any_time(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
     return answer(database, form);
 }
 
+template <Reply (*answer)(Database&, const Form&, PlanetAnswerCache&)>
+Reply on_planets(Database& database, const Form& form, const Clock&, PlanetAnswerCache& cache) {
+    return answer(database, form, cache);
+}
+
 template <ScoreSort sort>
-Reply display_by(Database& database, const Form& form, const Clock&) {
+Reply display_by(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
     return endpoint::display(database, form, sort);
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
-    {get_planet_file, at_any_time<endpoint::get_planet>},
+    {get_planet_file, on_planets<endpoint::get_planet>},
     {update_planet_file, endpoint::update_planet},
-    {send_ships_file, at_any_time<endpoint::send_ships>},
+    {send_ships_file, on_planets<endpoint::send_ships>},
     {add_score_file, at_any_time<endpoint::add_score>},
     {update_score_file, at_any_time<endpoint::update>},
     {scores_file, display_by<ScoreSort::score>},
@@ -81,7 +86,7 @@ Sector::Sector(const std::string& database, std::string token, std::ostream& log
       log_(log),
       clock_(clock),
       guess_limiter_(clock) {
-    endpoint::hold_stamps_back(*databases_->lend(), clock);
+    endpoint::hold_stamps_back(*databases_->lend(), clock, planet_answer_cache_);
 }
 
 Sector::Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections)
@@ -99,7 +104,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 
     try {
         const Databases::Lent database = databases_->lend();
-        return endpoint->answer(*database, form, clock_);
+        return endpoint->answer(*database, form, clock_, planet_answer_cache_);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {

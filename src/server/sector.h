@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/guess_limiter.h"
+#include "server/planet_answer_cache.h"
 #include "server/reply.h"
 
 namespace suns {
@@ -44,6 +45,7 @@ private:
     std::ostream& log_;
     const Clock& clock_;
     GuessLimiter guess_limiter_;
+    PlanetAnswerCache planet_answer_cache_;
     std::string last_failure_;
 };
 
