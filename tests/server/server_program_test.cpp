@@ -81,8 +81,8 @@ std::chrono::milliseconds processor_time_of(int pid) {
 }
 
 /// A whole request for a planet, as a game sends it on a connection that it keeps.
-std::string planet_request(const std::string& lengths = "Content-Length: 14\r\n") {
-    return "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n" + lengths + "\r\nid=1&hash=5050";
+std::string planet_request() {
+    return "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nContent-Length: 14\r\n\r\nid=1&hash=5050";
 }
 
 struct ServerProgramTest : testing::Test {
@@ -292,16 +292,23 @@ TEST_F(ServerProgramTest, OneAddressHoldingThousandsOfConnectionsShutsNoOneElseO
     }
 }
 
-TEST_F(ServerProgramTest, TwoLengthsForOneBodyAreRefused) {
+TEST_F(ServerProgramTest, ABodyWhoseEndIsInDoubtIsRefused) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    const auto status_for = [&](const std::string& lengths) {
-        return talk_to(base, planet_request("Connection: close\r\n" + lengths)).substr(0, 12);
+    const std::string in_chunks = "e\r\nid=1&hash=5050\r\n0\r\n\r\n";
+    const auto status_for = [&](const std::string& lengths, const std::string& body = "id=1&hash=5050") {
+        const std::string head =
+            "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nConnection: close\r\n";
+        return talk_to(base, head + lengths + "\r\n" + body).substr(0, 12);
     };
     EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 15\r\n"), "HTTP/1.1 400");
     EXPECT_EQ(status_for("Content-Length: 15\r\ncontent-length: 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length : 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 14\r\n 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 24\r\nTransfer-Encoding: chunked\r\n", in_chunks), "HTTP/1.1 400");
     EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 14\r\n"), "HTTP/1.1 200");
     EXPECT_EQ(status_for("Content-Length: 14\r\n"), "HTTP/1.1 200");
+    EXPECT_EQ(status_for("Transfer-Encoding: chunked\r\n", in_chunks), "HTTP/1.1 200");
 }
 
 TEST(WebServer, HangsUpOnARequestThatTricklesButNotOnAKeptConnectionInUse) {

@@ -68,32 +68,46 @@ std::string peer_of(MHD_Connection* connection) {
     return host.data();
 }
 
-/// What a request's Content-Length headers say, as they are read one by one.
-struct StatedLength {
-    std::optional<std::string_view> first;
-    bool disagrees = false;
+/// How a request's header lines say where its body ends, as they are read one by one.
+struct Framing {
+    std::optional<std::string_view> length;
+    bool is_in_chunks = false;
+    bool is_in_doubt = false;
 };
 
-MHD_Result note_length(void* stated, MHD_ValueKind, const char* name, const char* value) {
-    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
-    auto& length = *static_cast<StatedLength*>(stated);
-    if (length.first && *length.first != value) length.disagrees = true;
-    length.first = length.first.value_or(value);
+/// Whether `name` is `header`, in any case. A name that begins as `header` and goes on is one that a space before
+/// the colon, or a line folded onto the next (which the library joins to the name), has made: some readers take it
+/// for `header`, and others for a header that they do not know.
+bool is_header(std::string_view name, std::string_view header, Framing& seen) {
+    if (name.size() < header.size() || strncasecmp(name.data(), header.data(), header.size()) != 0) return false;
+    if (name.size() > header.size()) seen.is_in_doubt = true;
+    return true;
+}
+
+MHD_Result note_framing(void* framing, MHD_ValueKind, const char* name, const char* value) {
+    auto& seen = *static_cast<Framing*>(framing);
+    if (is_header(name, MHD_HTTP_HEADER_TRANSFER_ENCODING, seen)) seen.is_in_chunks = true;
+    if (!is_header(name, MHD_HTTP_HEADER_CONTENT_LENGTH, seen)) return MHD_YES;
+    if (seen.length && *seen.length != value) seen.is_in_doubt = true;
+    seen.length = seen.length.value_or(value);
     return MHD_YES;
 }
 
-/// Two lengths for one body would let a proxy in front read another request out of it than this server does.
-bool has_two_lengths(MHD_Connection* connection) {
-    StatedLength length;
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, note_length, &length);
-    return length.disagrees;
+/// Two lengths for one body, a length beside chunks, or a name that only begins as one of theirs would let a proxy in
+/// front read another request out of the bytes than this server does, and hand it the rest as a request of its own.
+bool has_framing_in_doubt(MHD_Connection* connection) {
+    Framing framing;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, note_framing, &framing);
+    return framing.is_in_doubt || (framing.length && framing.is_in_chunks);
 }
 
 /// Called once with a request's header, once with each piece of its body, and once at its end.
 MHD_Result on_request(void* handler, MHD_Connection* connection, const char* path, const char* method,
                       const char* /*version*/, const char* piece, std::size_t* piece_size, void** state) {
     if (!*state) {
-        if (has_two_lengths(connection)) return send_reply(connection, {HttpStatus::bad_request, "two lengths"}, true);
+        if (has_framing_in_doubt(connection)) {
+            return send_reply(connection, {HttpStatus::bad_request, "the body's end is in doubt"}, true);
+        }
         *state = new std::string;
         return MHD_YES;
     }
