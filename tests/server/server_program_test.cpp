@@ -296,10 +296,12 @@ TEST_F(ServerProgramTest, ABodyWhoseEndIsInDoubtIsRefused) {
     ChildProcess server(command());
     const std::string base = base_of(server);
     const std::string in_chunks = "e\r\nid=1&hash=5050\r\n0\r\n\r\n";
+    // In one piece: a client that is still sending when the server hangs up may never read its answer.
     const auto status_for = [&](const std::string& lengths, const std::string& body = "id=1&hash=5050") {
-        const std::string head =
-            "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nConnection: close\r\n";
-        return talk_to(base, head + lengths + "\r\n" + body).substr(0, 12);
+        RawConnection connection(port_of(base));
+        connection.send("POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nConnection: close\r\n" +
+                        lengths + "\r\n" + body);
+        return connection.receive(5s).value_or("no answer").substr(0, 12);
     };
     EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 15\r\n"), "HTTP/1.1 400");
     EXPECT_EQ(status_for("Content-Length: 15\r\ncontent-length: 14\r\n"), "HTTP/1.1 400");
