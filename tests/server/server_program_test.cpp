@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <deque>
@@ -290,6 +291,10 @@ TEST_F(ServerProgramTest, OneAddressHoldingThousandsOfConnectionsShutsNoOneElseO
         EXPECT_THAT(*answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("none")));
         std::this_thread::sleep_for(500ms);
     }
+
+    // All but its share were closed as they came, or a few more that came at once on the server's four threads.
+    const auto is_open = [](RawConnection& connection) { return !connection.is_hung_up_within(10ms); };
+    EXPECT_LE(std::ranges::count_if(idle, is_open) + std::ranges::count_if(dripping, is_open), 32 + 4);
 }
 
 TEST_F(ServerProgramTest, ABodyWhoseEndIsInDoubtIsRefused) {

@@ -1,7 +1,6 @@
 #include "server/web/web_server.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,14 +10,24 @@
 
 #include <fmt/core.h>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
 
 #include "server/sector.h"
+#include "server/web/connections_per_source.h"
 #include "server/web/request_deadlines.h"
 
 namespace suns {
+
+/// What the server keeps of each connection from its opening to its closing.
+struct ConnectionWatch {
+    explicit ConnectionWatch(const WebSettings& settings)
+        : deadlines(std::chrono::seconds(settings.request_seconds)), sources(settings.connections_per_address) {}
+
+    RequestDeadlines deadlines;
+    ConnectionsPerSource sources;
+};
+
 namespace {
 
 // For the header; a body passes through in pieces. It is wiped after every request, so more is slower.
@@ -57,15 +66,15 @@ MHD_Result send_reply(MHD_Connection* connection, Reply reply, bool then_hang_up
     return queued;
 }
 
+const sockaddr* client_address(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    return info ? info->client_addr : nullptr;
+}
+
 /// The client's address in digits, by which the sector tells one guesser from another.
 std::string peer_of(MHD_Connection* connection) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    const sockaddr* address = info ? info->client_addr : nullptr;
-    if (!address) return "";
-    std::array<char, NI_MAXHOST> host{};
-    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    getnameinfo(address, size, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST);
-    return host.data();
+    const sockaddr* address = client_address(connection);
+    return address ? numeric_address(*address) : "";
 }
 
 /// How a request's header lines say where its body ends, as they are read one by one.
@@ -132,12 +141,19 @@ void on_request_over(void*, MHD_Connection* connection, void** state, MHD_Reques
     if (RequestDeadlines::Connection* clock = clock_of(connection)) RequestDeadlines::answered(*clock);
 }
 
-void on_connection(void* deadlines, MHD_Connection* connection, void** clock, MHD_ConnectionNotificationCode code) {
-    auto& clocks = *static_cast<RequestDeadlines*>(deadlines);
+MHD_Result admits(void* watch, const sockaddr* address, socklen_t) {
+    return static_cast<ConnectionWatch*>(watch)->sources.admits(*address) ? MHD_YES : MHD_NO;
+}
+
+void on_connection(void* watch, MHD_Connection* connection, void** clock, MHD_ConnectionNotificationCode code) {
+    auto& [clocks, sources] = *static_cast<ConnectionWatch*>(watch);
+    const sockaddr* address = client_address(connection);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         *clock = clocks.opened(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        if (address) sources.opened(*address);
     } else {
         clocks.closed(static_cast<RequestDeadlines::Connection*>(*clock));
+        if (address) sources.closed(*address);
     }
 }
 
@@ -145,7 +161,7 @@ void on_connection(void* deadlines, MHD_Connection* connection, void** clock, MH
 
 WebServer::WebServer(const WebSettings& settings, Handler handler)
     : handler_(std::move(handler)),
-      deadlines_(std::make_unique<RequestDeadlines>(std::chrono::seconds(settings.request_seconds))),
+      watch_(std::make_unique<ConnectionWatch>(settings)),
       listener_(settings.listen),
       is_secure_(!settings.cert.empty()) {
     std::string cert = is_secure_ ? read_pem(settings.cert) : "";
@@ -160,14 +176,13 @@ WebServer::WebServer(const WebSettings& settings, Handler handler)
     // with poll. Plain HTTP keeps epoll, which takes in a crowd of new connections at once where poll takes one a turn.
     const unsigned flags = MHD_USE_ITC | (is_secure_ ? MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_TLS
                                                      : MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO);
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,                     //
-                               MHD_OPTION_ARRAY, options.data(),                                      //
-                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),                      //
-                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,                  //
-                               MHD_OPTION_CONNECTION_LIMIT, room_for_connections(threads),            //
-                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings.connections_per_address,  //
-                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,             //
-                               MHD_OPTION_NOTIFY_CONNECTION, on_connection, deadlines_.get(),         //
+    daemon_ = MHD_start_daemon(flags, 0, admits, watch_.get(), on_request, &handler_,       //
+                               MHD_OPTION_ARRAY, options.data(),                            //
+                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),            //
+                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,        //
+                               MHD_OPTION_CONNECTION_LIMIT, room_for_connections(threads),  //
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,   //
+                               MHD_OPTION_NOTIFY_CONNECTION, on_connection, watch_.get(),   //
                                MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr, MHD_OPTION_END);
     if (daemon_) return;
     if (!is_secure_) throw std::runtime_error("cannot serve on " + listener_.address());
