@@ -84,19 +84,20 @@ struct Framing {
     bool is_in_doubt = false;
 };
 
-/// Whether `name` is `header`, in any case. A name that begins as `header` and goes on is one that a space before
-/// the colon, or a line folded onto the next (which the library joins to the name), has made: some readers take it
-/// for `header`, and others for a header that they do not know.
-bool is_header(std::string_view name, std::string_view header, Framing& seen) {
-    if (name.size() < header.size() || strncasecmp(name.data(), header.data(), header.size()) != 0) return false;
-    if (name.size() > header.size()) seen.is_in_doubt = true;
-    return true;
+/// A name that begins as `header` and goes on is one that a space before the colon, or a line folded onto the next
+/// (which the library joins to the name), has made: some readers take it for `header`, and others for a header that
+/// they do not know.
+bool is_lengthened(std::string_view name, std::string_view header) {
+    return name.size() > header.size() && strncasecmp(name.data(), header.data(), header.size()) == 0;
 }
 
 MHD_Result note_framing(void* framing, MHD_ValueKind, const char* name, const char* value) {
     auto& seen = *static_cast<Framing*>(framing);
-    if (is_header(name, MHD_HTTP_HEADER_TRANSFER_ENCODING, seen)) seen.is_in_chunks = true;
-    if (!is_header(name, MHD_HTTP_HEADER_CONTENT_LENGTH, seen)) return MHD_YES;
+    for (const std::string_view header : {MHD_HTTP_HEADER_CONTENT_LENGTH, MHD_HTTP_HEADER_TRANSFER_ENCODING}) {
+        if (is_lengthened(name, header)) seen.is_in_doubt = true;
+    }
+    if (strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) seen.is_in_chunks = true;
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
     if (seen.length && *seen.length != value) seen.is_in_doubt = true;
     seen.length = seen.length.value_or(value);
     return MHD_YES;
