@@ -48,7 +48,7 @@ void describe(CLI::App& app, Options& options) {
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
     app.add_option("--connections-per-address", options.web.connections_per_address,
-                   "The most connections that one address may hold open; 0 for no limit")
+                   "The most connections that one address (an IPv6 /64) may hold open; 0 for no limit")
         ->type_name("N")
         ->capture_default_str();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <deque>
@@ -81,8 +82,8 @@ std::chrono::milliseconds processor_time_of(int pid) {
 }
 
 /// A whole request for a planet, as a game sends it on a connection that it keeps.
-std::string planet_request(const std::string& lengths = "Content-Length: 14\r\n") {
-    return "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n" + lengths + "\r\nid=1&hash=5050";
+std::string planet_request() {
+    return "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nContent-Length: 14\r\n\r\nid=1&hash=5050";
 }
 
 struct ServerProgramTest : testing::Test {
@@ -290,18 +291,31 @@ TEST_F(ServerProgramTest, OneAddressHoldingThousandsOfConnectionsShutsNoOneElseO
         EXPECT_THAT(*answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("none")));
         std::this_thread::sleep_for(500ms);
     }
+
+    // All but its share were closed as they came, or a few more that came at once on the server's four threads.
+    const auto is_open = [](RawConnection& connection) { return !connection.is_hung_up_within(10ms); };
+    EXPECT_LE(std::ranges::count_if(idle, is_open) + std::ranges::count_if(dripping, is_open), 32 + 4);
 }
 
-TEST_F(ServerProgramTest, TwoLengthsForOneBodyAreRefused) {
+TEST_F(ServerProgramTest, ABodyWhoseEndIsInDoubtIsRefused) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    const auto status_for = [&](const std::string& lengths) {
-        return talk_to(base, planet_request("Connection: close\r\n" + lengths)).substr(0, 12);
+    const std::string in_chunks = "e\r\nid=1&hash=5050\r\n0\r\n\r\n";
+    // In one piece: a client that is still sending when the server hangs up may never read its answer.
+    const auto status_for = [&](const std::string& lengths, const std::string& body = "id=1&hash=5050") {
+        RawConnection connection(port_of(base));
+        connection.send("POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nConnection: close\r\n" +
+                        lengths + "\r\n" + body);
+        return connection.receive(5s).value_or("no answer").substr(0, 12);
     };
     EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 15\r\n"), "HTTP/1.1 400");
     EXPECT_EQ(status_for("Content-Length: 15\r\ncontent-length: 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length : 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 14\r\n 14\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(status_for("Content-Length: 24\r\nTransfer-Encoding: chunked\r\n", in_chunks), "HTTP/1.1 400");
     EXPECT_EQ(status_for("Content-Length: 14\r\nContent-Length: 14\r\n"), "HTTP/1.1 200");
     EXPECT_EQ(status_for("Content-Length: 14\r\n"), "HTTP/1.1 200");
+    EXPECT_EQ(status_for("Transfer-Encoding: chunked\r\n", in_chunks), "HTTP/1.1 200");
 }
 
 TEST(WebServer, HangsUpOnARequestThatTricklesButNotOnAKeptConnectionInUse) {

@@ -1,7 +1,6 @@
 #include "server/web/web_server.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,14 +10,24 @@
 
 #include <fmt/core.h>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
 
 #include "server/sector.h"
+#include "server/web/connections_per_source.h"
 #include "server/web/request_deadlines.h"
 
 namespace suns {
+
+/// What the server keeps of each connection from its opening to its closing.
+struct ConnectionWatch {
+    explicit ConnectionWatch(const WebSettings& settings)
+        : deadlines(std::chrono::seconds(settings.request_seconds)), sources(settings.connections_per_address) {}
+
+    RequestDeadlines deadlines;
+    ConnectionsPerSource sources;
+};
+
 namespace {
 
 // For the header; a body passes through in pieces. It is wiped after every request, so more is slower.
@@ -57,43 +66,58 @@ MHD_Result send_reply(MHD_Connection* connection, Reply reply, bool then_hang_up
     return queued;
 }
 
-/// The client's address in digits, by which the sector tells one guesser from another.
-std::string peer_of(MHD_Connection* connection) {
+const sockaddr* client_address(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    const sockaddr* address = info ? info->client_addr : nullptr;
-    if (!address) return "";
-    std::array<char, NI_MAXHOST> host{};
-    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    getnameinfo(address, size, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST);
-    return host.data();
+    return info ? info->client_addr : nullptr;
 }
 
-/// What a request's Content-Length headers say, as they are read one by one.
-struct StatedLength {
-    std::optional<std::string_view> first;
-    bool disagrees = false;
+/// The client's address in digits, by which the sector tells one guesser from another.
+std::string peer_of(MHD_Connection* connection) {
+    const sockaddr* address = client_address(connection);
+    return address ? numeric_address(*address) : "";
+}
+
+/// How a request's header lines say where its body ends, as they are read one by one.
+struct Framing {
+    std::optional<std::string_view> length;
+    bool is_in_chunks = false;
+    bool is_in_doubt = false;
 };
 
-MHD_Result note_length(void* stated, MHD_ValueKind, const char* name, const char* value) {
+/// A name that begins as `header` and goes on is one that a space before the colon, or a line folded onto the next
+/// (which the library joins to the name), has made: some readers take it for `header`, and others for a header that
+/// they do not know.
+bool is_lengthened(std::string_view name, std::string_view header) {
+    return name.size() > header.size() && strncasecmp(name.data(), header.data(), header.size()) == 0;
+}
+
+MHD_Result note_framing(void* framing, MHD_ValueKind, const char* name, const char* value) {
+    auto& seen = *static_cast<Framing*>(framing);
+    for (const std::string_view header : {MHD_HTTP_HEADER_CONTENT_LENGTH, MHD_HTTP_HEADER_TRANSFER_ENCODING}) {
+        if (is_lengthened(name, header)) seen.is_in_doubt = true;
+    }
+    if (strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) seen.is_in_chunks = true;
     if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
-    auto& length = *static_cast<StatedLength*>(stated);
-    if (length.first && *length.first != value) length.disagrees = true;
-    length.first = length.first.value_or(value);
+    if (seen.length && *seen.length != value) seen.is_in_doubt = true;
+    seen.length = seen.length.value_or(value);
     return MHD_YES;
 }
 
-/// Two lengths for one body would let a proxy in front read another request out of it than this server does.
-bool has_two_lengths(MHD_Connection* connection) {
-    StatedLength length;
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, note_length, &length);
-    return length.disagrees;
+/// Two lengths for one body, a length beside chunks, or a name that only begins as one of theirs would let a proxy in
+/// front read another request out of the bytes than this server does, and hand it the rest as a request of its own.
+bool has_framing_in_doubt(MHD_Connection* connection) {
+    Framing framing;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, note_framing, &framing);
+    return framing.is_in_doubt || (framing.length && framing.is_in_chunks);
 }
 
 /// Called once with a request's header, once with each piece of its body, and once at its end.
 MHD_Result on_request(void* handler, MHD_Connection* connection, const char* path, const char* method,
                       const char* /*version*/, const char* piece, std::size_t* piece_size, void** state) {
     if (!*state) {
-        if (has_two_lengths(connection)) return send_reply(connection, {HttpStatus::bad_request, "two lengths"}, true);
+        if (has_framing_in_doubt(connection)) {
+            return send_reply(connection, {HttpStatus::bad_request, "the body's end is in doubt"}, true);
+        }
         *state = new std::string;
         return MHD_YES;
     }
@@ -118,12 +142,19 @@ void on_request_over(void*, MHD_Connection* connection, void** state, MHD_Reques
     if (RequestDeadlines::Connection* clock = clock_of(connection)) RequestDeadlines::answered(*clock);
 }
 
-void on_connection(void* deadlines, MHD_Connection* connection, void** clock, MHD_ConnectionNotificationCode code) {
-    auto& clocks = *static_cast<RequestDeadlines*>(deadlines);
+MHD_Result admits(void* watch, const sockaddr* address, socklen_t) {
+    return static_cast<ConnectionWatch*>(watch)->sources.admits(*address) ? MHD_YES : MHD_NO;
+}
+
+void on_connection(void* watch, MHD_Connection* connection, void** clock, MHD_ConnectionNotificationCode code) {
+    auto& [clocks, sources] = *static_cast<ConnectionWatch*>(watch);
+    const sockaddr* address = client_address(connection);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         *clock = clocks.opened(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        if (address) sources.opened(*address);
     } else {
         clocks.closed(static_cast<RequestDeadlines::Connection*>(*clock));
+        if (address) sources.closed(*address);
     }
 }
 
@@ -131,7 +162,7 @@ void on_connection(void* deadlines, MHD_Connection* connection, void** clock, MH
 
 WebServer::WebServer(const WebSettings& settings, Handler handler)
     : handler_(std::move(handler)),
-      deadlines_(std::make_unique<RequestDeadlines>(std::chrono::seconds(settings.request_seconds))),
+      watch_(std::make_unique<ConnectionWatch>(settings)),
       listener_(settings.listen),
       is_secure_(!settings.cert.empty()) {
     std::string cert = is_secure_ ? read_pem(settings.cert) : "";
@@ -146,14 +177,13 @@ WebServer::WebServer(const WebSettings& settings, Handler handler)
     // with poll. Plain HTTP keeps epoll, which takes in a crowd of new connections at once where poll takes one a turn.
     const unsigned flags = MHD_USE_ITC | (is_secure_ ? MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_TLS
                                                      : MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO);
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, &handler_,                     //
-                               MHD_OPTION_ARRAY, options.data(),                                      //
-                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),                      //
-                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,                  //
-                               MHD_OPTION_CONNECTION_LIMIT, room_for_connections(threads),            //
-                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings.connections_per_address,  //
-                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,             //
-                               MHD_OPTION_NOTIFY_CONNECTION, on_connection, deadlines_.get(),         //
+    daemon_ = MHD_start_daemon(flags, 0, admits, watch_.get(), on_request, &handler_,       //
+                               MHD_OPTION_ARRAY, options.data(),                            //
+                               MHD_OPTION_LISTEN_SOCKET, listener_.descriptor(),            //
+                               MHD_OPTION_CONNECTION_TIMEOUT, settings.idle_seconds,        //
+                               MHD_OPTION_CONNECTION_LIMIT, room_for_connections(threads),  //
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,   //
+                               MHD_OPTION_NOTIFY_CONNECTION, on_connection, watch_.get(),   //
                                MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr, MHD_OPTION_END);
     if (daemon_) return;
     if (!is_secure_) throw std::runtime_error("cannot serve on " + listener_.address());

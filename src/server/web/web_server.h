@@ -20,10 +20,10 @@ struct WebSettings {
     unsigned idle_seconds = 10;
     /// From a connection's opening, or its last answer, to the next answer; a trickle of bytes does not stretch it.
     unsigned request_seconds = 10;
-    unsigned connections_per_address = 32;  ///< 0 for no limit.
+    unsigned connections_per_address = 32;  ///< From one IPv4 address or IPv6 /64 network; 0 for no limit.
 };
 
-class RequestDeadlines;
+struct ConnectionWatch;
 
 /// Serves HTTP for as long as it lives, on threads of its own.
 class WebServer {
@@ -41,7 +41,7 @@ public:
 
 private:
     Handler handler_;
-    std::unique_ptr<RequestDeadlines> deadlines_;
+    std::unique_ptr<ConnectionWatch> watch_;
     Listener listener_;
     bool is_secure_;
     MHD_Daemon* daemon_ = nullptr;
