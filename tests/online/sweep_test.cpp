@@ -187,6 +187,22 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
     EXPECT_EQ(planet.ships(ShipType::horus), 40);
 }
 
+TEST_F(Sweep, LeavesARowThatThisGameWritesBeforeEachAnswerForTheNextLap) {
+    game.network.one_way_frames = 3;
+    sector().sector_loaded = true;
+    const Row row = 30;
+    sector().sweep_row = row;
+    dismiss_carrier(game.world());
+    const Planet planet = bare_planet(game, row, game.player(), {{40}});
+    for (int frame = 0; frame < 100 && sector().sweep_row == row; ++frame) {
+        write_row(game.world(), planet);  // As a long battle there does, at every ship lost.
+        game.run();
+    }
+    EXPECT_EQ(sector().sweep_row, row + 1);
+    const std::vector<int> asked = rows_asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), row), most_outdated_answers);
+}
+
 /// Where a row's stamp from a clock far ahead comes from.
 enum class StampAhead { in_an_answer, in_the_save };
 
