@@ -39,8 +39,8 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const Ship* ship : selected) EXPECT_EQ(ship->sent_to, (Vec2{1500, 300}));
 }
 
-TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTaps) {
-    for (const auto& [moved, launches] : {std::pair{31.0, false}, std::pair{29.0, true}}) {
+TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTapsAndOneThatMoves30Drags) {
+    for (const auto& [moved, launches] : {std::pair{30.0, false}, std::pair{29.0, true}}) {
         game.run(25);
         game.drag(world.centre(), world.centre() + Vec2{0, moved});
         EXPECT_EQ(!units.ships.empty(), launches) << moved << " pixels";
