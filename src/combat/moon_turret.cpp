@@ -50,7 +50,8 @@ void collide(World& world, Units& units, MoonTurret& turret) {
     if (!is_active(world, turret.planet_row, turret)) return;
     units.contacts.lasers.each_touching(turret.planet_row, turret.body, [&](Laser& bolt) {
         double& hp = slot_hp(world, turret.planet_row, turret);
-        if (bolt.side == turret.side) return true;
+        // Wrecked by an earlier bolt of this frame, it no longer stands: the bolts behind that one fly on.
+        if (bolt.side == turret.side || hp <= 1) return true;
         --hp;
         if (hp <= 1 && world.view.shows(turret.planet_row)) {
             explode(world, turret.position, {.fireball_top_speed = 2 * world.scale()});

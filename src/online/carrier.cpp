@@ -127,9 +127,12 @@ void sweep_step(World& world, Carrier& carrier) {
     if (carrier.kind != CarrierKind::sweep || !carrier.is_ready()) return;
     SectorLink& sector = world.sector;
     // This game has written the row since it asked, or is about to: what came back would undo that.
-    if (sweep_answer_is_outdated(sector)) return ask_for_sweep_row(world, carrier);
-
-    if (sector.sweep_row != home_row) merge_swept_planet(world, read_planet_record(carrier.text2));
+    if (sweep_answer_is_outdated(sector)) {
+        if (++carrier.outdated_answers < most_outdated_answers) return ask_for_sweep_row(world, carrier);
+    } else if (sector.sweep_row != home_row) {
+        merge_swept_planet(world, read_planet_record(carrier.text2));
+    }
+    carrier.outdated_answers = 0;
     sector.sweep_row = next_row(sector.sweep_row);
     if (sector.sweep_row >= loaded_row) sector.sector_loaded = true;
     ask_for_sweep_row(world, carrier);

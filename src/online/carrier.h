@@ -30,6 +30,11 @@ inline constexpr int later_menu_timeout = 3000;
 inline constexpr int first_pause_after_failure = frames_per_second;
 inline constexpr int longest_pause_after_failure = 32 * frames_per_second;
 
+/// A battle on one of the player's planets writes its row at every ship lost, and an answer that left the sector
+/// before such a write is asked for again. After this many such answers in a row the sweep leaves the row for its next
+/// lap, so that a long battle on a slow sector cannot hold it there.
+inline constexpr int most_outdated_answers = 3;
+
 enum class CarrierKind { list, sweep };
 
 /// What the carrier's awaited request asks for.
@@ -47,6 +52,7 @@ struct Carrier {
     Timer menu_timeout{first_menu_timeout};  ///< Its timer 6, which closes a players' menu left alone too long.
     Timer ask_again;                         ///< Runs while a failed request waits to be asked again.
     int failures = 0;                        ///< Failed answers since the last good one.
+    int outdated_answers = 0;                ///< Answers for the sweep's row that this game's writes made stale.
 
     // The accepted answer, read once.
     std::vector<ScoreRecord> scores;  ///< Highscores or guild members.

@@ -39,8 +39,19 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const Ship* ship : selected) EXPECT_EQ(ship->sent_to, (Vec2{1500, 300}));
 }
 
-TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTaps) {
-    for (const auto& [moved, launches] : {std::pair{31.0, false}, std::pair{29.0, true}}) {
+TEST_F(FleetOrders, CommandsWaitForTheGuardAfterASystemIsEnteredUntilItReadsBelow0) {
+    for (const auto& [held, launches] : {std::pair{9, false}, std::pair{10, true}}) {
+        game.run(25);
+        game.press(world.centre());
+        world.timers.input_guard.set(10);  // As entering a system sets it.
+        game.run(held);
+        game.release();
+        EXPECT_EQ(!units.ships.empty(), launches) << "released " << held + 1 << " frames after";
+    }
+}
+
+TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTapsAndOneThatMoves30Drags) {
+    for (const auto& [moved, launches] : {std::pair{30.0, false}, std::pair{29.0, true}}) {
         game.run(25);
         game.drag(world.centre(), world.centre() + Vec2{0, moved});
         EXPECT_EQ(!units.ships.empty(), launches) << moved << " pixels";

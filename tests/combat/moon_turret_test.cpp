@@ -76,10 +76,11 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     EXPECT_EQ(units.lasers.size(), 1u);
 
     const std::size_t particles = world.effects.explosions.size();
-    bolt_at(turret, xahor);
+    for (int bolt = 0; bolt < 3; ++bolt) bolt_at(turret, xahor);
     collide();
-    EXPECT_EQ(hp, 1);
-    EXPECT_EQ(world.effects.explosions.size(), particles + 3 * 150);
+    EXPECT_EQ(hp, 1) << "the bolts behind the one that wrecks it find nothing standing";
+    EXPECT_EQ(world.effects.explosions.size(), particles + 3 * 150) << "it bursts once";
+    EXPECT_EQ(units.lasers.size(), 3u);
     game.run();
     EXPECT_EQ(hp, 0) << "the wreck is cleared";
     EXPECT_TRUE(game.pictures_of(moon_turret_image).empty());

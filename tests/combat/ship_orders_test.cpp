@@ -42,6 +42,12 @@ TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
     game.run(20);
     arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
     EXPECT_EQ(arrivals(), 1u) << "a second fleet within 30 frames tells nothing";
+    game.run(10);
+    arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
+    EXPECT_EQ(arrivals(), 1u) << "nor one 30 frames after, while the quiet reads 0 and so still runs";
+    game.run();
+    arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
+    EXPECT_EQ(arrivals(), 2u);
 }
 
 TEST_F(ShipOrders, ATransfersCargoGoesToThePlanetThatItLeft) {

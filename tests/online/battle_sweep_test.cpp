@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/row_write.h"
+#include "online/carrier.h"
 #include "protocol/wire_names.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
@@ -51,7 +52,7 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
     }
     ASSERT_GE(laps, laps_watched - 1) << "the battle went on for several laps of the sweep";
     ASSERT_GT(frames_with_losses, 100);
-    EXPECT_LE(longest_stand, 3);
+    EXPECT_LE(longest_stand, most_outdated_answers);
 }
 
 }  // namespace

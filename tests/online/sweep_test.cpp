@@ -173,7 +173,7 @@ TEST_F(Sweep, TheMemberListGoesBackToTheGuildChatOnceItsTabIsLeft) {
     EXPECT_EQ(carrier().awaited, Awaited::scores);
 }
 
-TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
+TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     game.network.one_way_frames = 3;
     sector().sector_loaded = true;
     const Row row = 30;
@@ -183,9 +183,20 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgain) {
     const Planet planet = bare_planet(game, row, game.player(), {{40}});
     write_row(game.world(), planet);  // Sent after the request, so its answer knows nothing of it.
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row; }, 30));
-    const std::vector<int> asked = rows_asked();
+    std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
     EXPECT_EQ(planet.ships(ShipType::horus), 40);
+
+    // A long battle writes its row at every ship lost: the sweep leaves such a row for its next lap.
+    const Row battle_row = row + 1;
+    const Planet battle = bare_planet(game, battle_row, game.player(), {{40}});
+    for (int frame = 0; frame < 100 && sector().sweep_row == battle_row; ++frame) {
+        write_row(game.world(), battle);
+        game.run();
+    }
+    EXPECT_EQ(sector().sweep_row, battle_row + 1);
+    asked = rows_asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), battle_row), most_outdated_answers);
 }
 
 /// Where a row's stamp from a clock far ahead comes from.
