@@ -64,8 +64,8 @@ public:
 
 private:
     void start(const std::string& port) {
-        program_.emplace(std::vector<std::string>{BUILD_FOLDER "/fiftysuns-server", "--db", database_.string(),
-                                                  "--listen", "127.0.0.1:" + port});
+        program_.emplace(
+            std::vector<std::string>{server_program, "--db", database_.string(), "--listen", "127.0.0.1:" + port});
         const std::string line = program_->read_line();
         base = line.substr(line.rfind(' ') + 1);
         port_ = base.substr(base.rfind(':') + 1);

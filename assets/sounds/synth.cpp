@@ -8,10 +8,10 @@
 namespace suns::synth {
 namespace {
 
-template <int Size>
+template <int width>
 std::string little_endian(long value) {
     std::string bytes;
-    for (int i = 0; i < Size; ++i) bytes += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
     return bytes;
 }
 

@@ -24,9 +24,9 @@ constexpr std::array<Corners, 22> hull_corners{
     hull(16, 11), hull(20, 14), hull(27, 16), hull(36, 24), hull(49, 31),  // Céhènyth
     hull(82, 39), hull(102, 57)};                                          // VI, VII
 
-template <std::size_t... Frame>
-constexpr std::array<Shape, sizeof...(Frame)> shapes_of(std::index_sequence<Frame...>) {
-    return {Shape(hull_corners[Frame])...};
+template <std::size_t... frame>
+constexpr std::array<Shape, sizeof...(frame)> shapes_of(std::index_sequence<frame...>) {
+    return {Shape(hull_corners[frame])...};
 }
 
 constexpr auto hull_shapes = shapes_of(std::make_index_sequence<hull_corners.size()>());

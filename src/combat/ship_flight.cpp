@@ -23,10 +23,10 @@ struct Flight {
     Units& units;
     Ship& ship;
     Planet planet;
-    double s;     ///< The planet view's scale.
-    double R;     ///< The planet's radius on screen, as the ship last saw it.
-    double d;     ///< The ship's distance from the planet's centre before it moves.
-    bool viewed;  ///< The ship's battle is seen.
+    double s;       ///< The planet view's scale.
+    double radius;  ///< The planet's radius on screen, as the ship last saw it.
+    double d;       ///< The ship's distance from the planet's centre before it moves.
+    bool viewed;    ///< The ship's battle is seen.
 
     double away() const { return direction(world.centre(), ship.position); }
     double home() const { return direction(ship.position, world.centre()); }
@@ -96,14 +96,14 @@ void follow_move_point(Ship& ship) {
 void keep_in_range(Flight& f, double patrol_hold) {
     Ship& ship = f.ship;
     if (!ship.selected && !ship.sent_to) {
-        if (f.d < f.R + 30) ship.dir = f.away();
-        if (f.d > f.R + 1800) ship.dir = f.home();
+        if (f.d < f.radius + 30) ship.dir = f.away();
+        if (f.d > f.radius + 1800) ship.dir = f.home();
         return;
     }
     ship.patrol.add(patrol_hold);
     ship.keeps_station = true;
-    if (f.d < f.R + 20) ship.dir = f.away();
-    if (f.d > f.R + 2500) ship.dir = f.home();
+    if (f.d < f.radius + 20) ship.dir = f.away();
+    if (f.d > f.radius + 2500) ship.dir = f.home();
 }
 
 /// Holding the pointer on the planet lets the player's selected ship go.
@@ -111,7 +111,7 @@ void take_players_hold(Flight& f) {
     const World& world = f.world;
     Ship& ship = f.ship;
     const bool lets_go = world.input.pointer.held && !world.menus.has_overlay() && f.viewed && ship.selected &&
-                         within(world.pointer.held_at, world.centre(), f.R);
+                         within(world.pointer.held_at, world.centre(), f.radius);
     if (lets_go) ship.keeps_station = ship.selected = false;
     follow_move_point(ship);
 }
@@ -202,9 +202,9 @@ void fly_defender(Flight& f) {
     }
     if (ship.keeps_station) {
         ship.has_business = true;
-        ship.dir = direction(ship.position, f.world.centre() + polar(f.R, ship.station_angle));
+        ship.dir = direction(ship.position, f.world.centre() + polar(f.radius, ship.station_angle));
     }
-    if (ship.side == f.planet.owner() && f.d < f.R - 10 * f.s) return remove_ship(f.world, f.units, ship);
+    if (ship.side == f.planet.owner() && f.d < f.radius - 10 * f.s) return remove_ship(f.world, f.units, ship);
     if (!ship.has_business) {
         ship.dir = f.home();
     } else {
@@ -240,7 +240,7 @@ void fly_colonist(Flight& f) {
         if (ship.height > colonist_beams_from) --ship.height;
         if (ship.height <= colonist_beams_from + tolerance) emit_colonising_beam(f.world, ship.position);
     }
-    ship.position = f.world.centre() + polar(f.R + ship.height, ship.station_angle);
+    ship.position = f.world.centre() + polar(f.radius + ship.height, ship.station_angle);
     show(f, ship.position, ship.station_angle);
 }
 

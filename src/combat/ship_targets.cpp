@@ -10,7 +10,7 @@ constexpr double defenders_reach = 1200;
 
 /// The nearest of the units that qualify wins, and of equally near ones the last visited.
 struct Search {
-    Search(Vec2 from, double reach) : from(from), distance(reach), nearest_squared(reach * reach) {}
+    Search(Vec2 from, double reach) : from(from), distance(reach), nearest_squared_(reach * reach) {}
 
     Vec2 from;
     double distance;  ///< To what was found, or the reach while nothing was.
@@ -19,8 +19,8 @@ struct Search {
 
     void consider(Vec2 at, Target target) {
         const double gap_squared = distance_squared(from, at);
-        if (gap_squared > nearest_squared) return;
-        nearest_squared = gap_squared;
+        if (gap_squared > nearest_squared_) return;
+        nearest_squared_ = gap_squared;
         distance = std::sqrt(gap_squared);
         found = target;
         found_at = at;
@@ -28,7 +28,7 @@ struct Search {
     bool has_found() const { return !std::holds_alternative<std::monostate>(found); }
 
 private:
-    double nearest_squared;
+    double nearest_squared_;
 };
 
 template <class Qualifies>

@@ -45,8 +45,8 @@ struct RowCells {
 
 inline double sum_of(std::span<const double> cells) { return std::accumulate(cells.begin(), cells.end(), 0.0); }
 
-template <std::size_t N>
-void fill(std::span<double, N> cells, double value) {
+template <std::size_t length>
+void fill(std::span<double, length> cells, double value) {
     std::fill(cells.begin(), cells.end(), value);
 }
 
@@ -203,9 +203,9 @@ public:
     void set_encounter_state(EncounterState state) const { cell(column::encounter_state) = static_cast<int>(state); }
 
 private:
-    template <std::size_t N>
-    std::span<double, N> family(int first_column) const {
-        return std::span<double, N>(&cell(first_column), N);
+    template <std::size_t length>
+    std::span<double, length> family(int first_column) const {
+        return std::span<double, length>(&cell(first_column), length);
     }
 
     Row row_;

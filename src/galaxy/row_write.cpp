@@ -5,9 +5,9 @@
 namespace suns {
 namespace {
 
-template <std::size_t N>
-std::array<double, N> copy_of(std::span<double, N> cells) {
-    std::array<double, N> copy{};
+template <std::size_t length>
+std::array<double, length> copy_of(std::span<double, length> cells) {
+    std::array<double, length> copy{};
     std::copy(cells.begin(), cells.end(), copy.begin());
     return copy;
 }

@@ -15,9 +15,9 @@ void place_room_objects(RoomObjects& room, GamesService& games_service, Random& 
 void take_games_answers(GamesSignIn& sign_in, GamesService& games_service, std::ostream& log) {
     while (const std::optional<GamesAnswer> answer = games_service.poll()) {
         if (answer->id != signed_in_answer) continue;
-        sign_in.PlayerName = answer->name;
-        sign_in.PlayerID = answer->account_id;
-        log << "GOOGLE SERVICES: User " << sign_in.PlayerName << " with ID " << number_text(sign_in.PlayerID)
+        sign_in.player_name = answer->name;
+        sign_in.player_id = answer->account_id;
+        log << "GOOGLE SERVICES: User " << sign_in.player_name << " with ID " << number_text(sign_in.player_id)
             << " has logged in\n";
     }
 }

@@ -16,8 +16,8 @@ inline constexpr int signed_in_answer = 1002;
 
 /// `games_sign_in`: signs the player in to the device's games service, which knows him by another name.
 struct GamesSignIn {
-    std::string PlayerName = "Anon";
-    double PlayerID = -1;
+    std::string player_name = "Anon";
+    double player_id = -1;
 };
 
 /// `advert`: has room for an advertisement, and shows none.

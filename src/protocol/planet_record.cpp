@@ -21,7 +21,7 @@ void read_fleet(std::string_view field, PlanetRecord& planet) {
     planet.attacker_research = fleet.number();
 }
 
-std::string name_or_zero(std::string name) { return name.empty() ? "0" : name; }
+std::string name_or_zero(const std::string& name) { return name.empty() ? "0" : name; }
 
 }  // namespace
 

@@ -79,21 +79,30 @@ void serve_until_stopped(const Options& options) {
     sigwait(&stop_signals, &received);
 }
 
+/// Serves as the command line asks, or only describes the options when it asks for help.
+int run(int argc, char** argv) {
+    CLI::App app("A sector of Fifty Suns for several players to share.", "fiftysuns-server");
+    Options options;
+    describe(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return EXIT_SUCCESS;
+    }
+    serve_until_stopped(options);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 }  // namespace suns
 
 int main(int argc, char** argv) {
-    CLI::App app("A sector of Fifty Suns for several players to share.", "fiftysuns-server");
-    suns::Options options;
+    // Everything is inside, the building of the command line too, so that no exception ends the program unreported.
     try {
-        suns::describe(app, options);
-        app.parse(argc, argv);
-        suns::serve_until_stopped(options);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        return suns::run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "fiftysuns-server: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

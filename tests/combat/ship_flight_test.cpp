@@ -144,8 +144,8 @@ TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
 
     game.look_at(far_row);
     game.run(1);
-    const double R = planet.radius() * world.scale();
-    EXPECT_NEAR(from_centre(colonist), R + 1497, 1e-6) << "it was placed in each of these three frames";
+    const double radius = planet.radius() * world.scale();
+    EXPECT_NEAR(from_centre(colonist), radius + 1497, 1e-6) << "it was placed in each of these three frames";
     game.run(1500);
     EXPECT_EQ(colonist.height, 101);
     const std::size_t beam = world.effects.trails.size();

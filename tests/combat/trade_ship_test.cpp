@@ -51,7 +51,7 @@ TEST_F(TradeShips, ARunPaysByHullAndTradeLevelAndLeavesTheCountsAsTheyWere) {
     EXPECT_EQ(drawn[0].look.angle, ship.station_angle);
 
     const std::array<double, 9> before = stocks();
-    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 16 / 10));
     for (std::size_t stock = 0; stock < 9; ++stock) {
         EXPECT_GE(planet.stocks()[stock] - before[stock], 150 * hull);
         EXPECT_LT(planet.stocks()[stock] - before[stock], 165 * hull);
@@ -72,7 +72,7 @@ TEST_F(TradeShips, APassOfAPlanetInTheSystemOnViewSendsTradeThatBringsIncomeHome
     const std::array<double, 9> before = stocks();
     game.run(2);
     EXPECT_EQ(sum_of(planet.flight()), launched) << "each counted under its hull once set up";
-    ASSERT_TRUE(game.run_until([&] { return flying_from_planet() == 0; }, 3000 * 1.6));
+    ASSERT_TRUE(game.run_until([&] { return flying_from_planet() == 0; }, 3000 * 16 / 10));
     EXPECT_GE(planet.stocks()[0] - before[0], 150 * launched);
     EXPECT_EQ(planet.flight_total(), 0);
     EXPECT_EQ(sum_of(planet.flight()), 0);
@@ -115,7 +115,7 @@ TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothin
     EXPECT_EQ(ship.hp, 30);
 
     const std::array<double, 9> before = stocks();
-    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship) || ship.is_turned_home; }, 3000 * 1.4));
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship) || ship.is_turned_home; }, 3000 * 14 / 10));
     EXPECT_FALSE(is_flying(ship)) << "a refugee never turns back";
     EXPECT_EQ(stocks(), before);
     EXPECT_EQ(planet.flight_total(), 0);
@@ -130,7 +130,7 @@ TEST_F(TradeShips, ATradeShipOfNoFleetsFamilyIsCountedOnceInFlightAndPaysNothing
     EXPECT_EQ(sum_of(planet.flight()), 0);
 
     const std::array<double, 9> before = stocks();
-    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 1.6));
+    ASSERT_TRUE(game.run_until([&] { return !is_flying(ship); }, 3000 * 16 / 10));
     EXPECT_EQ(stocks(), before);
     EXPECT_EQ(planet.flight_total(), 0);
 }

@@ -31,6 +31,7 @@ TEST(Generator, OneSeedGivesOneGalaxy) {
 TEST(Generator, TheHomeSystemIsThePlayersThreeFreePlanetsAndThreeFactions) {
     Grid grid = galaxy(1);
     std::vector<PlayerId> owners;
+    owners.reserve(7);
     for (Row row = 0; row < 7; ++row) owners.push_back(grid[row].owner());
     EXPECT_THAT(owners, ElementsAre(player, noplayer, noplayer, noplayer, dominion, xahor, cehenyth));
 
@@ -117,7 +118,8 @@ TEST(Generator, GeneratedPlanetsFitTheirSystemOwnerAndAir) {
         const Planet planet = grid[row];
         const bool is_owned = is_faction(planet.owner());
         owned += is_owned;
-        EXPECT_THAT(planet.remoteness() / (row / 10 + 1), in(100, 150));
+        const int ten_rows = row / 10;
+        EXPECT_THAT(planet.remoteness() / (ten_rows + 1), in(100, 150));
         EXPECT_EQ(sum_of(planet.gauges()), is_owned ? 100 : 0);
         EXPECT_EQ(sum_of(planet.ships()), is_owned ? 10 : 0);
         EXPECT_TRUE(planet.ring_count() == 0 || planet.ring_inner() >= planet.moon_distance() + 100);

@@ -14,7 +14,6 @@
 namespace suns {
 namespace {
 
-using testing::ElementsAre;
 using testing::Gt;
 
 constexpr double minute = 60;

@@ -45,7 +45,7 @@ protected:
 
     void start() {
         game.emplace(
-            std::vector<std::string>{BUILD_FOLDER "/fiftysuns"},
+            std::vector<std::string>{game_program},
             std::vector<std::string>{"HOME=" + home.path().string(), "XDG_DATA_HOME=" + (home.path() / "data").string(),
                                      "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"});
         point_away();

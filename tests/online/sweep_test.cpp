@@ -253,16 +253,16 @@ TEST(GamesSignIn, TakesOnlyTheAnswerThatNamesThePlayer) {
     TestGame game;
     EXPECT_EQ(game.games_service.sign_ins, 1);
     const GamesSignIn& sign_in = game.game().room.games_sign_in;
-    EXPECT_EQ(sign_in.PlayerName, "Anon");
-    EXPECT_EQ(sign_in.PlayerID, -1);
+    EXPECT_EQ(sign_in.player_name, "Anon");
+    EXPECT_EQ(sign_in.player_id, -1);
 
     game.games_service.answers = {{.id = 7, .name = "Eve", .account_id = 5}, {.name = "Mal", .account_id = 6}};
     game.run();
-    EXPECT_EQ(sign_in.PlayerName, "Anon");
+    EXPECT_EQ(sign_in.player_name, "Anon");
     game.games_service.answers = {{.id = signed_in_answer, .name = "Ada", .account_id = 1234}};
     game.run();
-    EXPECT_EQ(sign_in.PlayerName, "Ada");
-    EXPECT_EQ(sign_in.PlayerID, 1234);
+    EXPECT_EQ(sign_in.player_name, "Ada");
+    EXPECT_EQ(sign_in.player_id, 1234);
     EXPECT_NE(game.log.str().find("GOOGLE SERVICES: User Ada with ID 1234 has logged in"), std::string::npos);
 }
 

@@ -91,6 +91,7 @@ TEST_F(GuessLimiterTest, AClockPutBackHoldsAnAddressNoLongerThanTenWrongTokensWo
 
 TEST_F(GuessLimiterTest, ThreadsThatShareItAreCountedAsOne) {
     std::vector<std::jthread> threads;
+    threads.reserve(8);
     for (int thread = 0; thread < 8; ++thread) {
         threads.emplace_back([&, thread] {
             for (int guess = 0; guess < 500; ++guess) {

@@ -90,7 +90,7 @@ struct ServerProgramTest : testing::Test {
     std::string file(std::string_view name) const { return folder.path() / name; }
 
     Words command(const Words& flags = {}, const std::string& listen = "127.0.0.1:0") const {
-        Words words{BUILD_FOLDER "/fiftysuns-server", "--db", file("sector.db"), "--listen", listen};
+        Words words{server_program, "--db", file("sector.db"), "--listen", listen};
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
     }

@@ -5,6 +5,10 @@
 
 namespace suns {
 
+/// The game and the sector server, where the build leaves them.
+inline constexpr const char* game_program = BUILD_FOLDER "/fiftysuns";
+inline constexpr const char* server_program = BUILD_FOLDER "/fiftysuns-server";
+
 /// A running program whose output and errors come back through one pipe. It is killed with this object.
 class ChildProcess {
 public:

@@ -19,9 +19,9 @@ inline void set_fleet(std::span<double, 7> cells, const Fleet& fleet) {
     std::ranges::copy(fleet.values, cells.begin());
 }
 
-template <std::size_t N>
-std::array<double, N> values_of(std::span<double, N> cells) {
-    std::array<double, N> values{};
+template <std::size_t length>
+std::array<double, length> values_of(std::span<double, length> cells) {
+    std::array<double, length> values{};
     std::ranges::copy(cells, values.begin());
     return values;
 }

@@ -108,6 +108,7 @@ Atlas::Atlas(SDL_Renderer& renderer, const std::filesystem::path& folder, std::s
     std::sort(cutouts.begin(), cutouts.end(),
               [](const Cutout& a, const Cutout& b) { return a.bitmap.height() > b.bitmap.height(); });
     std::vector<SDL_Point> sizes;
+    sizes.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts) sizes.push_back({cutout.bitmap.width(), cutout.bitmap.height()});
     const std::vector<SDL_Rect> places = pack_tightly(sizes, page_width);
     int height = 1;

@@ -122,7 +122,7 @@ private:
     std::string received_;
 };
 
-CurlHttp::CurlHttp(std::string ca_file, HttpLimits limits)
+CurlHttp::CurlHttp(const std::string& ca_file, HttpLimits limits)
     : limits_(limits), connection_(std::make_unique<Connection>(ca_file, limits.longest_answer)) {}
 
 CurlHttp::~CurlHttp() = default;

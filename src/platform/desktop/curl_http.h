@@ -21,7 +21,7 @@ struct HttpLimits {
 class CurlHttp final : public Http {
 public:
     /// `ca_file` holds the certificates to trust. Empty: the system's.
-    explicit CurlHttp(std::string ca_file, HttpLimits limits = {});
+    explicit CurlHttp(const std::string& ca_file, HttpLimits limits = {});
     ~CurlHttp() override;
 
     RequestId post(std::string url, std::string form_body) override;

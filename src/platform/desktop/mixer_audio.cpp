@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <tuple>
 
@@ -191,7 +190,11 @@ int MixerAudio::voice_for(const Sound& sound) const {
         const Voice& voice = mix_.voices[chosen];
         return std::tuple(has_its_fill && !is_on(chosen, sound), voice.clip != nullptr, voice.priority, voice.serial);
     };
-    return std::ranges::min(std::views::iota(0, voice_limit), {}, worth);
+    // A loop, not a view of the numbers: clang 14, which ./check's clang-tidy is, cannot read GCC 12's range views.
+    int least_missed = 0;
+    for (int voice = 1; voice < voice_limit; ++voice)
+        if (worth(voice) < worth(least_missed)) least_missed = voice;
+    return least_missed;
 }
 
 bool MixerAudio::is_on(int voice, const Sound& sound) const {

@@ -24,12 +24,14 @@ Channels channels(Rgba pixel) { return {pixel.red, pixel.green, pixel.blue, pixe
 
 std::vector<Channels> row_of(const Bitmap& bitmap, int y) {
     std::vector<Channels> row;
+    row.reserve(bitmap.width());
     for (int x = 0; x < bitmap.width(); ++x) row.push_back(channels(bitmap.pixels()[y * bitmap.width() + x]));
     return row;
 }
 
 std::vector<Channels> channels(const std::vector<Rgba>& pixels) {
     std::vector<Channels> all;
+    all.reserve(pixels.size());
     for (const Rgba pixel : pixels) all.push_back(channels(pixel));
     return all;
 }

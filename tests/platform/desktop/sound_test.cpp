@@ -101,7 +101,7 @@ TEST(Sounds, MusicRunsThroughItsSeamWithoutAClickOrAHush) {
         EXPECT_GT(peak(std::span(samples).last(tenth)), 0.03) << tune->name;
 
         const float elsewhere = sharpest_bend(std::span(samples).first(tenth));
-        std::ranges::rotate(samples, samples.end() - 4);
+        std::rotate(samples.begin(), samples.end() - 4, samples.end());
         EXPECT_LE(sharpest_bend(std::span(samples).first(8)), 1.5 * elsewhere) << tune->name;
     }
 }
@@ -111,7 +111,7 @@ class Mixer : public testing::Test {
 protected:
     Mixer() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", tape_.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", tape.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "2", 1);
     }
     ~Mixer() override {
@@ -120,19 +120,19 @@ protected:
 
     /// Waits until the mixer has put out so much more sound, however slow the machine.
     void listen(double seconds) const {
-        const auto goal = file_size(tape_) + static_cast<std::size_t>(seconds * samples_per_second * sizeof(float));
-        while (file_size(tape_) < goal) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto goal = file_size(tape) + static_cast<std::size_t>(seconds * samples_per_second * sizeof(float));
+        while (file_size(tape) < goal) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     Samples heard() const {
-        const std::string bytes = folder_.read("tape");
+        const std::string bytes = folder.read("tape");
         Samples samples(bytes.size() / sizeof(float));
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
     }
 
-    TemporaryFolder folder_;
-    std::filesystem::path tape_ = folder_.path() / "tape";
+    TemporaryFolder folder;
+    std::filesystem::path tape = folder.path() / "tape";
 };
 
 TEST_F(Mixer, TheWorstBattleNeitherClipsNorStopsTheMusic) {
@@ -222,10 +222,10 @@ TEST_F(Mixer, PlaysOnUnheardWithoutADevice) {
 
 TEST_F(Mixer, NamesAFileThatIsMissingOrDamagedEvenWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    folder_.write("damaged.wav", "RIFF, and then nothing of use");
+    folder.write("damaged.wav", "RIFF, and then nothing of use");
     for (const Sound& sound : {Sound{"missing"}, Sound{"missing", true}, Sound{"damaged"}, Sound{"damaged", true}}) {
-        const std::string file = (folder_.path() / sound.name).string() + ".wav";
-        EXPECT_THAT([&] { MixerAudio(folder_.path(), std::array{&sound}); },
+        const std::string file = (folder.path() / sound.name).string() + ".wav";
+        EXPECT_THAT([&] { MixerAudio(folder.path(), std::array{&sound}); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
     }
 }

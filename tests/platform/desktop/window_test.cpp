@@ -203,8 +203,7 @@ TEST_F(RealWindow, WhatIsMissingIsNamed) {
 }
 
 TEST(Program, WithoutADisplaySaysSoInOneLine) {
-    ChildProcess game(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", BUILD_FOLDER "/fiftysuns"});
+    ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game_program});
     EXPECT_THAT(game.read_all(), testing::MatchesRegex("No display[^\n]*\n"));
     EXPECT_EQ(game.wait(), 1);
 }
@@ -213,8 +212,8 @@ TEST(Program, SavesThatCannotBeUsedAreNamedInABoxAsWellAndTheGameStopsWithAFailu
     const VirtualDisplay display("640x360");
     const TemporaryFolder data;
     std::filesystem::create_directories(data.path() / "fiftysuns" / galaxy_save_name);
-    ChildProcess game({BUILD_FOLDER "/fiftysuns"}, {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11",
-                                                    "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path().string()});
+    ChildProcess game({game_program}, {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                       "XDG_DATA_HOME=" + data.path().string()});
     const std::string said = game.read_line();
     EXPECT_THAT(said, HasSubstr("The saves cannot be used"));
     EXPECT_THAT(said, HasSubstr(galaxy_save_name));
