@@ -53,7 +53,7 @@ void draw_list(TestGame& game, const ListTab& list, std::string_view answer) {
     world.menus.tab = list.tab;
     world.menus.guild_panel = list.guild_panel;
 
-    Carrier carrier{.kind = CarrierKind::list, .get_highscores = RequestId{1}, .awaited = list.awaited};
+    Carrier carrier{.kind = CarrierKind::list, .awaited_request = RequestId{1}, .awaited = list.awaited};
     take_answer(carrier, {.id = RequestId{1}, .status = 0, .result = std::string(answer)});
     Canvas canvas;
     draw_players_lists(world, carrier, canvas);

@@ -58,7 +58,7 @@ void turn_debris(World& world, Units& units) {
     for (Debris& piece : units.debris) {
         if (piece.planet_row != world.view.planet_on_view) continue;
         Body& body = piece.body;
-        body.at = world.centre() + polar(piece.dist * s, piece.planet_turn + world.view.planet_turn);
+        body.at = world.centre() + polar(piece.distance * s, piece.planet_turn + world.view.planet_turn);
         body.scale = piece.size * s;
         body.angle += piece.spin;
     }
@@ -69,7 +69,7 @@ void draw_debris(const World& world, const Units& units, Canvas& canvas) {
     const View& view = world.view;
     for (const Debris& piece : units.debris) {
         if (piece.planet_row != view.planet_on_view) continue;
-        canvas.image(debris_image, piece.sub, piece.body.at,
+        canvas.image(debris_image, piece.frame, piece.body.at,
                      {.scale = piece.body.scale,
                       .angle = piece.body.angle,
                       .tint = piece.is_dark ? view.dark_color : view.light_color});

@@ -34,7 +34,7 @@ void place(World& world, Defence& unit) {
     unit.body.at = unit.position;
     if (!unit.on_ground()) return;
     double& barrel = unit.body.angle;
-    barrel += std::sin(radians(unit.dir - barrel)) * world.random.uniform(1, 2) * 2;
+    barrel += std::sin(radians(unit.wanted_angle - barrel)) * world.random.uniform(1, 2) * 2;
 }
 
 void set_up(Defence& unit) {
@@ -74,7 +74,7 @@ void scan(World& world, Units& units, Defence& unit) {
 void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
     const double s = world.scale();
     const Vec2 muzzle = unit.position + polar(muzzle_length * s, unit.body.angle);
-    unit.dir = direction(muzzle, aim);
+    unit.wanted_angle = direction(muzzle, aim);
     if (world.view.shows(unit.planet_row)) play_shot(world);
     Shot shot{.planet_row = unit.planet_row, .side = unit.side, .damage = unit.damage, .at = muzzle};
     if (unit.on_ground()) {
@@ -82,7 +82,7 @@ void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
         shot.life = 200;
         fire_rocket(world, units, shot);
     } else {
-        shot.heading = unit.dir;
+        shot.heading = unit.wanted_angle;
         shot.life = 30;
         fire_laser(world, units, shot);
     }
@@ -101,7 +101,7 @@ void fire(World& world, Units& units, Defence& unit) {
     }
     const Target& served = unit.turret_targets[unit.turn - 1];
     if (std::holds_alternative<std::monostate>(served)) {
-        unit.dir = outward(world, unit);
+        unit.wanted_angle = outward(world, unit);
     } else if (const std::optional<Vec2> aim = target_point(units, served)) {
         shoot(world, units, unit, *aim);
     }

@@ -22,8 +22,8 @@ Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind) {
          .side = shot.side,
          .damage = shot.damage,
          .speed = kind.speed,
-         .fat = kind.fat,
-         .body = {.shape = &laser_outline(), .at = shot.at, .angle = shot.heading, .scale = kind.fat * world.scale()},
+         .size = kind.size,
+         .body = {.shape = &laser_outline(), .at = shot.at, .angle = shot.heading, .scale = kind.size * world.scale()},
          .life = Timer(shot.life)});
 }
 
@@ -46,7 +46,7 @@ void step_lasers(World& world, Units& units) {
 
 void fit_lasers(World& world, Units& units) {
     if (!world.scenery.backdrop) return;
-    for (Laser& bolt : units.lasers) bolt.body.scale = bolt.fat * world.scale();
+    for (Laser& bolt : units.lasers) bolt.body.scale = bolt.size * world.scale();
 }
 
 void draw_lasers(const World& world, const Units& units, Canvas& canvas) {

@@ -13,7 +13,7 @@ namespace suns {
 /// The heavy bolt of a moon turret is faster and larger than the others.
 struct BoltKind {
     double speed = 12;  ///< Pixels a frame at scale 1.
-    double fat = 1;     ///< Size.
+    double size = 1;    ///< Its scale, besides the view's.
 };
 
 Laser& fire_laser(World& world, Units& units, const Shot& shot, BoltKind kind = {});

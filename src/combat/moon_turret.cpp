@@ -12,7 +12,7 @@ namespace {
 constexpr double image_scale = 0.7;
 constexpr double reach = 600;   ///< At scale 1.
 constexpr double lined_up = 6;  ///< Degrees between the barrel and the aim within which it fires.
-constexpr BoltKind heavy_bolt{.speed = 30, .fat = 1.5};
+constexpr BoltKind heavy_bolt{.speed = 30, .size = 1.5};
 
 double& slot_hp(World& world, Row row, const MoonTurret& turret) {
     return world.grid[row].moon_turret_hp()[turret.slot];
@@ -76,9 +76,9 @@ void aim(World& world, MoonTurret& turret) {
     turret.side = planet.owner();
     turret.body.at = turret.position;
     turret.position = world.view.moon_centre + polar(planet.moon_radius() * s, 90.0 * turret.slot);
-    turret.dir = direction(turret.position, turret.aimed_at);
+    turret.wanted_angle = direction(turret.position, turret.aimed_at);
     double& heading = turret.body.angle;
-    heading += std::sin(radians(turret.dir - heading)) * world.random.uniform(1, 2) * 5;
+    heading += std::sin(radians(turret.wanted_angle - heading)) * world.random.uniform(1, 2) * 5;
     turret.body.shape = &moon_turret_outline();
     turret.body.scale = image_scale * s;
 }

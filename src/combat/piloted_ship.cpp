@@ -92,9 +92,10 @@ void take_keys(World& world, Units& units, Ship& ship) {
         ship.velocity += polar(brake_step * engine_power, ship.body.angle);
     }
     const double turn = 2 + engine_power / 10;
-    if (held.has(Key::q)) ship.dir += turn;
-    if (held.has(Key::d)) ship.dir -= turn;
-    ship.body.angle += std::sin(radians(ship.dir - ship.body.angle)) * world.random.uniform(3, 4) * ship.cruise_speed;
+    if (held.has(Key::q)) ship.wanted_angle += turn;
+    if (held.has(Key::d)) ship.wanted_angle -= turn;
+    ship.body.angle +=
+        std::sin(radians(ship.wanted_angle - ship.body.angle)) * world.random.uniform(3, 4) * ship.cruise_speed;
 }
 
 void hold_within(double& value, double bound) { value = std::clamp(value, -bound, bound); }

@@ -19,8 +19,8 @@ void seek(World& world, const Units& units, Rocket& rocket) {
     const Ship* target =
         nearest_hostile_ship(units, rocket.planet_row, rocket.side, rocket.body.at, seeking * world.scale());
     double& heading = rocket.body.angle;
-    rocket.dir = target ? direction(rocket.body.at, target->body.at) : heading;
-    heading += std::sin(radians(rocket.dir - heading)) * world.random.uniform(0.5, 3) * 3;
+    rocket.wanted_angle = target ? direction(rocket.body.at, target->body.at) : heading;
+    heading += std::sin(radians(rocket.wanted_angle - heading)) * world.random.uniform(0.5, 3) * 3;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Rocket& fire_rocket(World& world, Units& units, const Shot& shot) {
                                        .at = shot.at,
                                        .angle = shot.heading,
                                        .scale = image_scale * world.scale()},
-                              .dir = shot.heading,
+                              .wanted_angle = shot.heading,
                               .life = Timer(shot.life)});
 }
 
@@ -81,7 +81,8 @@ void trail_rockets(World& world, Units& units) {
         if (!is_armed(rocket)) continue;
         rocket.body.scale = image_scale * s;
         if (!world.view.shows(rocket.planet_row)) continue;
-        leave_trail(world, rocket.body.at, 10, {{5, 10}, {0.01, 0.2}, {2, 3}, {rocket.dir + 179, rocket.dir + 181}});
+        leave_trail(world, rocket.body.at, 10,
+                    {{5, 10}, {0.01, 0.2}, {2, 3}, {rocket.wanted_angle + 179, rocket.wanted_angle + 181}});
     }
 }
 

@@ -68,8 +68,8 @@ struct Ship {
     // Flight.
     Vec2 position;
     Vec2 velocity;
-    Body body;       ///< Lies where the ship was before its last move.
-    double dir = 0;  ///< The heading that it wants.
+    Body body;                ///< Lies where the ship was before its last move.
+    double wanted_angle = 0;  ///< The heading that it wants.
     Warp warp;
     double height = 0;             ///< The colonist ship's height above the rim.
     std::optional<Vec2> drawn_at;  ///< None in a frame in which it is not to be seen.

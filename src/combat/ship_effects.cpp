@@ -15,8 +15,8 @@ void emit_engine_trail(World& world, Vec2 at, double heading, double power, doub
                  .size_change = -fade});
 }
 
-void emit_warp_trail(World& world, Vec2 at, double dir, double count) {
-    leave_trail(world, at, count, {{10, 15}, {0.02, 0.3}, {3, 4}, {dir + 177, dir + 183}});
+void emit_warp_trail(World& world, Vec2 at, double heading, double count) {
+    leave_trail(world, at, count, {{10, 15}, {0.02, 0.3}, {3, 4}, {heading + 177, heading + 183}});
 }
 
 void emit_colonising_beam(World& world, Vec2 at) {

@@ -11,7 +11,7 @@ namespace suns {
 void emit_engine_trail(World& world, Vec2 at, double heading, double power, double fade);
 
 /// Streaks behind a ship that goes to warp, or comes out of it.
-void emit_warp_trail(World& world, Vec2 at, double dir, double count);
+void emit_warp_trail(World& world, Vec2 at, double heading, double count);
 
 /// The colonist ship's beam down onto its planet.
 void emit_colonising_beam(World& world, Vec2 at);

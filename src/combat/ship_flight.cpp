@@ -23,10 +23,10 @@ struct Flight {
     Units& units;
     Ship& ship;
     Planet planet;
-    double s;       ///< The planet view's scale.
-    double radius;  ///< The planet's radius on screen, as the ship last saw it.
-    double d;       ///< The ship's distance from the planet's centre before it moves.
-    bool viewed;    ///< The ship's battle is seen.
+    double scale;     ///< The planet view's scale.
+    double radius;    ///< The planet's radius on screen, as the ship last saw it.
+    double distance;  ///< The ship's distance from the planet's centre before it moves.
+    bool viewed;      ///< The ship's battle is seen.
 
     double away() const { return direction(world.centre(), ship.position); }
     double home() const { return direction(ship.position, world.centre()); }
@@ -35,7 +35,7 @@ struct Flight {
 double heading_of(const Ship& ship) { return ship.body.angle; }
 
 void show(Flight& f, Vec2 at, double angle) {
-    f.ship.body.scale = f.s;
+    f.ship.body.scale = f.scale;
     f.ship.body.shape = &ship_outline(f.ship.frame);
     if (f.viewed) {
         f.ship.drawn_at = at;
@@ -51,17 +51,17 @@ bool has_travel_order(const Ship& ship) {
 /// An attack wave comes in from the room's edge, at ten pixels a frame, until it is near enough to fight.
 void fly_in(Flight& f) {
     Ship& ship = f.ship;
-    ship.cache.radius = f.planet.radius() * f.s;
-    ship.dir = f.home();
-    if (f.d <= fly_in_reach * f.s) {
+    ship.cache.radius = f.planet.radius() * f.scale;
+    ship.wanted_angle = f.home();
+    if (f.distance <= fly_in_reach * f.scale) {
         ship.flying_in = false;
         return;
     }
-    ship.position += polar(fly_in_speed, ship.dir);
-    ship.body.angle = ship.dir;
+    ship.position += polar(fly_in_speed, ship.wanted_angle);
+    ship.body.angle = ship.wanted_angle;
     ship.tint = colors::red;
-    if (f.viewed) emit_warp_trail(f.world, ship.position, ship.dir, 10);
-    show(f, ship.position, ship.dir);
+    if (f.viewed) emit_warp_trail(f.world, ship.position, ship.wanted_angle, 10);
+    show(f, ship.position, ship.wanted_angle);
 }
 
 void raise_warp(Flight& f, double by) {
@@ -70,16 +70,16 @@ void raise_warp(Flight& f, double by) {
 
 void show_warp_trail(Flight& f) {
     if (f.ship.warp.warp_target > 5 && f.viewed)
-        emit_warp_trail(f.world, f.ship.position, f.ship.dir, f.ship.warp.warp_factor);
+        emit_warp_trail(f.world, f.ship.position, f.ship.wanted_angle, f.ship.warp.warp_factor);
 }
 
 /// Heads out to warp, slowly near the planet. True once the ship has gone.
 bool warp_out(Flight& f) {
     Ship& ship = f.ship;
     ship.selected = false;
-    ship.dir = f.away();
-    raise_warp(f, f.d < 2000 * f.s ? 0.01 : 1);
-    if (f.d > 5000 * f.s) {
+    ship.wanted_angle = f.away();
+    raise_warp(f, f.distance < 2000 * f.scale ? 0.01 : 1);
+    if (f.distance > 5000 * f.scale) {
         remove_ship(f.world, f.units, ship);
         return true;
     }
@@ -89,21 +89,21 @@ bool warp_out(Flight& f) {
 
 void follow_move_point(Ship& ship) {
     if (ship.sent_to && !within(ship.position, *ship.sent_to, move_point_reach))
-        ship.dir = direction(ship.position, *ship.sent_to);
+        ship.wanted_angle = direction(ship.position, *ship.sent_to);
 }
 
 /// A free ship circles the planet close in; one that the player commands ranges farther and holds its patrol.
 void keep_in_range(Flight& f, double patrol_hold) {
     Ship& ship = f.ship;
     if (!ship.selected && !ship.sent_to) {
-        if (f.d < f.radius + 30) ship.dir = f.away();
-        if (f.d > f.radius + 1800) ship.dir = f.home();
+        if (f.distance < f.radius + 30) ship.wanted_angle = f.away();
+        if (f.distance > f.radius + 1800) ship.wanted_angle = f.home();
         return;
     }
     ship.patrol.add(patrol_hold);
     ship.keeps_station = true;
-    if (f.d < f.radius + 20) ship.dir = f.away();
-    if (f.d > f.radius + 2500) ship.dir = f.home();
+    if (f.distance < f.radius + 20) ship.wanted_angle = f.away();
+    if (f.distance > f.radius + 2500) ship.wanted_angle = f.home();
 }
 
 /// Holding the pointer on the planet lets the player's selected ship go.
@@ -122,11 +122,11 @@ void draw_in_place(Flight& f, ShipRole role) {
     show(f, lags ? f.ship.body.at : f.ship.position, heading_of(f.ship));
 }
 
-/// Turns the heading toward `dir` and speeds up toward the cruising speed, each axis on its own, then moves by the
-/// velocity times `warp`.
+/// Turns the heading toward `wanted_angle` and speeds up toward the cruising speed, each axis on its own, then moves by
+/// the velocity times `warp`.
 void steer_and_move(World& world, Ship& ship, double warp) {
     double& heading = ship.body.angle;
-    heading += std::sin(radians(ship.dir - heading)) * world.random.uniform(1, 2) * ship.cruise_speed * warp;
+    heading += std::sin(radians(ship.wanted_angle - heading)) * world.random.uniform(1, 2) * ship.cruise_speed * warp;
     heading = std::fmod(heading + 360, 360);
 
     const double f = ship.propulsion;
@@ -161,16 +161,16 @@ void fly_attacker(Flight& f) {
         keep_in_range(f, 1.1);
     } else {
         ship.selected = false;
-        ship.dir = f.away();
-        if (f.d > 4500 * f.s) return remove_ship(f.world, f.units, ship);
-        if (f.d > 1000 * f.s + ship.propulsion) {
+        ship.wanted_angle = f.away();
+        if (f.distance > 4500 * f.scale) return remove_ship(f.world, f.units, ship);
+        if (f.distance > 1000 * f.scale + ship.propulsion) {
             raise_warp(f, 1);
             show_warp_trail(f);
         }
     }
     if (ship.travel.left() > 0 && !is_raider) {
         ship.selected = false;
-        ship.dir = f.away();
+        ship.wanted_angle = f.away();
     }
     if (ship.battle_clock.left() <= warp_out_clock && warp_out(f)) return;
     steer_and_warp(f);
@@ -181,8 +181,8 @@ void fly_attacker(Flight& f) {
 bool repair_moon(Flight& f) {
     Ship& ship = f.ship;
     const Vec2 moon = f.world.view.moon_centre;
-    ship.dir = direction(ship.position, moon);
-    if (!within(ship.position, moon, f.planet.moon_radius() * f.s)) return false;
+    ship.wanted_angle = direction(ship.position, moon);
+    if (!within(ship.position, moon, f.planet.moon_radius() * f.scale)) return false;
     const auto turrets = f.planet.moon_turret_hp();
     const auto empty = std::ranges::find_if(turrets, [](double hp) { return hp <= 0; });
     if (empty != turrets.end()) {
@@ -202,18 +202,19 @@ void fly_defender(Flight& f) {
     }
     if (ship.keeps_station) {
         ship.has_business = true;
-        ship.dir = direction(ship.position, f.world.centre() + polar(f.radius, ship.station_angle));
+        ship.wanted_angle = direction(ship.position, f.world.centre() + polar(f.radius, ship.station_angle));
     }
-    if (ship.side == f.planet.owner() && f.d < f.radius - 10 * f.s) return remove_ship(f.world, f.units, ship);
+    if (ship.side == f.planet.owner() && f.distance < f.radius - 10 * f.scale)
+        return remove_ship(f.world, f.units, ship);
     if (!ship.has_business) {
-        ship.dir = f.home();
+        ship.wanted_angle = f.home();
     } else {
         follow_move_point(ship);
         keep_in_range(f, 1);
     }
-    if (ship.travel.left() > 0) ship.dir = f.away();
+    if (ship.travel.left() > 0) ship.wanted_angle = f.away();
     if (ship.battle_clock.left() > 0) ship.battle_clock.add(1);
-    if (ship.patrol.is_idle()) ship.dir = f.home();
+    if (ship.patrol.is_idle()) ship.wanted_angle = f.home();
     if (ship.order == TravelOrder::moon_repair && repair_moon(f)) return;
     steer_and_move(f.world, ship, 1);
     draw_in_place(f, ShipRole::defender);

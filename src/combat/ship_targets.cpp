@@ -52,10 +52,10 @@ void scan_defences(const Units& units, const Ship& self, Search& search, Qualifi
 
 /// Takes what was found, and heads for it; or heads home.
 double aim_at(World& world, Ship& ship, const Search& search) {
-    ship.dir = direction(ship.position, world.centre());
+    ship.wanted_angle = direction(ship.position, world.centre());
     if (!search.has_found()) return search.distance;
     ship.target = search.found;
-    ship.dir = direction(ship.position, search.found_at);
+    ship.wanted_angle = direction(ship.position, search.found_at);
     return search.distance;
 }
 

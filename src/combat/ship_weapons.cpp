@@ -94,7 +94,7 @@ void fire_turret(World& world, Units& units, Ship& ship) {
 /// The nose gun and the rockets fire only at a target in reach, with the ship turned nearly the way it wants.
 bool has_aim(World& world, const Units& units, const Ship& ship) {
     const std::optional<Sighting> target = sight(units, ship.target);
-    return target && angle_between(ship.dir, heading_of(ship)) < gun_cone &&
+    return target && angle_between(ship.wanted_angle, heading_of(ship)) < gun_cone &&
            within(ship.position, target->at, weapons_reach * world.scale() + tolerance);
 }
 

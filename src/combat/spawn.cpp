@@ -57,7 +57,7 @@ Ship& add_piloted_ship(World& world, Units& units) {
     ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
     ship.body.scale = 1;
     put_on_rim(ship, world.centre());
-    ship.dir = ship.body.angle;
+    ship.wanted_angle = ship.body.angle;
     units.cockpit = {.ease_point = ship.position};
     return ship;
 }
@@ -119,10 +119,10 @@ Debris& add_debris(World& world, Units& units, Row planet_row, Vec2 source, cons
         {.planet_row = planet_row,
          .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
-         .dist = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
+         .distance = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
          .planet_turn = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.planet_turn,
          .spin = random.uniform(0.5, 1.5),
-         .sub = random.index(6),
+         .frame = random.index(6),
          .is_dark = random.one_of({false, true})});
 }
 

@@ -59,7 +59,7 @@ struct Defence {
     double radius = 0;                     ///< Its planet's at scale 1, as last seen.
     PlayerId owner = noplayer;             ///< Its planet's owner when it was made, then as last seen.
     Body body;                             ///< The angle is a ground turret's barrel.
-    double dir = 0;                        ///< What the barrel is turning toward.
+    double wanted_angle = 0;               ///< What the barrel is turning toward.
     double platform_angle = 0;             ///< How a platform is turned.
     std::array<Target, 5> turret_targets;  ///< What it fires at, in turn. The last slot stays empty.
     int turn = 1;                          ///< The turn, counted from 1.
@@ -83,9 +83,9 @@ struct MoonTurret {
     bool is_standing = false;  ///< Its slot on the planet on view holds a turret.
 
     Vec2 position;
-    Body body;       ///< The angle is its barrel's.
-    double dir = 0;  ///< What the barrel is turning toward.
-    Vec2 aimed_at;   ///< Where it last aimed.
+    Body body;                ///< The angle is its barrel's.
+    double wanted_angle = 0;  ///< What the barrel is turning toward.
+    Vec2 aimed_at;            ///< Where it last aimed.
     Timer weapons{10};
 };
 
@@ -94,7 +94,7 @@ struct Laser {
     PlayerId side = noplayer;
     double damage = 1;  ///< Its damage.
     double speed = 12;  ///< Its speed.
-    double fat = 1;     ///< Its size.
+    double size = 1;    ///< Its scale, besides the view's.
     Body body;
     Timer life;
 };
@@ -104,7 +104,7 @@ struct Rocket {
     PlayerId side = noplayer;
     double damage = 1;  ///< Half its damage.
     Body body;
-    double dir = 0;  ///< The heading that it wants.
+    double wanted_angle = 0;  ///< The heading that it wants.
     Timer life;
     Timer arming{1};
 };
@@ -128,10 +128,10 @@ struct Debris {
     Row planet_row = home_row;
     Body body;
     double size = 1;         ///< Also its worth as cargo.
-    double dist = 0;         ///< From the planet's centre, at scale 1.
+    double distance = 0;     ///< From the planet's centre, at scale 1.
     double planet_turn = 0;  ///< Its direction from there, less the planet's spin.
     double spin = 1;         ///< What its own angle gains in each frame.
-    int sub = 0;             ///< Its frame of `debris_image`.
+    int frame = 0;           ///< Its frame of `debris_image`.
     bool is_dark = false;    ///< It wears the planet's second colour.
 };
 

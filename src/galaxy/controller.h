@@ -31,10 +31,10 @@ struct Identity {
 
 /// Saved, as is the scale of the planet view.
 struct Settings {
-    int screen_mode_number = 1;               ///< Screen mode, 1 to 10.
-    double last_catch_up = 0;                 ///< When the game last caught up. No rule reads it.
-    std::array<double, 3> color{83, 41, 0};   ///< `rcolor`, `gcolor`, `bcolor`: the home planet's first colour,
-    std::array<double, 3> color2{51, 26, 0};  ///< and `rcolor2`, `gcolor2`, `bcolor2`, its second.
+    int screen_mode_number = 1;                     ///< Screen mode, 1 to 10.
+    double last_catch_up = 0;                       ///< When the game last caught up. No rule reads it.
+    std::array<double, 3> first_color{83, 41, 0};   ///< `rcolor`, `gcolor`, `bcolor`: the home planet's first colour,
+    std::array<double, 3> second_color{51, 26, 0};  ///< and `rcolor2`, `gcolor2`, `bcolor2`, its second.
 
     bool operator==(const Settings&) const = default;
 };
@@ -43,8 +43,8 @@ struct Settings {
 struct ServerSettings {
     std::string base;  ///< Scheme and host; empty for the embedded sector.
     std::string token{default_token};
-    std::string ca;     ///< A certificate file to trust.
-    std::string swept;  ///< The base that the grid's date stamps belong to.
+    std::string certificate;  ///< A certificate file to trust.
+    std::string swept;        ///< The base that the grid's date stamps belong to.
 
     bool operator==(const ServerSettings&) const = default;
 };

@@ -59,14 +59,15 @@ void for_each_game_key(auto& save, auto key) {
     key(invited_by_key, save.player.invited_by);
     key(invited_by_name_key, save.player.invited_by_name);
     key(rank_key, save.player.rank);
-    for (std::size_t at = 0; at < color_keys.size(); ++at) key(color_keys[at], save.settings.color[at]);
-    for (std::size_t at = 0; at < second_color_keys.size(); ++at) key(second_color_keys[at], save.settings.color2[at]);
+    for (std::size_t at = 0; at < color_keys.size(); ++at) key(color_keys[at], save.settings.first_color[at]);
+    for (std::size_t at = 0; at < second_color_keys.size(); ++at)
+        key(second_color_keys[at], save.settings.second_color[at]);
 }
 
 void for_each_server_key(auto& server, auto key) {
     key(server_base_key, server.base);
     key(server_token_key, server.token);
-    key(server_certificate_key, server.ca);
+    key(server_certificate_key, server.certificate);
     key(server_swept_key, server.swept);
 }
 

@@ -28,8 +28,8 @@ void report_failure(const std::string& words) {
 }
 
 std::unique_ptr<Http> connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
-    if (!server.base.empty()) return std::make_unique<CurlHttp>(server.ca);
-    return std::make_unique<EmbeddedSector>(save_folder / "sector.db", server.token, std::cerr);
+    if (!server.base.empty()) return std::make_unique<CurlHttp>(server.certificate);
+    return std::make_unique<EmbeddedSector>(save_folder / sector_database_name, server.token, std::cerr);
 }
 
 /// False when something went wrong; it has been said on stderr, and in a box as well when the saves cannot be used.

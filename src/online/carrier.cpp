@@ -10,13 +10,13 @@ constexpr int listed_scores = 10;
 
 void ask_for_sweep_row(World& world, Carrier& carrier) {
     world.sector.sweep_row_written = false;
-    carrier.get_highscores = world.requests.get_planet(world.sector.sweep_row);
+    carrier.awaited_request = world.requests.get_planet(world.sector.sweep_row);
     carrier.awaited = Awaited::planet;
     carrier.text = text_sweeping;
 }
 
 void await(Carrier& carrier, RequestId request, Awaited awaited) {
-    carrier.get_highscores = request;
+    carrier.awaited_request = request;
     carrier.awaited = awaited;
 }
 
@@ -26,7 +26,7 @@ void ask_for_list(World& world, Carrier& carrier) {
     const PlayerId player = world.player.id;
     switch (world.menus.tab) {
         case OnlineTab::scores:
-            await(carrier, requests.get_scores(world.menus.sort, carrier.player_name, listed_scores), Awaited::scores);
+            await(carrier, requests.get_scores(world.menus.sort, carrier.player, listed_scores), Awaited::scores);
             break;
         case OnlineTab::global_chat:
             await(carrier, requests.get_chat(player, ChatChannel::global_chat), Awaited::chat);
@@ -70,16 +70,16 @@ void run_menu_timeout(World& world, Carrier& carrier) {
 
 void read_list(Carrier& carrier) {
     if (carrier.awaited == Awaited::chat) {
-        carrier.messages = read_chat_records(carrier.text2);
+        carrier.messages = read_chat_records(carrier.accepted_answer);
     } else if (carrier.awaited != Awaited::planet) {
-        carrier.scores = read_score_records(carrier.text2);
+        carrier.scores = read_score_records(carrier.accepted_answer);
     }
 }
 
 }  // namespace
 
 Carrier make_carrier(World& world) {
-    Carrier carrier{.player_name = world.player.id};
+    Carrier carrier{.player = world.player.id};
     if (world.menus.overlay == Overlay::players_menu) {
         carrier.kind = CarrierKind::list;
         if (world.menus.tab == OnlineTab::scores) push_score(world);
@@ -92,16 +92,16 @@ Carrier make_carrier(World& world) {
 }
 
 void take_answer(Carrier& carrier, const HttpAnswer& answer) {
-    if (answer.id != carrier.get_highscores || answer.id == RequestId::none || answer.status != 0) return;
+    if (answer.id != carrier.awaited_request || answer.id == RequestId::none || answer.status != 0) return;
     if (answer.result.empty() || answer.result == io_exception) {
         carrier.text = text_no_connection;
-        carrier.text2.clear();
+        carrier.accepted_answer.clear();
         carrier.ask_again.set(pause_after(++carrier.failures));
         return;
     }
     carrier.failures = 0;
     carrier.text = text_ready;
-    carrier.text2 = answer.result;
+    carrier.accepted_answer = answer.result;
     read_list(carrier);
 }
 
@@ -130,7 +130,7 @@ void sweep_step(World& world, Carrier& carrier) {
     if (sweep_answer_is_outdated(sector)) {
         if (++carrier.outdated_answers < most_outdated_answers) return ask_for_sweep_row(world, carrier);
     } else if (sector.sweep_row != home_row) {
-        merge_swept_planet(world, read_planet_record(carrier.text2));
+        merge_swept_planet(world, read_planet_record(carrier.accepted_answer));
     }
     carrier.outdated_answers = 0;
     sector.sweep_row = next_row(sector.sweep_row);

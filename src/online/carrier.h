@@ -43,13 +43,13 @@ enum class Awaited { planet, scores, chat, members };
 /// `carrier`. Made by the controller's step whenever there is none; dropped by any action that needs another
 /// list.
 struct Carrier {
-    CarrierKind kind = CarrierKind::sweep;       ///< Fixed when it is made.
-    PlayerId player_name = noplayer;             ///< The player, as the highscore request names him.
-    RequestId get_highscores = RequestId::none;  ///< The awaited request.
+    CarrierKind kind = CarrierKind::sweep;  ///< Fixed when it is made.
+    PlayerId player = noplayer;             ///< The player, as the highscore request names him.
+    RequestId awaited_request = RequestId::none;
     Awaited awaited = Awaited::planet;
-    std::string text{text_waiting};          ///< What it shows while there is no list.
-    std::string text2;                       ///< The accepted answer.
-    Timer menu_timeout{first_menu_timeout};  ///< Its timer 6, which closes a players' menu left alone too long.
+    std::string text{text_waiting};  ///< What it shows while there is no list.
+    std::string accepted_answer;
+    Timer menu_timeout{first_menu_timeout};  ///< Closes a players' menu left alone too long.
     Timer ask_again;                         ///< Runs while a failed request waits to be asked again.
     int failures = 0;                        ///< Failed answers since the last good one.
     int outdated_answers = 0;                ///< Answers for the sweep's row that this game's writes made stale.

@@ -10,7 +10,7 @@ std::vector<ChatRecord> read_chat_records(std::string_view answer) {
         fields.raw();  // The line's number.
         fields.raw();  // The message's id, which repeats its stamp.
         messages.push_back({
-            .str = fields.text(),
+            .text = fields.text(),
             .recipient = fields.player(),
             .stamp = fields.number(),
             .sender = fields.player(),

@@ -12,7 +12,7 @@ enum class ChatChannel { global_chat = 1, private_chat, guild_chat };
 
 /// One message of a chat list. Its stamp and its sender together name it.
 struct ChatRecord {
-    std::string str;                ///< The message.
+    std::string text;               ///< The message.
     PlayerId recipient = noplayer;  ///< The player or guild that it was sent to.
     double stamp = 0;               ///< Date stamp of sending, days times 100000.
     PlayerId sender = noplayer;     ///< The sender.

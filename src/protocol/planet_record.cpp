@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "protocol/record_list.h"
+#include "protocol/wire.h"
 
 namespace suns {
 namespace {
@@ -16,7 +17,7 @@ Row read_row(std::string_view field) {
 }
 
 void read_fleet(std::string_view field, PlanetRecord& planet) {
-    Fields fleet(string_split("$", field, EmptyPieces::drop));
+    Fields fleet(string_split(piece_separator, field, EmptyPieces::drop));
     for (double& count : planet.attack_fleet) count = fleet.number();
     planet.attacker_research = fleet.number();
 }

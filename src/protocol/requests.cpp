@@ -10,7 +10,7 @@ namespace {
 
 std::string fleet_string(const PlanetRecord& planet) {
     std::string text;
-    for (const double count : planet.attack_fleet) text += exact_number_text(fit_number(count)) + "$";
+    for (const double count : planet.attack_fleet) text += exact_number_text(fit_number(count)).append(piece_separator);
     return text + exact_number_text(fit_number(planet.attacker_research));
 }
 
@@ -61,7 +61,8 @@ RequestId Requests::get_guild_members(PlayerId guild) {
 }
 
 void Requests::send_guild_invitation(std::string_view guild_name, PlayerId guild, PlayerId invited) {
-    const std::string invitation = fit_guild_name(guild_name) + "$" + exact_number_text(to_number(guild));
+    const std::string invitation =
+        fit_guild_name(guild_name).append(piece_separator) + exact_number_text(to_number(guild));
     post_if_switched_on(invite_to_guild_file, FormBody().raw(invitation_field, invitation).player(id_field, invited));
 }
 

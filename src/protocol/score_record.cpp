@@ -7,7 +7,7 @@
 namespace suns {
 
 std::optional<Invitation> read_invitation(std::string_view value) {
-    Fields fields(string_split("$", value, EmptyPieces::drop));
+    Fields fields(string_split(piece_separator, value, EmptyPieces::drop));
     const Invitation invitation{.guild_name = fields.text(), .guild = fields.player()};
     if (invitation.guild == noplayer) return std::nullopt;
     return invitation;

@@ -26,9 +26,9 @@ std::string readable_text(std::string_view bytes) {
 }
 
 std::string fit_text(std::string_view typed) {
-    return replace_all(replace_all(readable_text(typed), "-", "\u2212"), "|", "¦");
+    return replace_all(replace_all(readable_text(typed), field_separator, "\u2212"), record_end, "¦");
 }
 
-std::string fit_guild_name(std::string_view typed) { return replace_all(fit_text(typed), "$", "§"); }
+std::string fit_guild_name(std::string_view typed) { return replace_all(fit_text(typed), piece_separator, "§"); }
 
 }  // namespace suns

@@ -3,10 +3,15 @@
 #include <string>
 #include <string_view>
 
-// What can travel between a game and its sector. Answers separate records by "|" and fields by "-", and have no
-// escape for either, so no text may hold one and no number may be negative.
+// What can travel between a game and its sector. Answers end records with `record_end` and separate fields with
+// `field_separator`, and have no escape for either, so no text may hold one and no number may be negative.
 
 namespace suns {
+
+inline constexpr std::string_view record_end = "|";       ///< Ends each record of an answer.
+inline constexpr std::string_view field_separator = "-";  ///< Between the fields of a record.
+/// Between the pieces of one field: the counts of a fleet, a guild's name and its id in an invitation.
+inline constexpr std::string_view piece_separator = "$";
 
 /// The number that all the players of a sector share, unless its host sets another.
 inline constexpr std::string_view default_token = "5050";
@@ -27,7 +32,7 @@ double fit_number(double value);
 /// Any bytes as one line of sound UTF-8, `longest_text` characters at most.
 std::string readable_text(std::string_view bytes);
 
-/// A typed text as it travels: readable, and with look-alikes for "-" and "|". A fit text stays as it is.
+/// A typed text as it travels: readable, and with look-alikes for the two separators. A fit text stays as it is.
 std::string fit_text(std::string_view typed);
 
 /// `fit_text`, also with a look-alike for the "$" that ends the name in an invitation.

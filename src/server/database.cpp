@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "protocol/wire.h"
+
 namespace suns {
 namespace {
 
@@ -94,7 +96,7 @@ std::vector<std::string> Database::rows(std::string_view sql, const Values& valu
     for (const Execution query(prepared(sql), values); query->executeStep();) {
         std::string& row = rows.emplace_back();
         for (int column = 0; column < query->getColumnCount(); ++column) {
-            if (column > 0) row += '-';
+            if (column > 0) row += field_separator;
             append_value(row, query->getColumn(column));
         }
     }

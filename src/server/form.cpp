@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "protocol/ids.h"
+#include "protocol/wire.h"
 #include "server/reply.h"
 
 namespace suns {
@@ -66,13 +67,13 @@ std::string Form::base64(std::string_view name) const {
 
 std::string Form::numbers(std::string_view name, std::size_t count) const {
     const std::string joined = value(name);
-    const std::vector<std::string_view> pieces = string_split("$", joined, EmptyPieces::keep);
+    const std::vector<std::string_view> pieces = string_split(piece_separator, joined, EmptyPieces::keep);
     require(pieces.size() == count, name, "has the wrong number of pieces");
 
     // Written anew, because a sound number such as "1e-3" may hold a separator.
     std::string text;
     for (const std::string_view piece : pieces) {
-        if (!text.empty()) text += '$';
+        if (!text.empty()) text += piece_separator;
         text += exact_number_text(fit_number(checked_number(name, piece)));
     }
     return text;

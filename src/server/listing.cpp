@@ -1,5 +1,6 @@
 #include "server/listing.h"
 
+#include "protocol/wire.h"
 #include "protocol/wire_names.h"
 
 namespace suns {
@@ -10,7 +11,7 @@ Listing::Listing(const std::vector<std::string>& rows) {
 }
 
 void Listing::add(std::int64_t number, std::string_view fields) {
-    records_.append(std::to_string(number)).append(".-").append(fields).append("|");
+    records_.append(std::to_string(number)).append(".").append(field_separator).append(fields).append(record_end);
 }
 
 Reply Listing::reply() const { return {.text = records_.empty() ? std::string(no_records_answer) : records_}; }

@@ -19,7 +19,7 @@ unsigned default_threads() { return std::clamp(std::thread::hardware_concurrency
 
 struct Options {
     WebSettings web{.threads = default_threads()};
-    std::string db = "sector.db";
+    std::string database{sector_database_name};
     std::string token{default_token};
 };
 
@@ -37,7 +37,7 @@ void describe(CLI::App& app, Options& options) {
         return app.add_option(flag, value, meaning)->type_name(kind)->capture_default_str();
     };
     add("--listen", "HOST:PORT", options.web.listen, "Where to listen");
-    add("--db", "FILE", options.db, "The sector's database, created if missing")->check(complaint_about_file);
+    add("--db", "FILE", options.database, "The sector's database, created if missing")->check(complaint_about_file);
     add("--token", "NNNN", options.token, "The number that the players share")->check(complaint_about_token);
     CLI::Option* cert = add("--cert", "FILE", options.web.cert, "Serve HTTPS with this PEM certificate");
     CLI::Option* key = add("--key", "FILE", options.web.key, "The certificate's private key");
@@ -71,7 +71,7 @@ void serve_until_stopped(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     raise_open_file_limit();
-    Sector sector(options.db, options.token, std::cerr, options.web.threads);
+    Sector sector(options.database, options.token, std::cerr, options.web.threads);
     const WebServer server(options.web, std::bind_front(&Sector::handle, &sector));
     std::cout << "Fifty Suns sector listening on " << server.base() << std::endl;
 

@@ -16,6 +16,10 @@ class Clock;
 class Databases;
 class Form;
 
+/// The file of a sector's database: the standalone server's unless told otherwise, and the embedded sector's in the
+/// save folder.
+inline constexpr std::string_view sector_database_name = "sector.db";
+
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
 
 /// The planets, scores, guilds and chat that players share, and the sixteen endpoints through which they do.

@@ -169,7 +169,7 @@ void run_lower_panel(World& world, const Touch& touch, const LowerPanel& panel) 
 }  // namespace
 
 std::string message_line(const ChatRecord& message) {
-    return message.sender_name + " (" + date_time_text(message.stamp / stamps_per_day) + ")  :  " + message.str;
+    return message.sender_name + " (" + date_time_text(message.stamp / stamps_per_day) + ")  :  " + message.text;
 }
 
 void draw_chat(World& world, Canvas& canvas, const Carrier& carrier) {

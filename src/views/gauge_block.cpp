@@ -117,7 +117,7 @@ double picker_left(const World& world, const Ui& ui, const PanelLayout& panel, c
 }
 
 std::array<double, 3>& channels_of(World& world, std::size_t colour) {
-    return colour == 0 ? world.settings.color : world.settings.color2;
+    return colour == 0 ? world.settings.first_color : world.settings.second_color;
 }
 
 void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
@@ -138,7 +138,7 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
         }
     }
     const auto packed = [](const std::array<double, 3>& rgb) { return Color::from_channels(rgb[0], rgb[1], rgb[2]); };
-    world.grid[home_row].set_colors(packed(world.settings.color), packed(world.settings.color2));
+    world.grid[home_row].set_colors(packed(world.settings.first_color), packed(world.settings.second_color));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Defences, AGroundTurretFiresRocketsOnlyOutward) {
     ship_at(at + polar(300, outward + 75), dominion);
     let_fire();
     EXPECT_TRUE(units.rockets.empty());
-    EXPECT_NEAR(angle_between(turret.dir, outward), 0, 1e-9) << "an idle barrel swings back outward";
+    EXPECT_NEAR(angle_between(turret.wanted_angle, outward), 0, 1e-9) << "an idle barrel swings back outward";
 
     ship_at(at + polar(300, outward + 60), dominion);
     for (int frame = 0; frame < 100 && units.rockets.empty(); ++frame) run_defence_timers(world, units);

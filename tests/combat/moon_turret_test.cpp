@@ -133,7 +133,7 @@ TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {
     EXPECT_EQ(bolt.body.angle, turret.body.angle);
     EXPECT_EQ(bolt.damage, 20);
     EXPECT_EQ(bolt.speed, 30);
-    EXPECT_EQ(bolt.fat, 1.5);
+    EXPECT_EQ(bolt.size, 1.5);
     EXPECT_EQ(bolt.life.left(), 40);
     EXPECT_EQ(turret.aimed_at, target);
 }

@@ -86,8 +86,9 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
         run_rocket_timers(world, units);
         step_rockets(world, units);
     }
-    EXPECT_NEAR(seeker.dir, direction(seeker.body.at, nearest.body.at), 1) << "as it saw it before its last move";
-    EXPECT_LT(angle_between(seeker.body.angle, seeker.dir), angle_between(0, seeker.dir));
+    EXPECT_NEAR(seeker.wanted_angle, direction(seeker.body.at, nearest.body.at), 1)
+        << "as it saw it before its last move";
+    EXPECT_LT(angle_between(seeker.body.angle, seeker.wanted_angle), angle_between(0, seeker.wanted_angle));
     EXPECT_EQ(straight.body.angle, 270) << "its own side and nobody's ships are no targets";
     EXPECT_NEAR(straight.body.at.y, centre.y + 500 + 11 * 3, 1e-9);
 }

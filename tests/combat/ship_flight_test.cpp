@@ -104,7 +104,7 @@ TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast)
 
     retarget_as_attacker(world, units, attacker);
     EXPECT_EQ(attacker.target, Target{units.ships.handle_of(last)});
-    EXPECT_DOUBLE_EQ(attacker.dir, 180);
+    EXPECT_DOUBLE_EQ(attacker.wanted_angle, 180);
 }
 
 TEST_F(ShipFlight, ADefenderSparesADefenceThatFightsForTheOwnerThatItWasMadeFor) {

@@ -37,15 +37,15 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
 
     const struct {
         Vec2 offset;
-        double dir;
+        double wanted_angle;
         bool fires;
     } cases[] = {{{300, 0}, 24, true}, {{300, 0}, 26, false}, {{360, 0}, 0, false}, {{0, 300}, 0, true}};
-    for (const auto& [offset, dir, fires] : cases) {
+    for (const auto& [offset, wanted_angle, fires] : cases) {
         for (Laser& bolt : units.lasers) units.lasers.remove(bolt);
         ship.target = units.ships.handle_of(enemy_at(ship.position + offset));
-        ship.dir = dir;
+        ship.wanted_angle = wanted_angle;
         tick(ship);
-        ASSERT_EQ(units.lasers.size(), fires ? 1u : 0u) << offset.x << ' ' << dir;
+        ASSERT_EQ(units.lasers.size(), fires ? 1u : 0u) << offset.x << ' ' << wanted_angle;
         if (fires) {
             EXPECT_EQ((*units.lasers.begin()).body.angle, 0) << "along its heading";
         }
@@ -91,7 +91,7 @@ TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
 
     ship.rocket_cooldown.cancel();
     ship.target = units.ships.handle_of(enemy_at(ship.position + polar(200, ship.body.angle)));
-    ship.dir = ship.body.angle;
+    ship.wanted_angle = ship.body.angle;
     tick(ship);
     EXPECT_EQ(units.rockets.size(), 1u) << "a type III salvo is one rocket";
 }

@@ -284,7 +284,7 @@ TEST(SweepAnswers, NoAnswerHarmsTheGrid) {
         world.sector.sweep_row = row > 0 && row < row_count ? row : 40;
         world.sector.carrier_dismissed = true;
         game.run();
-        game.network.answer(game.game().carrier->get_highscores, answer);
+        game.network.answer(game.game().carrier->awaited_request, answer);
         game.run();
         EXPECT_NE(world.sector.sweep_row, row) << "the sweep moves on";
     }

@@ -128,7 +128,7 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
     for (const Case& c : {Case{OnlineTab::global_chat, me, "1", "0"}, Case{OnlineTab::private_chat, "987", "2", me},
                           Case{OnlineTab::guild, "4321", "3", "4321"}}) {
         open_players_menu(c.tab);
-        const RequestId awaited = game.game().carrier->get_highscores;
+        const RequestId awaited = game.game().carrier->awaited_request;
         enter("a & b = c + 100%");
         const PostedRequest message = game.network.posted_to(add_message_file).back();
         EXPECT_EQ(message.field(message_text_field), "a & b = c + 100%");
@@ -137,7 +137,7 @@ TEST_F(TextEntryTest, EnterInAChatTabSendsToItsChannelAndAsksForTheListAgain) {
         EXPECT_EQ(message.field(sender_name_field), "Ada");
         EXPECT_EQ(message.field(id_field), message.field(stamp_field));
         EXPECT_EQ(game.network.posted_to(chat_file).at(posted(chat_file) - 2).field(id_field), c.reader);
-        EXPECT_NE(game.game().carrier->get_highscores, awaited) << "a new carrier asks for the list";
+        EXPECT_NE(game.game().carrier->awaited_request, awaited) << "a new carrier asks for the list";
     }
 
     const std::size_t messages = posted(add_message_file);

@@ -125,7 +125,7 @@ TEST_F(TwoGames, APrivateMessageArrivesReadable) {
     open_tab(b, OnlineTab::private_chat);
     ASSERT_EQ(b.game().carrier->messages.size(), 1u);
     const ChatRecord& message = b.game().carrier->messages[0];
-    EXPECT_EQ(message.str, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
+    EXPECT_EQ(message.text, "Salut & à bientôt \u2212 x¦y, Ærø!") << "with look-alikes for the wire's separators";
     EXPECT_EQ(message.sender, a.player());
     EXPECT_TRUE(shows_text_with(b, message_line(message)));
 }
@@ -153,7 +153,7 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
 
     open_tab(a, OnlineTab::guild);
     ASSERT_EQ(a.game().carrier->messages.size(), 1u);
-    EXPECT_EQ(a.game().carrier->messages[0].str, "for the guild");
+    EXPECT_EQ(a.game().carrier->messages[0].text, "for the guild");
     touch_band(a, room(a).y / 3.4);  // The toggle, once for one press.
     EXPECT_EQ(a.world().menus.guild_panel, GuildPanel::members);
     wait_for_list(a);

@@ -29,7 +29,7 @@ TEST(RecordList, ARunawayAnswerIsCutShort) {
     for (int line = 0; line < 5000; ++line) answer += "1.-1-" + std::string(300, 'x') + "|";
     const std::vector<ChatRecord> messages = read_chat_records(answer);
     ASSERT_EQ(messages.size(), 200);
-    EXPECT_EQ(messages.back().str, std::string(200, 'x'));
+    EXPECT_EQ(messages.back().text, std::string(200, 'x'));
 }
 
 TEST(PlanetRecord, IsReadFieldByField) {

@@ -71,7 +71,7 @@ struct SectorTest : testing::Test {
     std::vector<std::string> chat(PlayerId reader, ChatChannel channel) {
         std::vector<std::string> texts;
         for (const auto& line : read_chat_records(client.answer(requests.get_chat(reader, channel)))) {
-            texts.push_back(line.str);
+            texts.push_back(line.text);
         }
         return texts;
     }

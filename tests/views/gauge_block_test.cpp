@@ -75,7 +75,7 @@ TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
 
 TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     TestGame game;
-    game.world().settings.color = {255, 255, 255};
+    game.world().settings.first_color = {255, 255, 255};
     const Planet other = look_at_planet_of(game, game.player());
     const Color before = game.home().light_color();
     open_planet_menu(game);

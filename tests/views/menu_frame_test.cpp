@@ -30,10 +30,10 @@ TEST(MenuFrame, CornerButtonsOpenAndCloseTheirOverlays) {
                    {players_button, Overlay::players_menu},
                    {players_button, Overlay::none}};
     for (const auto& [at, to] : presses) {
-        const RequestId awaited = game.game().carrier->get_highscores;
+        const RequestId awaited = game.game().carrier->awaited_request;
         game.click(at);
         EXPECT_EQ(menus.overlay, to) << at.x << ", " << at.y;
-        EXPECT_EQ(game.game().carrier->get_highscores != awaited, at != gear || to != Overlay::planet_menu)
+        EXPECT_EQ(game.game().carrier->awaited_request != awaited, at != gear || to != Overlay::planet_menu)
             << "every change into or out of the players' menu asks for another list";
     }
 }

@@ -210,7 +210,7 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
     TestGame game;
     EXPECT_TRUE((open_planet_menu(game), game.shows_text("Colonial faction : " + game.world().player.name)));
     look_at_planet_of(game, other_player);
-    const RequestId awaited = game.game().carrier->get_highscores;
+    const RequestId awaited = game.game().carrier->awaited_request;
     game.press({text_column + 320, 437});
     const Menus& menus = game.world().menus;
     EXPECT_EQ(menus.overlay, Overlay::players_menu) << "at once, without a release";
@@ -218,7 +218,7 @@ TEST(StatisticsPage, NamesTheOwnerAndMailsAnotherPlayer) {
     EXPECT_EQ(menus.private_recipient, other_player);
     game.run();
     ASSERT_TRUE(game.game().carrier);
-    EXPECT_NE(game.game().carrier->get_highscores, awaited) << "a carrier for the private messages";
+    EXPECT_NE(game.game().carrier->awaited_request, awaited) << "a carrier for the private messages";
 }
 
 TEST(ResourcesPage, TheSwitchTurnsTheAntiMatterEngineOnAndOffFromAnyPlanet) {

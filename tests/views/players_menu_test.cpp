@@ -32,11 +32,11 @@ protected:
         world.menus.tab = tab;
         world.sector.carrier_dismissed = true;
         game.run();
-        game.network.answer(game.game().carrier->get_highscores, answer);
+        game.network.answer(game.game().carrier->awaited_request, answer);
         game.run();
     }
 
-    RequestId awaited() { return game.game().carrier->get_highscores; }
+    RequestId awaited() { return game.game().carrier->awaited_request; }
 
     TestGame game;
     World& world = game.world();
@@ -84,7 +84,7 @@ TEST_F(PlayersLists, OnlyTheFirstRowIsAHeader) {
     const std::vector<std::string> texts = game.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Global Communication"), 1);
     EXPECT_EQ(game.pictures_of(mail_image).size(), 2u) << "a message that reads \"str\" is a message";
-    EXPECT_TRUE(game.shows_text(message_line({.str = "str", .stamp = 210000000, .sender_name = "Bob"})));
+    EXPECT_TRUE(game.shows_text(message_line({.text = "str", .stamp = 210000000, .sender_name = "Bob"})));
     EXPECT_TRUE(game.pictures_of(bin_image).empty()) << "only private messages can be thrown away";
 }
 
