@@ -26,8 +26,10 @@ RawConnection::RawConnection(int port, const std::string& from)
     : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
     const sockaddr_in source = address_of(from, 0);
     const sockaddr_in server = address_of("127.0.0.1", port);
-    bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-    connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    // A connection on its way answers EINPROGRESS; one that could not be bound or made shows at the first send.
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0) {
+        static_cast<void>(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server));
+    }
 }
 
 RawConnection::~RawConnection() {

@@ -27,7 +27,7 @@ RequestDeadlines::~RequestDeadlines() {
 }
 
 RequestDeadlines::Connection* RequestDeadlines::opened(int socket) {
-    auto connection = std::make_unique<Connection>(socket, Clock::now().time_since_epoch().count());
+    std::unique_ptr<Connection> connection(new Connection{socket, Clock::now().time_since_epoch().count()});
     Connection* opened = connection.get();
     const std::scoped_lock lock(mutex_);
     open_.emplace(opened, std::move(connection));
