@@ -26,7 +26,7 @@ std::vector<ScoreRecord> read_score_records(std::string_view answer) {
             .defence = fields.number(),
             .guild_name = fields.text(),
             .guild = fields.player(),
-            .invite_to_guild = read_invitation(fields.raw()),
+            .invitation = read_invitation(fields.raw()),
             .rank = fields.number(),
         });
     }

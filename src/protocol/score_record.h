@@ -44,7 +44,7 @@ struct ScoreRecord {
     double defence = 0;
     std::string guild_name;
     PlayerId guild = noplayer;
-    std::optional<Invitation> invite_to_guild;  ///< The invitation that waits for this player.
+    std::optional<Invitation> invitation;  ///< The invitation that waits for this player.
     double rank = 0;
 
     bool operator==(const ScoreRecord&) const = default;

@@ -155,7 +155,7 @@ std::string resources_cell(double resources) {
 std::optional<Invitation> invitation_for(const World& world, std::span<const ScoreRecord> lines) {
     std::optional<Invitation> found;
     for (const ScoreRecord& line : lines) {
-        if (line.invite_to_guild && is_players_own(world, line)) found = line.invite_to_guild;
+        if (line.invitation && is_players_own(world, line)) found = line.invitation;
     }
     return found;
 }
