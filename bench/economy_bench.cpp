@@ -25,7 +25,7 @@ void worst_home_catch_up(benchmark::State& state) {
     TestGame game;
     const Planet home = bare_planet(game, home_row, game.player(), {{50}});
     home.resource_gauge() = home.ship_gauge() = 20;
-    for (Row row = 10; row < 20; ++row) bare_planet(game, row, noplayer, {});
+    for (Row row = 10; row < 20; ++row) bare_planet(game, row, no_player, {});
     for (auto _ : state) {
         home.resources() = home.antimatter() = 1e12;
         game.world().economy.engine_on = true;

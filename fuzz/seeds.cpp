@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
                            .guild_name = "Suns",
                            .guild = player,
                            .rank = 2});
-    requests.send_message("hello", noplayer, 2100000000, player, "0", "Guest:1234567", ChatChannel::global_chat);
+    requests.send_message("hello", no_player, 2100000000, player, "0", "Guest:1234567", ChatChannel::global_chat);
     requests.send_message("psst", PlayerId{7654321}, 2100000001, player, "Bob", "Guest:1234567",
                           ChatChannel::private_chat);
     requests.send_guild_invitation("Suns", player, PlayerId{7654321});

@@ -57,7 +57,7 @@ void scan(World& world, Units& units, Defence& unit) {
         unit.turret_targets[found++] = target;
     };
     const auto is_hostile = [&unit](const Ship& ship) {
-        return ship.planet_row == unit.planet_row && ship.side != unit.side && ship.side != noplayer;
+        return ship.planet_row == unit.planet_row && ship.side != unit.side && ship.side != no_player;
     };
     for (const Ship& ship : units.ships) {
         if (is_hostile(ship)) consider(ship.position, units.ships.handle_of(ship));

@@ -64,7 +64,7 @@ void collide(World& world, Units& units, MoonTurret& turret) {
 void aim(World& world, MoonTurret& turret) {
     const Row row = world.view.planet_on_view;
     turret.planet_row = row;
-    turret.side = noplayer;
+    turret.side = no_player;
     if (world.view.level != ViewLevel::planet) return;
     double& hp = slot_hp(world, row, turret);
     if (hp == 1) hp = 0;

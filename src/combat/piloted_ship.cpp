@@ -137,7 +137,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     const Planet planet = world.grid[ship.planet_row];
     ship.body.at = ship.position;
     ship.tint = planet.light_color();
-    if (ship.cache.attacker <= noplayer || !world.scenery.had_backdrop) return;
+    if (ship.cache.attacker <= no_player || !world.scenery.had_backdrop) return;
 
     ship.tint = side_tint(world, ship, ship.tint);
     if (ship.retarget.left() <= 0) {

@@ -15,9 +15,9 @@ enum class TravelOrder { none, colonise, attack, transfer, moon_repair, guild_tr
 /// What a ship knows of its planet. It lags a few frames behind on a planet that is not on view.
 struct PlanetCache {
     double attack_countdown = 0;
-    PlayerId attacker = noplayer;
+    PlayerId attacker = no_player;
     double radius = 0;  ///< On screen.
-    PlayerId owner = noplayer;
+    PlayerId owner = no_player;
 };
 
 inline PlanetCache cache_of(Planet planet, double scale) {
@@ -33,7 +33,7 @@ struct Warp {
 /// Where a ship is counted as out in space.
 struct Berth {
     Row row = home_row;
-    PlayerId owner = noplayer;  ///< Of that planet, when the ship was counted.
+    PlayerId owner = no_player;  ///< Of that planet, when the ship was counted.
 };
 
 /// The frame of `ship_image` that a type VI hull wears; type VII's follows it.
@@ -43,9 +43,9 @@ inline constexpr int crusader_frame = 25;
 struct Ship {
     // Given by its creator.
     Row planet_row = home_row;
-    PlayerId side = noplayer;
+    PlayerId side = no_player;
     ShipType type = ShipType::horus;  ///< As asked for; the set-up may cap it.
-    PlayerId color_of = noplayer;     ///< Whose colour it wears.
+    PlayerId color_of = no_player;    ///< Whose colour it wears.
     bool is_piloted = false;
     bool colonist = false;          ///< The colonist ship.
     bool raider = false;            ///< Attacks, whoever the planet's attacker is.

@@ -274,7 +274,7 @@ Color side_tint(const World& world, const Ship& ship, Color tint) {
     }
     if (ship.side == ship.cache.attacker) tint = view.light_color;
     if (ship.side == ship.cache.owner) tint = view.dark_color;
-    if (ship.side == noplayer) tint = view.light_color;
+    if (ship.side == no_player) tint = view.light_color;
     return tint;
 }
 
@@ -293,7 +293,7 @@ void fly_ship(World& world, Units& units, Ship& ship) {
              distance(ship.position, world.centre()),
              world.view.shows(ship.planet_row)};
     if (ship.flying_in) return fly_in(f);
-    if (ship.cache.attacker <= noplayer || !world.scenery.had_backdrop) return;
+    if (ship.cache.attacker <= no_player || !world.scenery.had_backdrop) return;
 
     if (f.viewed)
         emit_engine_trail(world, ship.position, heading_of(ship), engine_power(ship.type),

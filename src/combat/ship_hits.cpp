@@ -44,7 +44,7 @@ void book_attacker(World& world, const Ship& ship, Planet planet) {
 
 /// Shots never take a hull type's last ships; a rock spares a planet's last two ships of any type.
 void book_owner(const Ship& ship, Planet planet, HitKind kind) {
-    if (ship.side != planet.owner() || planet.owner() <= noplayer) return;
+    if (ship.side != planet.owner() || planet.owner() <= no_player) return;
     if (kind == HitKind::asteroid) {
         if (planet.ship_total() <= asteroid_reserve) return;
         take(planet.ship_total());

@@ -15,7 +15,7 @@ bool flies_small_hulls(PlayerId id) { return id >= PlayerId{1} && id <= cehenyth
 /// Whose family of looks the ship wears: a faction's own, or the common one.
 std::optional<PlayerId> look_of(const Ship& ship, Planet planet) {
     if (ship.side == planet.attacker() || ship.side == planet.owner()) return ship.side;
-    if (ship.side == noplayer) return planet.owner();
+    if (ship.side == no_player) return planet.owner();
     return std::nullopt;
 }
 

@@ -34,7 +34,7 @@ private:
 template <class Qualifies>
 void scan_ships(const Pool<Ship>& ships, bool is_piloted, const Ship& self, Search& search, Qualifies qualifies) {
     for (const Ship& other : ships) {
-        if (&other == &self || other.planet_row != self.planet_row || other.side <= noplayer) continue;
+        if (&other == &self || other.planet_row != self.planet_row || other.side <= no_player) continue;
         if (!qualifies(other)) continue;
         const Handle<Ship> handle = ships.handle_of(other);
         search.consider(other.position, is_piloted ? Target{PilotedHandle{handle}} : Target{handle});
@@ -74,7 +74,7 @@ const Ship* nearest_hostile_ship(const Units& units, Row battle, PlayerId side, 
     const Ship* nearest = nullptr;
     double nearest_gap = reach;
     for (const Ship& ship : units.ships) {
-        if (ship.planet_row != battle || ship.side == side || ship.side == noplayer) continue;
+        if (ship.planet_row != battle || ship.side == side || ship.side == no_player) continue;
         const double gap = distance(ship.position, from);
         if (gap < nearest_gap) {
             nearest_gap = gap;
@@ -103,7 +103,7 @@ void retarget_as_attacker(World& world, Units& units, Ship& ship) {
         search = Search(ship.position, attackers_reach);
         scan_ships(units.piloted_ships, true, ship, search, is_no_attacker);
     }
-    scan_defences(units, ship, search, [](const Defence& defence) { return defence.side != noplayer; });
+    scan_defences(units, ship, search, [](const Defence& defence) { return defence.side != no_player; });
     aim_at(world, ship, search);
 }
 

@@ -20,7 +20,7 @@ double heading_of(const Ship& ship) { return ship.body.angle; }
 
 bool is_at_rest(World& world, const Ship& ship) {
     const bool is_owners = ship.side == world.grid[ship.planet_row].owner();
-    return (ship.patrol.is_idle() && is_owners) || ship.side == noplayer;
+    return (ship.patrol.is_idle() && is_owners) || ship.side == no_player;
 }
 
 /// A unit fills the turrets' sights when it is of the ship's planet, of another side than the ship's and not nobody's,
@@ -32,7 +32,7 @@ struct Sights {
     std::size_t taken = 0;
 
     bool qualifies(Row planet_row, PlayerId side, Vec2 at) const {
-        return planet_row == ship.planet_row && side != ship.side && side != noplayer &&
+        return planet_row == ship.planet_row && side != ship.side && side != no_player &&
                within(ship.position, at, reach + tolerance);
     }
     void take(Target target) {

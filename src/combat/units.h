@@ -13,13 +13,13 @@ namespace suns {
 
 /// A trade ship or a refugee ship. It flies a straight line out from its planet, and belongs to no side.
 struct TradeShip {
-    static constexpr PlayerId side = noplayer;
+    static constexpr PlayerId side = no_player;
 
     Row planet_row = home_row;
-    bool refugee = false;       ///< A refugee, who never turns back and is not counted in flight.
-    PlayerId owner = noplayer;  ///< Of its planet, at launch.
-    double resource_gauge = 0;  ///< Its planet's resource gauge at launch, which sets its income.
-    double station_angle = 0;   ///< The direction of its line.
+    bool refugee = false;        ///< A refugee, who never turns back and is not counted in flight.
+    PlayerId owner = no_player;  ///< Of its planet, at launch.
+    double resource_gauge = 0;   ///< Its planet's resource gauge at launch, which sets its income.
+    double station_angle = 0;    ///< The direction of its line.
 
     std::optional<ShipType> type;  ///< None before its set-up, and for the lifeboats of a planet without owner.
     int frame = 0;                 ///< Of `ship_image`.
@@ -48,7 +48,7 @@ struct TradeShip {
 /// An orbital platform or a ground turret.
 struct Defence {
     Row planet_row = home_row;
-    PlayerId side = noplayer;
+    PlayerId side = no_player;
     int zone = 1;
     double research_at_launch = 0;  ///< Its planet's research level when it was made.
 
@@ -57,7 +57,7 @@ struct Defence {
 
     Vec2 position;
     double radius = 0;                     ///< Its planet's at scale 1, as last seen.
-    PlayerId owner = noplayer;             ///< Its planet's owner when it was made, then as last seen.
+    PlayerId owner = no_player;            ///< Its planet's owner when it was made, then as last seen.
     Body body;                             ///< The angle is a ground turret's barrel.
     double wanted_angle = 0;               ///< What the barrel is turning toward.
     double platform_angle = 0;             ///< How a platform is turned.
@@ -78,7 +78,7 @@ inline constexpr double moon_turret_hp = 500;
 struct MoonTurret {
     int slot = 0;  ///< 0 to 3, a quarter turn apart.
     Row planet_row = home_row;
-    PlayerId side = noplayer;  ///< Nobody while its slot is empty.
+    PlayerId side = no_player;  ///< Nobody while its slot is empty.
 
     bool is_standing = false;  ///< Its slot on the planet on view holds a turret.
 
@@ -91,7 +91,7 @@ struct MoonTurret {
 
 struct Laser {
     Row planet_row = home_row;
-    PlayerId side = noplayer;
+    PlayerId side = no_player;
     double damage = 1;  ///< Its damage.
     double speed = 12;  ///< Its speed.
     double size = 1;    ///< Its scale, besides the view's.
@@ -101,7 +101,7 @@ struct Laser {
 
 struct Rocket {
     Row planet_row = home_row;
-    PlayerId side = noplayer;
+    PlayerId side = no_player;
     double damage = 1;  ///< Half its damage.
     Body body;
     double wanted_angle = 0;  ///< The heading that it wants.

@@ -71,7 +71,7 @@ void found_colony(World& world, Planet planet) {
 
 void advance_colonisation(World& world, Units& units, Planet planet, double seconds) {
     double& colonisation_countdown = planet.colonisation_countdown();
-    if (planet.owner() != noplayer) {
+    if (planet.owner() != no_player) {
         colonisation_countdown = 0;
         return;
     }
@@ -100,7 +100,7 @@ void advance_colonisations(World& world, Units& units, double seconds) {
 void give_up_planet(World& world, Units& units, Planet planet) {
     launch_refugees(world, units, planet);
     const bool is_taken_in_battle = planet.attack_countdown() < 1 && planet.attacker() < PlayerId{5};
-    planet.set_owner(is_taken_in_battle ? planet.attacker() : noplayer);
+    planet.set_owner(is_taken_in_battle ? planet.attacker() : no_player);
 
     const Planet home = world.grid[home_row];
     for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);

@@ -22,7 +22,7 @@ void reset_garrison(Planet planet) {
 void keep_garrison_floor(Planet planet) {
     planet.defence() = std::max(planet.defence(), 0.0);
     if (planet.ship_total() < 4) station(planet, {3, 2, 2, 0, 0});
-    if (planet.owner() == noplayer) station(planet, {1, 1, 1, 0, 0});
+    if (planet.owner() == no_player) station(planet, {1, 1, 1, 0, 0});
 }
 
 }  // namespace suns

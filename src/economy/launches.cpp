@@ -11,7 +11,7 @@ constexpr double busy_sky = 50;  ///< With this many ships out, a planet that no
 }  // namespace
 
 void launch_trade_ships(World& world, Units& units, Planet planet) {
-    if (planet.owner() == noplayer || planet.star_system() != world.view.system_on_view) return;
+    if (planet.owner() == no_player || planet.star_system() != world.view.system_on_view) return;
     if (planet.resource_gauge() <= 2) {
         planet.resource_gauge() = 0;
         return;

@@ -53,7 +53,7 @@ void run_encounter_clock(Planet planet, Random& random) {
 }
 
 void clear_destroyed_planet(Planet planet) {
-    planet.set_owner(noplayer);
+    planet.set_owner(no_player);
     fill(planet.ships().first<3>(), 0);
     fill(planet.gauges(), 0);
     planet.resources() = planet.ship_total() = planet.research() = planet.defence() = 0;

@@ -92,7 +92,7 @@ void send_selection_to_planet(World& world, Units& units) {
         transfer(world, units, target, TravelOrder::guild_transfer);
     } else if (target.owner() == world.player.id) {
         transfer(world, units, target, TravelOrder::transfer);
-    } else if (target.owner() != noplayer) {
+    } else if (target.owner() != no_player) {
         attack(world, units, target);
     } else if (target.is_intact()) {
         colonise(world, units, target);

@@ -49,7 +49,7 @@ bool owner_flees(Planet planet) {
 
 void abandon(World& world, Units& units, Planet planet) {
     launch_refugees(world, units, planet);
-    planet.set_owner(noplayer);
+    planet.set_owner(no_player);
 }
 
 /// The attacker moves into an empty planet, with a garrison so small that the fall is settled in the same pass.
@@ -109,7 +109,7 @@ void fight(World& world, Units& units, Planet planet) {
     spend_one_attacker(planet);
     if (planet.attack_fleet_total() <= 1) return end_war(world, planet);
     if (owner_flees(planet)) abandon(world, units, planet);
-    if (planet.owner() == noplayer) conquer(world, planet);
+    if (planet.owner() == no_player) conquer(world, planet);
     if (is_defenceless(planet)) return fall(world, units, planet);
     fight_on(world, units, planet);
 }

@@ -18,11 +18,11 @@ struct Surface;
 
 /// Who is playing. Saved.
 struct Identity {
-    PlayerId id = noplayer;  ///< The player's id, drawn at the first start.
+    PlayerId id = no_player;  ///< The player's id, drawn at the first start.
     std::string name;
-    PlayerId guild = noplayer;  ///< His guild, which has its founder's id: his own until he joins another.
+    PlayerId guild = no_player;  ///< His guild, which has its founder's id: his own until he joins another.
     std::string guild_name;
-    PlayerId invited_by = noplayer;  ///< The guild that has invited him.
+    PlayerId invited_by = no_player;  ///< The guild that has invited him.
     std::string invited_by_name;
     double rank = 0;  ///< His rank in the guild.
 

@@ -262,7 +262,7 @@ void generate_planet(Planet planet, Random& random) {
 // Every row but the last
 
 void draw_first_attack(Planet planet, Random& random) {
-    planet.attack_countdown() = planet.owner() != noplayer ? random.whole(50, 10000) : random.whole(500, 200000);
+    planet.attack_countdown() = planet.owner() != no_player ? random.whole(50, 10000) : random.whole(500, 200000);
     planet.attack_fleet_total() = planet.attack_countdown() / 10;
     planet.set_attacker(random.one_of({dominion, xahor}));
     planet.attack_fleet(ShipType::horus) = random.whole(100, 500);

@@ -130,7 +130,7 @@ void complete_identity(Identity& player, PlayerId home_owner, PlayerId drawn_id)
         player.id = is_human(home_owner) ? home_owner : drawn_id;
         if (player.name == guest_name(drawn_id)) player.name = guest_name(player.id);
     }
-    if (player.guild == noplayer) player.guild = player.id;
+    if (player.guild == no_player) player.guild = player.id;
 }
 
 // Writing

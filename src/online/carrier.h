@@ -44,7 +44,7 @@ enum class Awaited { planet, scores, chat, members };
 /// list.
 struct Carrier {
     CarrierKind kind = CarrierKind::sweep;  ///< Fixed when it is made.
-    PlayerId player = noplayer;             ///< The player, as the highscore request names him.
+    PlayerId player = no_player;            ///< The player, as the highscore request names him.
     RequestId awaited_request = RequestId::none;
     Awaited awaited = Awaited::planet;
     std::string text{text_waiting};  ///< What it shows while there is no list.

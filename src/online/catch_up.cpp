@@ -36,7 +36,7 @@ void work(World& world, Planet planet, double seconds) {
 void advance_attack(World& world, Planet planet, double seconds, double recorded_threat) {
     const double units = std::floor(seconds / seconds_per_battle_unit);
     const bool wears_down =
-        planet.owner() != noplayer && planet.attack_fleet_total() > harmless_fleet && planet.ship_total() > 0;
+        planet.owner() != no_player && planet.attack_fleet_total() > harmless_fleet && planet.ship_total() > 0;
 
     // Each merge puts the sector's countdown back, so a player's attack would never arrive if it stood still here.
     if (wears_down || is_human(planet.attacker())) shorten_countdown(planet, units);
@@ -58,7 +58,7 @@ void catch_up(World& world, Planet planet, double age, double recorded_threat) {
     if (age > fresh_record_age) {
         const double seconds = std::min(age, seconds_per_day);
         world.settings.last_catch_up = world.platform.clock.now();
-        if (planet.owner() != noplayer) work(world, planet, seconds);
+        if (planet.owner() != no_player) work(world, planet, seconds);
         advance_attack(world, planet, seconds, recorded_threat);
     }
     recount_holdings(planet);

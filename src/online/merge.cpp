@@ -25,10 +25,10 @@ PlayerId merged_owner(Planet planet, PlayerId recorded, PlayerId player) {
     const PlayerId owner = planet.owner();
     // The player's own game decides a battle for his planet.
     if (owner == player && planet.attack_countdown() <= 1) return owner;
-    if (recorded != noplayer) return recorded;
+    if (recorded != no_player) return recorded;
 
     // Another player has given it up. Were he kept, this game's next write would hand it back to him.
-    return is_human(owner) && owner != player ? noplayer : owner;
+    return is_human(owner) && owner != player ? no_player : owner;
 }
 
 /// Takes off the ships that were shot down here and that the sector still counts.

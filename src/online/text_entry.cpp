@@ -37,11 +37,11 @@ std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) 
 /// The list that the controller asks for after a send. Its answer is not read: the next carrier shows the list.
 PlayerId chat_reader(const World& world, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::global_chat: return noplayer;
+        case ChatChannel::global_chat: return no_player;
         case ChatChannel::private_chat: return world.player.id;
         case ChatChannel::guild_chat: return world.player.guild;
     }
-    return noplayer;
+    return no_player;
 }
 
 void send_typed_message(World& world, ChatChannel channel) {

@@ -12,10 +12,10 @@ enum class ChatChannel { global_chat = 1, private_chat, guild_chat };
 
 /// One message of a chat list. Its stamp and its sender together name it.
 struct ChatRecord {
-    std::string text;               ///< The message.
-    PlayerId recipient = noplayer;  ///< The player or guild that it was sent to.
-    double stamp = 0;               ///< Date stamp of sending, days times 100000.
-    PlayerId sender = noplayer;     ///< The sender.
+    std::string text;                ///< The message.
+    PlayerId recipient = no_player;  ///< The player or guild that it was sent to.
+    double stamp = 0;                ///< Date stamp of sending, days times 100000.
+    PlayerId sender = no_player;     ///< The sender.
     std::string recipient_name;
     std::string sender_name;
 

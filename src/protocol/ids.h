@@ -14,7 +14,7 @@ inline constexpr Row last_row = row_count - 1;
 /// Whoever can own or attack a planet: nobody, a computer faction or a player. A guild has its founder's id.
 enum class PlayerId : std::int64_t {};
 
-inline constexpr PlayerId noplayer{0};
+inline constexpr PlayerId no_player{0};
 
 /// The whole part of any number, held to the range 0 to 2^53 in which a double counts exactly.
 PlayerId to_player_id(double number);

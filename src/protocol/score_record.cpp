@@ -9,7 +9,7 @@ namespace suns {
 std::optional<Invitation> read_invitation(std::string_view value) {
     Fields fields(string_split(piece_separator, value, EmptyPieces::drop));
     const Invitation invitation{.guild_name = fields.text(), .guild = fields.player()};
-    if (invitation.guild == noplayer) return std::nullopt;
+    if (invitation.guild == no_player) return std::nullopt;
     return invitation;
 }
 

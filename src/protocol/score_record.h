@@ -16,19 +16,19 @@ enum class ScoreSort { score = 1, resources, ships, research, defence };
 struct ScoreReport {
     std::string name;
     double score = 0;
-    PlayerId id = noplayer;
+    PlayerId id = no_player;
     double resources = 0;
     double ship = 0;
     double research = 0;
     double defence = 0;
     std::string guild_name;
-    PlayerId guild = noplayer;
+    PlayerId guild = no_player;
     double rank = 0;
 };
 
 struct Invitation {
     std::string guild_name;
-    PlayerId guild = noplayer;
+    PlayerId guild = no_player;
 
     bool operator==(const Invitation&) const = default;
 };
@@ -43,7 +43,7 @@ struct ScoreRecord {
     double research = 0;
     double defence = 0;
     std::string guild_name;
-    PlayerId guild = noplayer;
+    PlayerId guild = no_player;
     std::optional<Invitation> invitation;  ///< The invitation that waits for this player.
     double rank = 0;
 

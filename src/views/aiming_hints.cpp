@@ -19,7 +19,7 @@ bool aims_at_own_moon(const World& world, Planet planet) {
 }
 
 std::string_view hint_for(Planet target, const Identity& player) {
-    if (target.owner() == noplayer) return colonize_hint;
+    if (target.owner() == no_player) return colonize_hint;
     if (target.owner() == player.id || target.belongs_to_guild(player.guild)) return "Send spaceships";
     return is_human(target.owner()) ? "" : "Attack !";
 }

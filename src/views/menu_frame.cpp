@@ -18,7 +18,7 @@ constexpr double players_button_reach = 70;
 
 /// The page guard: the menu of a planet without owner only has its statistics.
 void guard_page(World& world) {
-    if (world.viewed_planet().owner() == noplayer) world.menus.page = PlanetPage::statistics;
+    if (world.viewed_planet().owner() == no_player) world.menus.page = PlanetPage::statistics;
 }
 
 /// The overlay lives on the backdrop it was opened over, unzoomed.

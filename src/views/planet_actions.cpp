@@ -27,7 +27,7 @@ bool is_hint_in_the_way(World& world, const Ui& ui, const PanelLayout& panel, st
     const Planet planet = world.viewed_planet();
     const double top = at.y - ui.font.line_height();
     if (at.y > title_band_top) return true;
-    if (planet.owner() == noplayer) return false;  // A planet without owner shows no bars.
+    if (planet.owner() == no_player) return false;  // A planet without owner shows no bars.
     if (has_guild_button(world, planet) && guild_button_place(ui, panel).y > action_place(ui, panel).y) return true;
 
     const double bars_end = panel.gauges + gauge_bar_length;

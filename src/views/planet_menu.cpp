@@ -54,7 +54,7 @@ PageIconColors icon_colors(PlanetPage page, const Ui& ui) {
 
 void run_gauges(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors) {
     const PlayerId owner = world.viewed_planet().owner();
-    if (owner == noplayer) return run_colonisation_gauge(world, ui, panel);
+    if (owner == no_player) return run_colonisation_gauge(world, ui, panel);
     if (owner == world.player.id) {
         run_gauge_block(world, ui, panel, colors);
         return run_page_icons(world, ui, panel, colors, 5);

@@ -55,7 +55,7 @@ TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
     const Vec2 at = platform.position;
     EXPECT_NEAR(distance(at, centre), 100 + 120, 1e-9);
     ship_at(at + Vec2{0, 100}, game.player());
-    ship_at(at + Vec2{0, 100}, noplayer);
+    ship_at(at + Vec2{0, 100}, no_player);
     ship_at(at + Vec2{0, 100}, dominion, row + 1);
     ship_at(at + Vec2{0, 451}, dominion);
     const Ship& first = ship_at(at + Vec2{-300, 300}, dominion);

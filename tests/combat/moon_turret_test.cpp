@@ -39,13 +39,13 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
     EXPECT_EQ(game.pictures_of(moon_turret_image).size(), 1u);
     for (const MoonTurret& other : units.moon_turrets) {
         if (&other != &turret) {
-            EXPECT_EQ(other.side, noplayer);
+            EXPECT_EQ(other.side, no_player);
         }
     }
 
     planet.moon_size() = 0;
     game.run();
-    EXPECT_EQ(turret.side, noplayer) << "a planet without a moon has no turrets";
+    EXPECT_EQ(turret.side, no_player) << "a planet without a moon has no turrets";
     EXPECT_TRUE(game.pictures_of(moon_turret_image).empty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner)
     const MoonTurret& first = *units.moon_turrets.begin();
     EXPECT_EQ(first.side, xahor);
     EXPECT_EQ(first.planet_row, foreign.row());
-    EXPECT_EQ(second().side, noplayer);
+    EXPECT_EQ(second().side, no_player);
 }
 
 TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {

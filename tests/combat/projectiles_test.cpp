@@ -53,7 +53,7 @@ TEST_F(Projectiles, BoltsAndRocketsEndOnTheSurfaceOfTheirOwnPlanet) {
 TEST_F(Projectiles, ABoltWearsTheColourOfItsSide) {
     const std::vector<std::pair<PlayerId, Color>> sides{{game.player(), colors::yellow}, {dominion, colors::red},
                                                         {xahor, colors::purple},         {cehenyth, colors::aqua},
-                                                        {PlayerId{4242}, colors::red},   {noplayer, colors::red}};
+                                                        {PlayerId{4242}, colors::red},   {no_player, colors::red}};
     double height = 300;
     for (const auto& side : sides) bolt(side.first, off_centre(height += 20), 90);
     game.run();
@@ -71,9 +71,9 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
     game.planet(elsewhere).size() = 2500;
     ship_at(off_centre(1000), dominion);
     ship_at(centre + Vec2{600, 300}, game.player());
-    ship_at(centre + Vec2{600, 300}, noplayer);
+    ship_at(centre + Vec2{600, 300}, no_player);
     ship_at(centre + Vec2{620, 10}, dominion, elsewhere);
-    ship_at(centre + Vec2{0, 600}, noplayer, elsewhere);
+    ship_at(centre + Vec2{0, 600}, no_player, elsewhere);
     const Ship& nearest = ship_at(centre + Vec2{700, 300}, dominion);
     Rocket& seeker = rocket(game.player(), off_centre(600), 0);
     Rocket& straight = fire_rocket(

@@ -77,7 +77,7 @@ TEST_F(ShipFlight, WithoutABattleAnAttackerLeavesButARaiderFightsOn) {
 }
 
 TEST_F(ShipFlight, NoShipMovesOrShowsOverAPlanetWithoutAttacker) {
-    home.set_attacker(noplayer);
+    home.set_attacker(no_player);
     Ship& ship = make(home_row, game.player(), ShipType::horus);
     const Vec2 start = ship.position;
     game.run(30);
@@ -135,7 +135,7 @@ TEST_F(ShipFlight, OnlyALargeAttackerIsDrawnWhereItWasWhenTheFrameBegan) {
 }
 
 TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
-    const Planet planet = bare_planet(game, far_row, noplayer, {});
+    const Planet planet = bare_planet(game, far_row, no_player, {});
     planet.colonisation_countdown() = 5;
     Ship& colonist = make(far_row, game.player(), ShipType::emperor);
     colonist.colonist = true;
@@ -160,7 +160,7 @@ TEST_F(ShipFlight, AColonistShipComesDownBeamsAndSinksOnceThePlanetIsWon) {
 }
 
 TEST_F(ShipFlight, AColonistShipWhoseColonisationCameToNothingLeaves) {
-    const Planet planet = bare_planet(game, far_row, noplayer, {});
+    const Planet planet = bare_planet(game, far_row, no_player, {});
     planet.colonisation_countdown() = 5;
     Ship& colonist = make(far_row, game.player(), ShipType::emperor);
     colonist.colonist = true;

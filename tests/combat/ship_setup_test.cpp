@@ -49,10 +49,10 @@ TEST_F(ShipSetUp, FactionsFlyUpToTypeFiveInLooksOfTheirOwn) {
         {xahor, ShipType::imperator, ShipType::emperor, 14},
         {dominion, ShipType::imperator, ShipType::emperor, 9},
         {dominion, ShipType::eagle, ShipType::eagle, 6},
-        {noplayer, ShipType::terhen, ShipType::terhen, 7},  // Nobody's ships on a Dominion planet wear its looks.
+        {no_player, ShipType::terhen, ShipType::terhen, 7},  // Nobody's ships on a Dominion planet wear its looks.
     };
     for (const auto& [side, asked, type, frame] : cases) {
-        if (side == noplayer) far.set_owner(dominion);
+        if (side == no_player) far.set_owner(dominion);
         const Ship& ship = make_set_up(far_row, side, asked);
         EXPECT_EQ(ship.type, type) << static_cast<int>(side);
         EXPECT_EQ(ship.frame, frame) << static_cast<int>(side);

@@ -55,7 +55,7 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
 TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
     Ship& back = make_set_up(home_row, game.player(), ShipType::baltyor);
     back.patrol.cancel();
-    Ship& nobodys_bolt = make_set_up(home_row, noplayer, ShipType::baltyor);
+    Ship& nobodys_bolt = make_set_up(home_row, no_player, ShipType::baltyor);
     Ship& attacker = make_set_up(home_row, dominion, ShipType::baltyor);
     attacker.patrol.cancel();
     for (Ship* ship : {&back, &nobodys_bolt, &attacker}) ship->weapons.set(3);

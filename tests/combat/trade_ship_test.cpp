@@ -108,7 +108,7 @@ TEST_F(TradeShips, AShipBeyondItsHullsCountLeavesAtItsSetUp) {
 }
 
 TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothing) {
-    planet.set_owner(noplayer);
+    planet.set_owner(no_player);
     const TradeShip& ship = add_refugee_ship(world, units, planet);
     game.run(2);
     EXPECT_FALSE(ship.type);
@@ -142,7 +142,7 @@ TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
     const auto bolt = [&](PlayerId side, Row on) -> const Laser& {
         return fire_laser(world, units, {.planet_row = on, .side = side, .damage = 50, .at = ship.body.at});
     };
-    const Laser& nobodys_bolt = bolt(noplayer, row);
+    const Laser& nobodys_bolt = bolt(no_player, row);
     const Laser& elsewhere = bolt(xahor, row + 1);
     const Laser& hostile = bolt(xahor, row);
     collide();

@@ -20,7 +20,7 @@ protected:
     Planet fresh_planet(double colonisation_countdown) {
         world.notifications.queue.clear();
         for (Ship& ship : game.units().ships) game.units().ships.remove(ship);
-        const Planet planet = bare_planet(game, free_row, noplayer, {{1, 1, 1}});
+        const Planet planet = bare_planet(game, free_row, no_player, {{1, 1, 1}});
         planet.colonisation_countdown() = colonisation_countdown;
         for (const auto& [column, value] : homelike) planet.cell(column) = value;
         return planet;
@@ -98,7 +98,7 @@ TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
 TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
     fresh_planet(5);
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
-    bare_planet(game, free_row + 1, noplayer, {}).colonisation_countdown() = 8;
+    bare_planet(game, free_row + 1, no_player, {}).colonisation_countdown() = 8;
     advance_colonisations(world, game.units(), 1);
     ASSERT_EQ(game.units().ships.size(), 1u);
     const Ship& ship = *game.units().ships.begin();
@@ -113,7 +113,7 @@ TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
     fresh_planet(2.5);
     for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
     EXPECT_EQ(planet.colonisation_countdown(), 1);
-    EXPECT_EQ(planet.owner(), noplayer);
+    EXPECT_EQ(planet.owner(), no_player);
 
     planet.set_owner(xahor);
     advance_colonisations(world, game.units(), 1);

@@ -41,7 +41,7 @@ TEST_F(RowPass, TheNextFrameLeavesNoPlanetWithoutAGarrison) {
     };
     for (const Case& c :
          {Case{rival, 100, {{1, 0, 0, 1, 0, 1}}, {{3, 2, 2, 0, 0, 1}}}, Case{rival, 100, {{4}}, {{4}}},
-          Case{noplayer, 100, {{9, 9, 9, 9, 9, 9}}, {{1, 1, 1, 0, 0, 9}}}, Case{rival, 0, {{9, 9, 9}}, {{1, 1, 1}}}}) {
+          Case{no_player, 100, {{9, 9, 9, 9, 9, 9}}, {{1, 1, 1, 0, 0, 9}}}, Case{rival, 0, {{9, 9, 9}}, {{1, 1, 1}}}}) {
         fresh_planet(c.owner, c.before).integrity() = c.integrity;
         pass(game, far_row);
         pass(game, far_row + 1);
@@ -66,7 +66,7 @@ TEST_F(RowPass, TotalsAreWorkedOutFromTheirPartsAndCapped) {
 
 TEST_F(RowPass, OnlyAPlayerKeepsHisGaugesFromPassToPass) {
     constexpr std::array set{30.5, 20.0, 10.0, 5.0};
-    for (const PlayerId owner : {cehenyth, noplayer, rival}) {
+    for (const PlayerId owner : {cehenyth, no_player, rival}) {
         SCOPED_TRACE(to_number(owner));
         fresh_planet(owner, {{20}});
         for (int passes = 0; passes < 200; ++passes) {
@@ -122,7 +122,7 @@ TEST_F(RowPass, ADestroyedPlanetIsClearedAtEachPassAndNeverAtWar) {
     planet.resources() = planet.defence() = planet.research() = planet.resource_gauge() = 50;
     planet.integrity() = 0;
     pass(game, far_row);
-    EXPECT_EQ(planet.owner(), noplayer);
+    EXPECT_EQ(planet.owner(), no_player);
     EXPECT_EQ(values_of(planet.ships()), (Fleet{{0, 0, 0, 9, 9, 9, 9}}.values));
     EXPECT_EQ(planet.resources() + planet.defence() + planet.research() + planet.resource_gauge() + planet.ship_total(),
               0);
@@ -194,7 +194,7 @@ TEST_F(RowPass, ABattlePassHoldsEndsOrTakesThePlanet) {
                           Case{"two thirds lost", xahor, 7, 0, 50, 6, 9, xahor, false, 0, 0},
                           Case{"flight", xahor, 7, 0, 50, 7, 9, rival, true, 12, 2},
                           Case{"fall", me, 6, 1, 50, 0, 0, rival, true, 6, 1},
-                          Case{"nobody's", noplayer, 9, 9, 50, 0, 0, rival, true, 5, 2},
+                          Case{"nobody's", no_player, 9, 9, 50, 0, 0, rival, true, 5, 2},
                           Case{"fleet spent", xahor, 4, 0, 1, 0, 0, xahor, true, 0, 1}}) {
         SCOPED_TRACE(c.name);
         set_attack(fresh_planet(c.owner, {{c.ships}}), rival, 0, {{0, c.attackers}});

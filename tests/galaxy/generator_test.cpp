@@ -33,7 +33,7 @@ TEST(Generator, TheHomeSystemIsThePlayersThreeFreePlanetsAndThreeFactions) {
     std::vector<PlayerId> owners;
     owners.reserve(7);
     for (Row row = 0; row < 7; ++row) owners.push_back(grid[row].owner());
-    EXPECT_THAT(owners, ElementsAre(player, noplayer, noplayer, noplayer, dominion, xahor, cehenyth));
+    EXPECT_THAT(owners, ElementsAre(player, no_player, no_player, no_player, dominion, xahor, cehenyth));
 
     const Planet home = grid.home();
     EXPECT_EQ(home.name(), "Egaeys.I");

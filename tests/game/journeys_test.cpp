@@ -219,7 +219,7 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     // Nobody's, 278 frames away, its attack two weeks off, 4.7 hours from a living climate.
     constexpr Row free_row = 10;
     const auto target = [&] { return game.planet(free_row); };  // A new one after each closing.
-    ASSERT_EQ(target().owner(), noplayer);
+    ASSERT_EQ(target().owner(), no_player);
     wait_for_sector();
 
     // Half an hour of resources alone: 1,800 s at 100 a second into each of the nine stocks, 1.6 million in all, is
@@ -337,11 +337,11 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     travel_to(game, target_row);
     open_menu();
     for (int click = 0; click < 3; ++click) game.click(conquer_button);
-    EXPECT_EQ(target.owner(), noplayer);
+    EXPECT_EQ(target.owner(), no_player);
     EXPECT_EQ(values_of(target.ships()), (std::array<double, 7>{2, 2, 1}));
     EXPECT_EQ(sum_of(home().ships()), home_ships);
     sweep_past(target_row);
-    EXPECT_EQ(target.owner(), noplayer);
+    EXPECT_EQ(target.owner(), no_player);
 }
 
 /// How long the sector takes to answer, in frames each way.

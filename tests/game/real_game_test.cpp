@@ -110,7 +110,7 @@ TEST_P(PlayedGame, GoesFromTheHomePlanetToAnotherSystemsPlanetAndSavesTheGalaxy)
     const Planet close_in = first->grid[11];
     close_in.star_distance() = 10 * 750'000 * GetParam().orbit_factor;
     close_in.size() = 2500;
-    close_in.set_owner(noplayer);
+    close_in.set_owner(no_player);
     close_in.set_colors({0, 200, 0}, {0, 90, 0});
     close_in.defenders_lost() = 5;  // Each start clears what lives for one run, so only a new save has 0 here.
     ASSERT_TRUE(write_saves(*first, home.path() / "data" / "fiftysuns", log)) << log.str();

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(LongPlay, AColonisationFinishesAndTheColonyStays) {
-    const Planet planet = publish(noplayer, {{1, 1, 1}});
+    const Planet planet = publish(no_player, {{1, 1, 1}});
     planet.colonisation_countdown() = 365;       // An hour's journey,
     planet.radiative_power() = 123'399 + 7'200;  // and two of terraforming.
     planet.carbon_dioxide() = 0.9876;
@@ -75,10 +75,10 @@ TEST_F(LongPlay, AColonisationFinishesAndTheColonyStays) {
 }
 
 TEST_F(LongPlay, AColonisationWaitsForTheSectorAndYieldsToAnOwner) {
-    const Planet planet = publish(noplayer, {{1, 1, 1}});
+    const Planet planet = publish(no_player, {{1, 1, 1}});
     planet.colonisation_countdown() = 5;
     game.world().sector.sector_loaded = false;
-    EXPECT_FALSE(within_hours(10, [&] { return planet.owner() != noplayer || planet.colonisation_countdown() <= 0; }));
+    EXPECT_FALSE(within_hours(10, [&] { return planet.owner() != no_player || planet.colonisation_countdown() <= 0; }));
 
     planet.set_owner(xahor);
     game.world().sector.sector_loaded = true;
@@ -117,19 +117,19 @@ TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
     EmbeddedSector other_door{sector};
     TestGame other{{.seed = 2, .sector = &other_door, .clock = &game.clock}};
     other.world().sector.sector_loaded = true;
-    const Planet seen = bare_planet(other, far_row, noplayer, {});
+    const Planet seen = bare_planet(other, far_row, no_player, {});
     const Planet planet = publish(game.player(), {{20}});
     sweep(other, far_row);
     ASSERT_EQ(seen.owner(), game.player());
 
     game.clock.advance(5);
-    planet.set_owner(noplayer);
+    planet.set_owner(no_player);
     reset_garrison(planet);
     write_row(game.world(), planet);
     EXPECT_FALSE(within_hours(1, [&] {
         sweep(other, far_row);
         pass(other, far_row);
-        return planet.owner() != noplayer || seen.owner() != noplayer;
+        return planet.owner() != no_player || seen.owner() != no_player;
     }));
 }
 

@@ -70,8 +70,8 @@ TEST_F(Merge, WhoOwnsThePlanetAfterANewerCopy) {
         PlayerId recorded, owner_after;
     };
     for (const Case& c :
-         {Case{me, 1, rival, me}, Case{me, 2, rival, rival}, Case{me, 50, noplayer, me},
-          Case{xahor, 50, noplayer, xahor}, Case{rival, 50, noplayer, noplayer}, Case{xahor, 0, me, me}}) {
+         {Case{me, 1, rival, me}, Case{me, 2, rival, rival}, Case{me, 50, no_player, me},
+          Case{xahor, 50, no_player, xahor}, Case{rival, 50, no_player, no_player}, Case{xahor, 0, me, me}}) {
         start_over(c.owner);
         planet.attack_countdown() = c.countdown;
         record.owner = c.recorded;
@@ -116,7 +116,7 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
           Case{"two days count as one", me, dominion, 172'800, 8640, 9e8 - 432e6, true},
           Case{"faction", xahor, dominion, 75, 7, 9e8 + 9 * 7506 - 350'000, true},
           Case{"attacked", rival, me, 75, 7, 9e8 + 9 * 7506 - 350'000, true},
-          Case{"free", noplayer, dominion, 75, 0, 9e8, true},
+          Case{"free", no_player, dominion, 75, 0, 9e8, true},
           Case{"a rival's", rival, dominion, 600'000, 0, 9e8, false}}) {
         SCOPED_TRACE(c.name);
         start_over(c.owner, c.age);
@@ -170,7 +170,7 @@ TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
     };
     for (const Case& c : {Case{me, dominion, 25, 50, 5, 30, 50, 40}, Case{me, dominion, 15, 50, 0, 10, 30, 40},
                           Case{me, dominion, 15, 5, 15, 30, 5, 40}, Case{xahor, me, 15, 5, 0, 30, 5, 40},
-                          Case{xahor, me, 25, 50, 5, 30, 50, 20}, Case{noplayer, me, 15, 50, 0, 30, 50, 40}}) {
+                          Case{xahor, me, 25, 50, 5, 30, 50, 20}, Case{no_player, me, 15, 50, 0, 30, 50, 40}}) {
         start_over(c.owner, 600);
         set_fleet(game.home().ships(), {{40, 2, 1}});
         record.attacker = c.attacker;

@@ -301,7 +301,7 @@ TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
     const std::optional<PlanetRecord> bare = read_planet_record("26x-1-0-2-3|");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->guild_name, "0");
-    EXPECT_EQ(bare->guild, noplayer);
+    EXPECT_EQ(bare->guild, no_player);
     EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->owner_name, "idname")
         << "an owner may have a name that reads like a header word";
 }

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(TwoGames, OneConquersAPlanetAndTheOtherSeesTheNewOwner) {
     const Planet conquered = a.planet(contested_row);
-    conquered.set_attacker(noplayer);
+    conquered.set_attacker(no_player);
     conquered.set_owner(a.player());
     write_row(a.world(), conquered);  // As the war cycle writes a planet that has fallen.
     sweep_both(contested_row);

@@ -71,8 +71,8 @@ TEST(Wire, AFitTextIsOneSoundLineAndStaysAsItIs) {
 
 TEST(Wire, AnyNumberMakesAPlayerId) {
     EXPECT_EQ(to_player_id(7.9), PlayerId{7});
-    EXPECT_EQ(to_player_id(-7), noplayer);
-    EXPECT_EQ(to_player_id(std::nan("")), noplayer);
+    EXPECT_EQ(to_player_id(-7), no_player);
+    EXPECT_EQ(to_player_id(std::nan("")), no_player);
 }
 
 }  // namespace

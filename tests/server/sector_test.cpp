@@ -86,7 +86,7 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
     requests.get_planet(499);
     requests.get_scores(ScoreSort::defence, ann, 10);
     requests.get_guild_members(ann);
-    for (const ChatChannel channel : {global_chat, private_chat, guild_chat}) requests.get_chat(noplayer, channel);
+    for (const ChatChannel channel : {global_chat, private_chat, guild_chat}) requests.get_chat(no_player, channel);
     EXPECT_EQ(client.answers(), std::vector<std::string>(7, "none"));
 
     requests.send_ship({1}, 5);

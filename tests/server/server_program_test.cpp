@@ -126,8 +126,8 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
 
     CurlHttp http(file("own.pem"));
     Requests requests(http, base, "1234");
-    requests.send_message("é&=+%", noplayer, 5, PlayerId{7}, "", "Ann", ChatChannel::global_chat);
-    EXPECT_EQ(await_answer(http, requests.get_chat(noplayer, ChatChannel::global_chat)), "1.-5-é&=+%-0-5-7--Ann-1|");
+    requests.send_message("é&=+%", no_player, 5, PlayerId{7}, "", "Ann", ChatChannel::global_chat);
+    EXPECT_EQ(await_answer(http, requests.get_chat(no_player, ChatChannel::global_chat)), "1.-5-é&=+%-0-5-7--Ann-1|");
 
     const std::string largest = std::string("id=1&hash=1234").append(8192 - 14, '&');
     EXPECT_EQ(await_answer(http, http.post(base + "/OnlineHighscores/getplanet.php", largest)), "none");

@@ -81,7 +81,7 @@ TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     open_planet_menu(game);
     EXPECT_EQ(game.home().light_color(), before) << "not from another planet of the player";
     EXPECT_TRUE(frames_of(game, action_icons, 1).empty());
-    other.set_owner(noplayer);
+    other.set_owner(no_player);
 
     game.look_at(home_row);
     game.run();

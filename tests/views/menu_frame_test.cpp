@@ -88,7 +88,7 @@ TEST(MenuFrame, AnUnownedPlanetShowsItsStatistics) {
     TestGame game;
     game.world().menus.page = PlanetPage::research;
     const Row unowned = 25;
-    game.planet(unowned).set_owner(noplayer);
+    game.planet(unowned).set_owner(no_player);
     game.look_at(unowned);
     EXPECT_EQ(game.world().menus.page, PlanetPage::statistics);
 }

@@ -64,11 +64,11 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
         bool sector_loaded;
         double home_remoteness;
         double countdown;  ///< 0: no attack set.
-    } cases[] = {{6, noplayer, true, 0, 250},
+    } cases[] = {{6, no_player, true, 0, 250},
                  {6, xahor, true, 10, 125},
-                 {5, noplayer, true, 0, 0},
+                 {5, no_player, true, 0, 0},
                  {6, other_player, true, 0, 0},
-                 {6, noplayer, false, 0, 0}};
+                 {6, no_player, false, 0, 0}};
     for (const auto& [home_ships, attacker, sector_loaded, home_remoteness, countdown] : cases) {
         TestGame game;
         give_home_fleet(game, {home_ships, 0, 0, 0, 0, 0, 0});
@@ -86,7 +86,7 @@ TEST(Conquer, WaitsForTheSectorAFleetOfSixAndNoOtherPlayerAttacking) {
 
 TEST(ColonisationGauge, ShowsWhatIsLeftOfAColonisationInRed) {
     TestGame game;
-    const Planet planet = open_menu_on(game, noplayer);
+    const Planet planet = open_menu_on(game, no_player);
     planet.remoteness() = 200;
     game.run();
     const auto pictures = [&game] { return frames_of(game, action_icons, 2); };
@@ -220,7 +220,7 @@ TEST(Decolonize, TheFactionWhoseBattleIsOnTakesThePlanetElseNobody) {
         PlayerId owner;
         double ships;
         std::size_t refugees;
-    } cases[] = {{0, xahor, xahor, 250, 102}, {0, other_player, noplayer, 101, 101}, {40, dominion, noplayer, 0, 0}};
+    } cases[] = {{0, xahor, xahor, 250, 102}, {0, other_player, no_player, 101, 101}, {40, dominion, no_player, 0, 0}};
     for (const auto& [countdown, attacker, owner, ships, refugees] : cases) {
         TestGame game;
         const Planet planet = open_menu_on(game, game.player());

@@ -38,7 +38,7 @@ TEST(PlanetMenu, PageIconsAnswerBelowWhereTheyAreDrawnOnceThePanelHasSettled) {
 
 TEST(PlanetMenu, AnUnownedPlanetOffersNoPageIcons) {
     TestGame game;
-    look_at_planet_of(game, noplayer);
+    look_at_planet_of(game, no_player);
     open_planet_menu(game);
     game.click({icon_x, 174});
     EXPECT_EQ(game.world().menus.page, PlanetPage::statistics);
@@ -242,7 +242,7 @@ TEST(DefencePage, ShowsTheThreatAndThePriceOfDefence) {
     const struct {
         PlayerId attacker;
         std::string line;
-    } cases[] = {{noplayer, "Faction attack : ?"},
+    } cases[] = {{no_player, "Faction attack : ?"},
                  {other_player, "Faction attack : Player id : 777"},
                  {dominion, "Faction attack : Dominion"}};
     for (const auto& [attacker, line] : cases) {

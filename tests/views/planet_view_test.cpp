@@ -129,9 +129,9 @@ TEST(PlanetView, AimedShipsAreToldWhatAReleaseWouldOrder) {
         PlayerId owner;
         PlayerId guild;
         std::string_view hint;
-    } cases[] = {{noplayer, noplayer, "Colonize with Ship Type-V"},
-                 {xahor, noplayer, "Attack !"},
-                 {stranger, noplayer, ""},
+    } cases[] = {{no_player, no_player, "Colonize with Ship Type-V"},
+                 {xahor, no_player, "Attack !"},
+                 {stranger, no_player, ""},
                  {stranger, PlayerId{55}, "Send spaceships"}};
     TestGame game;
     World& world = game.world();
