@@ -110,7 +110,8 @@ struct ServerProgramTest : testing::Test {
     }
 
     static std::string planet(const std::string& base, const std::string& ca_file, const std::string& token) {
-        CurlHttp http(ca_file);
+        std::ostringstream log;
+        CurlHttp http(ca_file, log);
         return await_answer(http, Requests(http, base, token).get_planet(1));
     }
 
@@ -124,7 +125,8 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
     const std::string base = base_of(server);
     ASSERT_THAT(base, testing::StartsWith("https://127.0.0.1:"));
 
-    CurlHttp http(file("own.pem"));
+    std::ostringstream log;
+    CurlHttp http(file("own.pem"), log);
     Requests requests(http, base, "1234");
     requests.send_message("é&=+%", no_player, 5, PlayerId{7}, "", "Ann", ChatChannel::global_chat);
     EXPECT_EQ(await_answer(http, requests.get_chat(no_player, ChatChannel::global_chat)), "1.-5-é&=+%-0-5-7--Ann-1|");
@@ -146,7 +148,8 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
 TEST_F(ServerProgramTest, KilledAmidWritesItKeepsAllThatItAcknowledged) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    CurlHttp http("");
+    std::ostringstream log;
+    CurlHttp http("", log);
     Requests requests(http, base, "5050");
     requests.update_planet({.id = 1});
     const auto send_one_ship = [&] {
@@ -221,7 +224,8 @@ TEST_F(ServerProgramTest, HoldsBackAnAddressThatGuessesTheTokenAndNamesIt) {
 TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    CurlHttp http("");
+    std::ostringstream log;
+    CurlHttp http("", log);
     Requests requests(http, base, "5050");
     const double before = SystemClock().now() * stamps_per_day;
     requests.update_planet({.id = 1, .date = 1e15});
