@@ -52,6 +52,13 @@ std::string first_words(std::string_view text) {
     return words;
 }
 
+/// How a transfer ended.
+struct Outcome {
+    std::optional<std::string> answer;  ///< Nothing when it failed.
+    std::string failure;                ///< Why, in the same words each time that it fails the same way.
+    std::string details;                ///< What else the client or the server said of it.
+};
+
 bool is_loopback(const std::string& host) {
     std::array<unsigned char, 4> address{};
     if (inet_pton(AF_INET, host.c_str(), address.data()) == 1) return address[0] == 127;
@@ -59,13 +66,6 @@ bool is_loopback(const std::string& host) {
 }
 
 }  // namespace
-
-/// How a transfer ended.
-struct Outcome {
-    std::optional<std::string> answer;  ///< Nothing when it failed.
-    std::string failure;                ///< Why, in the same words each time that it fails the same way.
-    std::string details;                ///< What else the client or the server said of it.
-};
 
 /// One transfer at a time, none of whose steps waits.
 class CurlHttp::Connection {
