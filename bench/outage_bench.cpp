@@ -106,7 +106,7 @@ struct PacedGame {
     EvenTypeface typeface;
     RecordingAudio audio;
     ScriptedGamesService games_service;
-    CurlHttp http{""};
+    CurlHttp http{"", log};
     WatchedLine line{http};
     std::optional<Game> game;
     int rows_swept = 0;  ///< The sweep's steps from one row to the next.

@@ -239,6 +239,7 @@ struct DeveloperMode {
 struct Ending {
     bool requested = false;
     bool keep_new_game = false;  ///< A new game has just been written, and must not be saved over.
+    std::string not_saved;       ///< Why the game's end could not save it; empty while nothing failed.
 };
 
 /// The controller: the whole state of a game but its units and its request carrier, as plain data in groups.

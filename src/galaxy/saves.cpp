@@ -1,6 +1,7 @@
 #include "galaxy/saves.h"
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <ostream>
 #include <system_error>
@@ -112,12 +113,25 @@ bool read_galaxy_save(std::string_view text, Grid& grid) {
     return read.has_value();
 }
 
-/// Hands a file's content, if there is such a file, to `read`, and sets the file aside if that refuses it.
-void load_file(const fs::path& file, const std::optional<std::string>& content, std::ostream& log,
-               const std::function<bool(std::string_view)>& read) {
-    if (!content || read(*content)) return;
-    const fs::path kept = set_aside(file, ".unreadable");
-    log << "Cannot read " << file.string() << " back; it is kept as " << kept.filename().string() << '\n';
+/// Hands a file's content, if there is such a file, to `read`, and sets the file aside if that refuses it. Gives the
+/// name that it is kept under then.
+std::optional<fs::path> load_file(const fs::path& file, const std::optional<std::string>& content,
+                                  const std::function<bool(std::string_view)>& read) {
+    if (!content || read(*content)) return std::nullopt;
+    return set_aside(file, ".unreadable");
+}
+
+/// What the player is told of a file that was set aside; what begins anew follows.
+std::string kept_aside(const fs::path& file, const fs::path& kept) {
+    return "The save " + file.filename().string() + " in " + file.parent_path().string() +
+           " could not be read back. It is kept there as " + kept.filename().string() + ".\n";
+}
+
+/// The system's words for what went wrong, to end a sentence of ours.
+std::string reason_of(const std::system_error& error) {
+    std::string words = error.code().message();
+    if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    return words;
 }
 
 /// What a player is called until he names himself.
@@ -153,7 +167,7 @@ bool write_files(const Grid& grid, Ini game_save, const ServerSettings& server, 
         replace_files(folder, {{galaxy_save_name, galaxy_save.file_text()}, {game_save_name, game_save.file_text()}});
         return true;
     } catch (const std::system_error& error) {
-        log << "The game was not saved: " << error.what() << '\n';
+        log << "The saves could not be written into " << folder.string() << ": " << reason_of(error) << ".\n";
         return false;
     }
 }
@@ -164,17 +178,27 @@ std::optional<Controller> load_saves(const fs::path& folder, Random& random, con
     const PlayerId drawn_id = to_player_id(random.uniform(6, 10'000'000));
     Controller controller;
     GameSave save{.player = {.name = guest_name(drawn_id)}, .settings = {.last_catch_up = clock.now() * 1000}};
+    std::optional<fs::path> game_kept;
+    std::optional<fs::path> galaxy_kept;
     try {
         const std::optional<std::string> game_file = read_file(folder / game_save_name);
         const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);
-        load_file(folder / game_save_name, game_file, log, [&](auto text) { return read_game_save(text, save); });
-        load_file(folder / galaxy_save_name, galaxy_file, log,
-                  [&](auto text) { return read_galaxy_save(text, controller.grid); });
+        game_kept =
+            load_file(folder / game_save_name, game_file, [&](auto text) { return read_game_save(text, save); });
+        galaxy_kept = load_file(folder / galaxy_save_name, galaxy_file,
+                                [&](auto text) { return read_galaxy_save(text, controller.grid); });
     } catch (const std::system_error& error) {
         log << "The saves cannot be used: " << error.what() << '\n';
         return std::nullopt;
     }
     complete_identity(save.player, controller.grid.home().owner(), drawn_id);
+    if (galaxy_kept) {
+        log << kept_aside(folder / galaxy_save_name, *galaxy_kept) << "A new galaxy begins, with a new home planet.\n";
+    }
+    if (game_kept) {
+        log << kept_aside(folder / game_save_name, *game_kept) << "You begin again as " << save.player.name
+            << ", in no guild, with the first colours, room size and distance of view, on your own sector.\n";
+    }
     controller.player = save.player;
     controller.settings = save.settings;
     controller.server = save.server;
@@ -186,7 +210,23 @@ bool write_saves(const Controller& controller, const fs::path& folder, std::ostr
     const GameSave save{controller.player, controller.settings, controller.server, controller.view.planet_scale};
     Ini game_save;
     for_each_game_key(save, KeyWriter{game_save, game_section});
-    return write_files(controller.grid, std::move(game_save), save.server, folder, log);
+    if (write_files(controller.grid, std::move(game_save), save.server, folder, log)) return true;
+    log << "This game was not saved, and what was played since it started is lost. Any saves from before are left as "
+           "they were.\n";
+    return false;
+}
+
+bool can_save_into(const fs::path& folder, std::ostream& log) {
+    try {
+        check_can_replace(folder, galaxy_save_name);
+        return true;
+    } catch (const std::system_error& error) {
+        std::error_code unknown;
+        const char* fault = fs::is_directory(folder, unknown) ? "cannot be written to" : "cannot be made";
+        log << "The save folder " << folder.string() << ' ' << fault << ": " << reason_of(error) << ".\n"
+            << "You can play, but this game will not be saved when it ends.\n";
+        return false;
+    }
 }
 
 bool write_new_game(const ServerSettings& server, const fs::path& folder, std::ostream& log) {

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <sstream>
+
 #include "combat/asteroid.h"
 #include "combat/battle.h"
 #include "economy/step.h"
@@ -52,7 +54,10 @@ void Game::frame() {
 bool Game::shut_down() {
     give_up_edits(world);
     finish_transfer_report(world);
-    const bool saved = world.ending.keep_new_game || write_saves(world, world.platform.save_folder, world.platform.log);
+    std::ostringstream said;
+    const bool saved = world.ending.keep_new_game || write_saves(world, world.platform.save_folder, said);
+    world.ending.not_saved = said.str();
+    world.platform.log << world.ending.not_saved;
     world.platform.http.finish();
     return saved;
 }

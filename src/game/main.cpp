@@ -20,16 +20,30 @@ namespace suns {
 namespace {
 
 constexpr const char* failure_title = "Fifty Suns cannot go on";
+constexpr const char* set_aside_title = "Fifty Suns set a save aside";
+constexpr const char* not_saved_title = "Fifty Suns will not be saved";
+constexpr const char* save_failed_title = "Fifty Suns was not saved";
 
-/// A player who starts the game from a launcher never sees stderr, so what stops the game is shown to him as well.
-void report_failure(const std::string& words) {
+/// A player who starts the game from a launcher never sees stderr, so what goes wrong with his saves is shown to him
+/// in a box as well. The box waits until he closes it.
+void tell(const char* title, const std::string& words) {
+    if (words.empty()) return;
     std::cerr << words;
-    show_message_box(failure_title, words);
+    show_message_box(title, words);
 }
 
-std::unique_ptr<Http> connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
-    if (!server.base.empty()) return std::make_unique<CurlHttp>(server.certificate);
-    return std::make_unique<EmbeddedSector>(save_folder / sector_database_name, server.token, std::cerr);
+void report_failure(const std::string& words) { tell(failure_title, words); }
+
+struct SectorLink {
+    std::unique_ptr<Http> http;
+    bool own_sector_closed = false;  ///< The game plays on a sector of its own, whose database cannot be used.
+};
+
+SectorLink connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
+    if (!server.base.empty()) return {std::make_unique<CurlHttp>(server.certificate, std::cerr)};
+    auto own = std::make_unique<EmbeddedSector>(save_folder / sector_database_name, server.token, std::cerr);
+    const bool closed = !own->is_open();
+    return {std::move(own), closed};
 }
 
 /// False when something went wrong; it has been said on stderr, and in a box as well when the saves cannot be used.
@@ -43,18 +57,26 @@ bool play() {
     Random random = Random::from_entropy();
 
     const std::filesystem::path save_folder = user_data_folder() / "fiftysuns";
-    std::filesystem::create_directories(save_folder);
     std::ostringstream said;
     std::optional<Controller> saved = load_saves(save_folder, random, clock, said);
     if (!saved) {
         report_failure(said.str());
         return false;
     }
-    std::cerr << said.str();  // Saves that were set aside, which the player is told of only here.
-    const std::unique_ptr<Http> http = connect_to_sector(saved->server, save_folder);
+    tell(set_aside_title, said.str());
+    std::ostringstream unsaved;
+    const bool can_save = can_save_into(save_folder, unsaved);
+    const SectorLink sector = connect_to_sector(saved->server, save_folder);
+    if (!can_save) {
+        if (sector.own_sector_closed) {
+            unsaved << "Your own sector, which is kept in that folder, cannot be opened either: its planets will not "
+                       "load.\n";
+        }
+        tell(not_saved_title, unsaved.str());
+    }
 
     Game game(std::move(*saved),
-              {window, typeface, audio, *http, games_service, clock, random, save_folder, std::cerr});
+              {window, typeface, audio, *sector.http, games_service, clock, random, save_folder, std::cerr});
     try {
         const SteadyClock steady;
         run_paced(game, steady, [&] { window.present(game.canvas, game.world.camera); });
@@ -62,7 +84,9 @@ bool play() {
         std::ignore = game.shut_down();  // Whatever failed, the galaxy is worth keeping.
         throw;
     }
-    return game.shut_down();
+    if (game.shut_down()) return true;
+    show_message_box(save_failed_title, game.world.ending.not_saved);  // Already said on stderr.
+    return false;
 }
 
 }  // namespace

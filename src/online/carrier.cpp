@@ -79,7 +79,7 @@ void read_list(Carrier& carrier) {
 }  // namespace
 
 Carrier make_carrier(World& world) {
-    Carrier carrier{.player = world.player.id};
+    Carrier carrier{.player = world.player.id, .on_own_sector = world.server.base.empty()};
     if (world.menus.overlay == Overlay::players_menu) {
         carrier.kind = CarrierKind::list;
         if (world.menus.tab == OnlineTab::scores) push_score(world);
@@ -94,7 +94,7 @@ Carrier make_carrier(World& world) {
 void take_answer(Carrier& carrier, const HttpAnswer& answer) {
     if (answer.id != carrier.awaited_request || answer.id == RequestId::none || answer.status != 0) return;
     if (answer.result.empty() || answer.result == io_exception) {
-        carrier.text = text_no_connection;
+        carrier.text = carrier.on_own_sector ? text_own_sector_closed : text_no_connection;
         carrier.accepted_answer.clear();
         carrier.ask_again.set(pause_after(++carrier.failures));
         return;

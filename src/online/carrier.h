@@ -17,6 +17,8 @@ inline constexpr std::string_view text_waiting = "Please wait for the highscores
 inline constexpr std::string_view text_sweeping = "playrs list bug";
 inline constexpr std::string_view text_ready = "Ready";
 inline constexpr std::string_view text_no_connection = "Please check your internet connection...";
+/// The sector inside the game needs no connection: when it fails, its database cannot be used.
+inline constexpr std::string_view text_own_sector_closed = "Your own sector cannot be opened...";
 
 /// Once the sweep's cursor has come this far, the sector counts as loaded.
 inline constexpr Row loaded_row = 497;
@@ -45,6 +47,7 @@ enum class Awaited { planet, scores, chat, members };
 struct Carrier {
     CarrierKind kind = CarrierKind::sweep;  ///< Fixed when it is made.
     PlayerId player = no_player;            ///< The player, as the highscore request names him.
+    bool on_own_sector = false;             ///< The sector is the one inside the game.
     RequestId awaited_request = RequestId::none;
     Awaited awaited = Awaited::planet;
     std::string text{text_waiting};  ///< What it shows while there is no list.

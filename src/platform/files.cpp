@@ -83,6 +83,15 @@ void replace_files(const fs::path& folder, std::initializer_list<FileContent> fi
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync_and_close();
 }
 
+void check_can_replace(const fs::path& folder, std::string_view name) {
+    fs::create_directories(folder);
+    const fs::path draft = draft_of(folder / name);
+    { const OpenFile probe(draft, O_WRONLY | O_CREAT); }
+    if (unlink(draft.c_str()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot remove " + draft.string());
+    }
+}
+
 fs::path set_aside(const fs::path& file, std::string_view ending) {
     for (int attempt = 1;; ++attempt) {
         fs::path name = file;

@@ -22,6 +22,10 @@ struct FileContent {
 /// renamed, so a full disk changes none of them, and a kill or a power cut leaves each one whole, old or new.
 void replace_files(const std::filesystem::path& folder, std::initializer_list<FileContent> files);
 
+/// Throws as `replace_files` would if it could not write the named file into the folder: makes the folder if need be,
+/// and there makes and removes the file's temporary copy. A full disk may still fail the real write.
+void check_can_replace(const std::filesystem::path& folder, std::string_view name);
+
 /// Renames a file to the first free name with this ending, and gives that name.
 std::filesystem::path set_aside(const std::filesystem::path& file, std::string_view ending);
 

@@ -21,6 +21,9 @@ public:
     /// One of several doors to the same sector.
     explicit EmbeddedSector(std::shared_ptr<Sector> sector);
 
+    /// False when its database could not be used.
+    bool is_open() const { return sector_ != nullptr; }
+
     RequestId post(std::string url, std::string form_body) override;
     std::optional<HttpAnswer> poll() override;
     void finish() override {}

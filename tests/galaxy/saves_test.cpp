@@ -119,6 +119,18 @@ TEST_F(Saves, AFileThatCannotBeOpenedStopsTheStart) {
     EXPECT_THAT(game.log.str(), HasSubstr(std::string(galaxy_save_name)));
 }
 
+TEST_F(Saves, AFolderIsFitForTheSavesOnlyIfTheyCouldBeWrittenThere) {
+    EXPECT_TRUE(can_save_into(folder.path() / "new" / "fiftysuns", game.log));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "new" / "fiftysuns")) << "made, and left as it was";
+    EXPECT_EQ(game.log.str(), "");
+
+    folder.write("file", "");
+    EXPECT_FALSE(can_save_into(folder.path() / "file" / "fiftysuns", game.log));
+    EXPECT_EQ(game.log.str(), "The save folder " + (folder.path() / "file" / "fiftysuns").string() +
+                                  " cannot be made: not a directory.\n"
+                                  "You can play, but this game will not be saved when it ends.\n");
+}
+
 TEST_F(Saves, WhenEitherFileCannotBeWrittenBothStayAsTheyWere) {
     const std::string galaxy_before = folder.read(galaxy_save_name);
     const std::string game_before = folder.read(game_save_name);

@@ -90,6 +90,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
 }
 
 TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerComes) {
+    game.world().server.base = "https://sector.example";
     game.network.is_cut = true;
     dismiss_carrier(game.world());
     game.run();

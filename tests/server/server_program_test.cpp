@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "protocol/requests.h"
 #include "protocol/wire.h"
+#include "server/web/listener.h"
 #include "server/web/web_server.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
@@ -110,7 +111,8 @@ struct ServerProgramTest : testing::Test {
     }
 
     static std::string planet(const std::string& base, const std::string& ca_file, const std::string& token) {
-        CurlHttp http(ca_file);
+        std::ostringstream log;
+        CurlHttp http(ca_file, log);
         return await_answer(http, Requests(http, base, token).get_planet(1));
     }
 
@@ -124,7 +126,8 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
     const std::string base = base_of(server);
     ASSERT_THAT(base, testing::StartsWith("https://127.0.0.1:"));
 
-    CurlHttp http(file("own.pem"));
+    std::ostringstream log;
+    CurlHttp http(file("own.pem"), log);
     Requests requests(http, base, "1234");
     requests.send_message("é&=+%", no_player, 5, PlayerId{7}, "", "Ann", ChatChannel::global_chat);
     EXPECT_EQ(await_answer(http, requests.get_chat(no_player, ChatChannel::global_chat)), "1.-5-é&=+%-0-5-7--Ann-1|");
@@ -143,10 +146,45 @@ TEST_F(ServerProgramTest, ServesHttpsToThoseWhoTrustItAndStopsWithoutAWord) {
     EXPECT_EQ(server.wait(), 0);
 }
 
+TEST_F(ServerProgramTest, AGameThatCannotReachItLogsWhyOnceForEachChangeAndNeverTheToken) {
+    make_certificate("own");
+    ChildProcess server(command({"--token", "7312", "--cert", file("own.pem"), "--key", file("own.key")}));
+    const std::string base = base_of(server);
+    const std::string down = "https://" + Listener("127.0.0.1:0").address();
+
+    // Asks for a planet three times with a wrong token or a wrong way there, then twice as it should where it can.
+    const auto log_of = [&](const std::string& wrong_base, const std::string& ca_file, const std::string& token) {
+        std::ostringstream log;
+        CurlHttp http(ca_file, log);
+        for (int request = 0; request < 3; ++request) {
+            EXPECT_EQ(await_answer(http, Requests(http, wrong_base, token).get_planet(1)), io_exception);
+        }
+        if (!ca_file.empty()) {
+            for (int request = 0; request < 2; ++request) {
+                EXPECT_EQ(await_answer(http, Requests(http, base, "7312").get_planet(1)), "none");
+            }
+        }
+        // Ephemeral ports lie above 32767, so neither token can be part of an address.
+        EXPECT_THAT(log.str(), testing::Not(testing::AnyOf(testing::HasSubstr("7312"), testing::HasSubstr("5050"))));
+        return log.str();
+    };
+    const std::string again = "The server at " + base + " answers again\n";
+    EXPECT_EQ(log_of(base, file("own.pem"), "5050"),
+              "The server at " + base + " cannot be reached: it answered 403 (wrong token)\n" + again);
+    EXPECT_THAT(log_of(base, "", "7312"),
+                testing::MatchesRegex("The server at " + replace_all(base, ".", "\\.") +
+                                      " cannot be reached: SSL peer certificate or SSH remote key was not OK "
+                                      "\\([^\n]*\\)\n"));
+    EXPECT_THAT(log_of(down, file("own.pem"), "7312"),
+                testing::MatchesRegex("The server at " + replace_all(down, ".", "\\.") +
+                                      " cannot be reached: Couldn't connect to server \\([^\n]*\\)\n" + again));
+}
+
 TEST_F(ServerProgramTest, KilledAmidWritesItKeepsAllThatItAcknowledged) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    CurlHttp http("");
+    std::ostringstream log;
+    CurlHttp http("", log);
     Requests requests(http, base, "5050");
     requests.update_planet({.id = 1});
     const auto send_one_ship = [&] {
@@ -221,7 +259,8 @@ TEST_F(ServerProgramTest, HoldsBackAnAddressThatGuessesTheTokenAndNamesIt) {
 TEST_F(ServerProgramTest, KeepsNoDateStampFromTheFuture) {
     ChildProcess server(command());
     const std::string base = base_of(server);
-    CurlHttp http("");
+    std::ostringstream log;
+    CurlHttp http("", log);
     Requests requests(http, base, "5050");
     const double before = SystemClock().now() * stamps_per_day;
     requests.update_planet({.id = 1, .date = 1e15});

@@ -226,7 +226,20 @@ TEST_F(PlayersLists, TheNewestMessagesShowBetweenTheTitleAndTheLowerPanel) {
     }
 }
 
+TEST_F(PlayersLists, AFailedListBlamesTheConnectionOnlyWhenThereIsOne) {
+    const std::pair<std::string, std::string_view> sectors[] = {{"", text_own_sector_closed},
+                                                                {"https://sector.example", text_no_connection}};
+    for (const auto& [base, said] : sectors) {
+        world.server.base = base;
+        for (const OnlineTab tab : {OnlineTab::scores, OnlineTab::global_chat}) {
+            show(tab, "IOException");
+            EXPECT_TRUE(game.shows_text(said)) << base;
+        }
+    }
+}
+
 TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
+    world.server.base = "https://sector.example";  // Whose text is the longest.
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");
         if (portrait) {

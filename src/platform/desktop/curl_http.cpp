@@ -1,6 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
 #include <array>
+#include <ostream>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -22,14 +23,41 @@ long milliseconds_until(steady_clock::time_point end) {
     return std::chrono::ceil<milliseconds>(end - steady_clock::now()).count();
 }
 
-/// Empty when the address cannot be read.
-std::string host_of(const std::string& url) {
+/// Empty when the address has no such part or cannot be read.
+std::string part_of(const std::string& url, CURLUPart part) {
     const Owned<CURLU, curl_url_cleanup> parts(curl_url());
-    char* host = nullptr;
+    char* text = nullptr;
     if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
-    return Owned<char, curl_free>(host).get();
+    if (curl_url_get(parts.get(), part, &text, 0) != CURLUE_OK) return {};
+    return Owned<char, curl_free>(text).get();
 }
+
+std::string host_of(const std::string& url) { return part_of(url, CURLUPART_HOST); }
+
+/// The scheme, host and port, without the path and without anybody's name and password.
+std::string origin_of(const std::string& url) {
+    const std::string host = host_of(url);
+    if (host.empty()) return '"' + url + '"';
+    const std::string port = part_of(url, CURLUPART_PORT);
+    return part_of(url, CURLUPART_SCHEME) + "://" + host + (port.empty() ? "" : ":" + port);
+}
+
+/// The start of what a server said, fit for one line of a log whatever it sent.
+std::string first_words(std::string_view text) {
+    constexpr std::size_t most = 80;
+    std::string words;
+    for (const char letter : text.substr(0, std::min(text.find_first_of("\r\n"), most))) {
+        words += letter >= ' ' && letter <= '~' ? letter : '?';
+    }
+    return words;
+}
+
+/// How a transfer ended.
+struct Outcome {
+    std::optional<std::string> answer;  ///< Nothing when it failed.
+    std::string failure;                ///< Why, in the same words each time that it fails the same way.
+    std::string details;                ///< What else the client or the server said of it.
+};
 
 bool is_loopback(const std::string& host) {
     std::array<unsigned char, 4> address{};
@@ -48,16 +76,19 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a name lookup that hangs.
         set(CURLOPT_WRITEFUNCTION, &Connection::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_ERRORBUFFER, error_.data());
         trust(ca_file);
     }
 
     ~Connection() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
-    /// Sends as much of the request as can leave at once. False when it is out of time or has no proper address.
-    bool start(const Request& request) {
+    /// Sends as much of the request as can leave at once. Says why not when it is out of time or has no proper
+    /// address; nothing when it is under way.
+    std::string_view start(const Request& request) {
         const std::string host = host_of(request.url);
         const long time_left = milliseconds_until(request.deadline);
-        if (host.empty() || time_left <= 0) return false;
+        if (host.empty()) return "its address cannot be read";
+        if (time_left <= 0) return "its time ran out while it waited to be sent";
 
         const bool stays_here = is_loopback(host);
         set(CURLOPT_PROTOCOLS_STR, stays_here ? "http,https" : "https");
@@ -66,13 +97,14 @@ public:
         set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         set(CURLOPT_TIMEOUT_MS, time_left);
         received_.clear();
-        if (curl_multi_add_handle(multi_.get(), easy_.get()) != CURLM_OK) return false;
+        error_.front() = '\0';
+        if (curl_multi_add_handle(multi_.get(), easy_.get()) != CURLM_OK) return "the transfer cannot begin";
         move_on();
-        return true;
+        return {};
     }
 
-    /// Moves the transfer on, and gives its result once it is over.
-    std::optional<std::string> result() {
+    /// Moves the transfer on, and tells how it ended once it is over.
+    std::optional<Outcome> result() {
         move_on();
         int messages_left = 0;
         const CURLMsg* end = curl_multi_info_read(multi_.get(), &messages_left);
@@ -80,9 +112,13 @@ public:
 
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-        const bool succeeded = end->data.result == CURLE_OK && status / 100 == 2;
+        const CURLcode code = end->data.result;
         curl_multi_remove_handle(multi_.get(), easy_.get());
-        return succeeded ? received_ : std::string(io_exception);
+        if (code != CURLE_OK) return Outcome{.failure = curl_easy_strerror(code), .details = error_.data()};
+        if (status / 100 != 2) {
+            return Outcome{.failure = "it answered " + std::to_string(status), .details = first_words(received_)};
+        }
+        return Outcome{.answer = received_};
     }
 
     /// Sleeps until the transfer can go on, or until `end`.
@@ -120,20 +156,23 @@ private:
     Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
     std::size_t longest_answer_;
     std::string received_;
+    std::array<char, CURL_ERROR_SIZE> error_{};
 };
 
-CurlHttp::CurlHttp(const std::string& ca_file, HttpLimits limits)
-    : limits_(limits), connection_(std::make_unique<Connection>(ca_file, limits.longest_answer)) {}
+CurlHttp::CurlHttp(const std::string& ca_file, std::ostream& log, HttpLimits limits)
+    : limits_(limits), log_(log), connection_(std::make_unique<Connection>(ca_file, limits.longest_answer)) {}
 
 CurlHttp::~CurlHttp() = default;
 
 RequestId CurlHttp::post(std::string url, std::string form_body) {
-    const RequestId id{++posted_};
+    Request request{RequestId{++posted_}, std::move(url), std::move(form_body),
+                    steady_clock::now() + limits_.answer_wait};
+    const RequestId id = request.id;
     if (waiting_.size() >= limits_.most_waiting) {
-        answers_.push_back({.id = id, .result = std::string(io_exception)});
+        fail(request, "too many requests were waiting");
         return id;
     }
-    waiting_.push_back({id, std::move(url), std::move(form_body), steady_clock::now() + limits_.answer_wait});
+    waiting_.push_back(std::move(request));
     if (waiting_.size() == 1) start_next();
     return id;
 }
@@ -152,20 +191,41 @@ std::optional<HttpAnswer> CurlHttp::poll() {
 void CurlHttp::finish() { work_until(steady_clock::now() + limits_.finish_wait); }
 
 void CurlHttp::start_next() {
-    while (!waiting_.empty() && !connection_->start(waiting_.front())) {
-        answers_.push_back({.id = waiting_.front().id, .result = std::string(io_exception)});
+    while (!waiting_.empty()) {
+        const std::string_view refusal = connection_->start(waiting_.front());
+        if (refusal.empty()) return;
+        fail(waiting_.front(), refusal);
         waiting_.pop_front();
     }
 }
 
 bool CurlHttp::collect_answer() {
     if (waiting_.empty()) return false;
-    std::optional<std::string> result = connection_->result();
-    if (!result) return false;
-    answers_.push_back({.id = waiting_.front().id, .result = std::move(*result)});
+    std::optional<Outcome> outcome = connection_->result();
+    if (!outcome) return false;
+    note(waiting_.front(), outcome->failure, outcome->details);
+    answers_.push_back({.id = waiting_.front().id, .result = outcome->answer.value_or(std::string(io_exception))});
     waiting_.pop_front();
     start_next();
     return true;
+}
+
+void CurlHttp::fail(const Request& request, std::string_view reason) {
+    note(request, std::string(reason));
+    answers_.push_back({.id = request.id, .result = std::string(io_exception)});
+}
+
+void CurlHttp::note(const Request& request, const std::string& failure, const std::string& details) {
+    if (failure == failure_) return;
+    failure_ = failure;
+    log_ << "The server at " << origin_of(request.url);
+    if (failure.empty()) {
+        log_ << " answers again\n";
+        return;
+    }
+    log_ << " cannot be reached: " << failure;
+    if (!details.empty()) log_ << " (" << details << ')';
+    log_ << '\n';
 }
 
 void CurlHttp::work_until(Time end) {

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <deque>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/http.h"
 
@@ -18,10 +20,14 @@ struct HttpLimits {
 
 /// Sends one request at a time over a connection that it keeps alive, so they arrive in the order posted. It verifies
 /// certificates, and speaks plain http only to a loopback address.
+///
+/// Whoever hosts the server needs to know why a game cannot reach it, where the player is only told that it cannot:
+/// the log says why once, when requests begin to fail or fail for another reason, and once more when they work again.
+/// It never holds a request's body, where the token travels.
 class CurlHttp final : public Http {
 public:
     /// `ca_file` holds the certificates to trust. Empty: the system's.
-    explicit CurlHttp(const std::string& ca_file, HttpLimits limits = {});
+    CurlHttp(const std::string& ca_file, std::ostream& log, HttpLimits limits = {});
     ~CurlHttp() override;
 
     RequestId post(std::string url, std::string form_body) override;
@@ -42,8 +48,12 @@ private:
     void start_next();
     bool collect_answer();
     void work_until(Time end);
+    void fail(const Request& request, std::string_view reason);
+    void note(const Request& request, const std::string& failure, const std::string& details = {});
 
     HttpLimits limits_;
+    std::ostream& log_;
+    std::string failure_;  ///< Why the last request failed, as the log said it; empty after one that worked.
     std::unique_ptr<Connection> connection_;
     std::deque<Request> waiting_;  ///< The first is under way.
     std::deque<HttpAnswer> answers_;

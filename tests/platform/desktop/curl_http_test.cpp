@@ -1,6 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
 #include <atomic>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,12 @@ struct CurlHttpTest : testing::Test {
     WebServer server{{.listen = "127.0.0.1:0"}, [this](auto, auto path, auto body, auto) { return reply(path, body); }};
     Listener silent{"127.0.0.1:0"};
     std::string echo = server.base() + "/echo";
-    CurlHttp http{""};
+    std::ostringstream log;
+    CurlHttp http{"", log};
 };
 
 TEST_F(CurlHttpTest, RequestsArriveInTheOrderPostedAndLeaveAtTheEnd) {
-    CurlHttp patient("", {.finish_wait = 30s});
+    CurlHttp patient("", log, {.finish_wait = 30s});
     std::vector<RequestId> ids;
     for (int count = 1; count <= 50; ++count) ids.push_back(patient.post(echo, "n=" + std::to_string(count)));
     patient.finish();
@@ -69,13 +71,13 @@ TEST_F(CurlHttpTest, PlainHttpGoesOnlyToALoopbackAddress) {
 }
 
 TEST_F(CurlHttpTest, ASilentServerRunsOutOfTime) {
-    CurlHttp impatient("", {.answer_wait = 50ms});
+    CurlHttp impatient("", log, {.answer_wait = 50ms});
     impatient.post("http://" + silent.address(), "");
     EXPECT_EQ(await_answer(impatient, impatient.post("http://" + silent.address(), "")), io_exception);
 }
 
 TEST_F(CurlHttpTest, ASilentServerHoldsUpNeitherAFrameNorTheEnd) {
-    CurlHttp cramped("", {.answer_wait = 60s, .finish_wait = 20ms, .most_waiting = 2});
+    CurlHttp cramped("", log, {.answer_wait = 60s, .finish_wait = 20ms, .most_waiting = 2});
     cramped.post("http://" + silent.address(), "");
     cramped.post(echo, "");
     const RequestId one_too_many = cramped.post(echo, "");

@@ -1,10 +1,15 @@
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "galaxy/saves.h"
+#include "platform/clock.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/particles.h"
 #include "support/temporary_folder.h"
@@ -13,6 +18,7 @@
 namespace suns {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -208,30 +214,128 @@ TEST(Program, WithoutADisplaySaysSoInOneLine) {
     EXPECT_EQ(game.wait(), 1);
 }
 
+/// The game on a screen of its own, with its data folder in `data`.
+class GameWithBoxes {
+public:
+    /// `command` comes before the game's own, so that another user may start it.
+    GameWithBoxes(const VirtualDisplay& display, const fs::path& data, const std::vector<std::string>& command = {})
+        : on_display_{"DISPLAY=" + display.name()},
+          game_(with_game(command), {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                     "XDG_DATA_HOME=" + data.string(), "HOME=" + data.string()}) {}
+
+    /// Waits up to twenty seconds for the box of this title, and closes it as a player does. False when none came.
+    [[nodiscard]] bool close_box(const std::string& title) {
+        std::string box;
+        for (int look = 0; look < 200 && box.empty(); ++look) {
+            const std::string found = ChildProcess({"xwininfo", "-name", title}, on_display_).read_all();
+            const std::size_t id = found.find("Window id: ");
+            if (id != std::string::npos) box = found.substr(id + 11, found.find(' ', id + 11) - id - 11);
+            if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (box.empty()) return false;
+        ChildProcess({"xdotool", "key", "--window", box, "Return"}, on_display_).wait();
+        return true;
+    }
+
+    ChildProcess& operator*() { return game_; }
+    ChildProcess* operator->() { return &game_; }
+
+private:
+    static std::vector<std::string> with_game(std::vector<std::string> command) {
+        command.emplace_back(game_program);
+        return command;
+    }
+
+    std::vector<std::string> on_display_;
+    ChildProcess game_;
+};
+
 TEST(Program, SavesThatCannotBeUsedAreNamedInABoxAsWellAndTheGameStopsWithAFailure) {
     const VirtualDisplay display("640x360");
     const TemporaryFolder data;
     std::filesystem::create_directories(data.path() / "fiftysuns" / galaxy_save_name);
-    ChildProcess game({game_program}, {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                       "XDG_DATA_HOME=" + data.path().string()});
-    const std::string said = game.read_line();
+    GameWithBoxes game(display, data.path());
+    const std::string said = game->read_line();
     EXPECT_THAT(said, HasSubstr("The saves cannot be used"));
     EXPECT_THAT(said, HasSubstr(galaxy_save_name));
 
     // The box stays until the player closes it, and only then does the game end.
-    const std::vector<std::string> on_display{"DISPLAY=" + display.name()};
-    std::string box;
-    for (int look = 0; look < 200 && box.empty(); ++look) {
-        const std::string found = ChildProcess({"xwininfo", "-name", "Fifty Suns cannot go on"}, on_display).read_all();
-        const std::size_t id = found.find("Window id: ");
-        if (id != std::string::npos) box = found.substr(id + 11, found.find(' ', id + 11) - id - 11);
-        if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(box.empty()) << "no box within 20 seconds";
-    ChildProcess({"xdotool", "key", "--window", box, "Return"}, on_display).wait();
-    EXPECT_EQ(game.read_all(), "");
-    EXPECT_EQ(game.wait(), 1);
+    ASSERT_TRUE(game.close_box("Fifty Suns cannot go on")) << "no box within 20 seconds";
+    EXPECT_EQ(game->read_all(), "");
+    EXPECT_EQ(game->wait(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "fiftysuns" / galaxy_save_name)) << "nothing written over";
+}
+
+TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtTheEnd) {
+    const VirtualDisplay display("640x360");
+    // Root may write anywhere, so the game is started as nobody, for whom the test's folders are read-only.
+    const bool is_root = geteuid() == 0;
+    const std::vector<std::string> as_nobody{"setpriv",        "--reuid=65534", "--regid=65534",
+                                             "--clear-groups", "--pdeathsig",   "KILL"};
+    constexpr auto read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const bool has_saves : {true, false}) {
+        SCOPED_TRACE(has_saves ? "good saves in a folder that cannot be written" : "a folder that cannot be made");
+        const TemporaryFolder data;
+        const fs::path folder = data.path() / "fiftysuns";
+        std::ostringstream log;
+        if (has_saves) {
+            Random random(1);
+            Controller saved = load_saves(folder, random, SystemClock(), log).value();
+            saved.player.name = "Ada";
+            ASSERT_TRUE(write_saves(saved, folder, log)) << log.str();
+        }
+        const fs::path locked = has_saves ? folder : data.path();
+        const std::optional<std::string> game_save_before = read_file(folder / game_save_name);
+        fs::permissions(data.path(), read_only);
+        fs::permissions(locked, read_only);
+
+        GameWithBoxes game(display, data.path(), is_root ? as_nobody : std::vector<std::string>{});
+        ASSERT_TRUE(game.close_box("Fifty Suns will not be saved"));
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // The game plays on.
+        game->send(SIGTERM);
+        ASSERT_TRUE(game.close_box("Fifty Suns was not saved"));
+        const std::string said = game->read_all();
+        EXPECT_EQ(game->wait(), 1) << said;
+        fs::permissions(locked, fs::perms::owner_all);
+        fs::permissions(data.path(), fs::perms::owner_all);
+
+        const std::string fault = has_saves ? "cannot be written to" : "cannot be made";
+        EXPECT_THAT(said, HasSubstr("The save folder " + folder.string() + " " + fault +
+                                    ": permission denied.\n"
+                                    "You can play, but this game will not be saved when it ends.\n"
+                                    "Your own sector, which is kept in that folder, cannot be opened either"));
+        EXPECT_THAT(said, HasSubstr("The saves could not be written into " + folder.string() +
+                                    ": permission denied.\nThis game was not saved"));
+        EXPECT_EQ(read_file(folder / game_save_name), game_save_before);
+        EXPECT_EQ(fs::exists(folder), has_saves);
+    }
+}
+
+TEST(Program, ASaveSetAsideIsNamedInABoxWithWhatBeginsAnew) {
+    const VirtualDisplay display("640x360");
+    const TemporaryFolder data;
+    const fs::path folder = data.path() / "fiftysuns";
+    fs::create_directories(folder);
+    for (const std::string_view name : {galaxy_save_name, game_save_name}) {
+        std::ofstream(folder / name) << "[planetary]\ngrid=300x500:broken";
+    }
+
+    GameWithBoxes game(display, data.path());
+    ASSERT_TRUE(game.close_box("Fifty Suns set a save aside"));
+    game->send(SIGTERM);
+    const std::string said = game->read_all();
+    EXPECT_EQ(game->wait(), 0) << said;
+
+    const std::string kept = " could not be read back. It is kept there as ";
+    EXPECT_THAT(said, HasSubstr("The save " + std::string(galaxy_save_name) + " in " + folder.string() + kept +
+                                std::string(galaxy_save_name) + ".unreadable.\nA new galaxy begins"));
+    EXPECT_THAT(said, HasSubstr("The save " + std::string(game_save_name) + " in " + folder.string() + kept +
+                                std::string(game_save_name) + ".unreadable.\nYou begin again as Guest:"));
+    EXPECT_THAT(said, testing::ContainsRegex("as Guest:[0-9]+, in no guild, with the first colours, room size and "
+                                             "distance of view, on your own sector.\n"));
+    EXPECT_TRUE(fs::exists(folder / (std::string(game_save_name) + ".unreadable")));
+    EXPECT_TRUE(fs::exists(folder / galaxy_save_name)) << "saved anew at the end";
 }
 
 }  // namespace
