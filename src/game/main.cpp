@@ -34,12 +34,12 @@ void tell(const char* title, const std::string& words) {
 
 void report_failure(const std::string& words) { tell(failure_title, words); }
 
-struct SectorLink {
+struct SectorConnection {
     std::unique_ptr<Http> http;
     bool own_sector_closed = false;  ///< The game plays on a sector of its own, whose database cannot be used.
 };
 
-SectorLink connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
+SectorConnection connect_to_sector(const ServerSettings& server, const std::filesystem::path& save_folder) {
     if (!server.base.empty()) return {std::make_unique<CurlHttp>(server.certificate, std::cerr)};
     auto own = std::make_unique<EmbeddedSector>(save_folder / sector_database_name, server.token, std::cerr);
     const bool closed = !own->is_open();
@@ -66,7 +66,7 @@ bool play() {
     tell(set_aside_title, said.str());
     std::ostringstream unsaved;
     const bool can_save = can_save_into(save_folder, unsaved);
-    const SectorLink sector = connect_to_sector(saved->server, save_folder);
+    const SectorConnection sector = connect_to_sector(saved->server, save_folder);
     if (!can_save) {
         if (sector.own_sector_closed) {
             unsaved << "Your own sector, which is kept in that folder, cannot be opened either: its planets will not "
