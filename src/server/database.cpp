@@ -135,7 +135,7 @@ void GroupCommit::commit(Database& own, const Database::Change& change) {
         is_committing_ = true;
         const std::vector<Waiting*> batch = std::exchange(waiting_, {});
         lock.unlock();
-        commit_together(own, batch);
+        commit_together(writer_ ? *writer_ : own, batch);
         lock.lock();
         for (Waiting* committed : batch) committed->is_done = true;
         is_committing_ = false;
@@ -177,6 +177,9 @@ Databases::Databases(const std::string& file, unsigned connections) {
     if (file == ":memory:" || file.empty()) connections = 1;
     slots_ = std::vector<Slot>(std::max(connections, 1U));
     for (Slot& slot : slots_) slot.database = std::make_unique<Database>(file, commits_, &slot == &slots_.front());
+    if (slots_.size() == 1) return;
+    writer_ = std::make_unique<Database>(file, commits_, false);
+    commits_.write_on(*writer_);
 }
 
 Databases::Lent Databases::lend() {

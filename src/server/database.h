@@ -61,14 +61,19 @@ private:
 };
 
 /// The writes of one process to one file. A write that comes while another is being committed waits, and all that have
-/// come meanwhile are then committed together in one transaction, by whichever of their threads comes first, on its
-/// own connection. Each returns only once its transaction has been committed, so that what a client has been told is
+/// come meanwhile are then committed together in one transaction, by whichever of their threads comes first. Each
+/// returns only once its transaction has been committed, so that what a client has been told is
 /// stored survives a kill of the server; a change that fails is undone alone, and the others are still committed.
 /// Since the writes take turns in the process, none of them waits on the file's lock, which a write from outside
 /// still may.
 class GroupCommit {
 public:
+    /// On `writer` if one is set, and otherwise on `own`.
     void commit(Database& own, const Database::Change& change);
+
+    /// A connection only for writes keeps what it has read of the file, where one that another connection has written
+    /// to since its last transaction must read it all again.
+    void write_on(Database& writer) { writer_ = &writer; }
 
 private:
     struct Waiting {
@@ -83,6 +88,7 @@ private:
     std::condition_variable committed_;
     std::vector<Waiting*> waiting_;
     bool is_committing_ = false;
+    Database* writer_ = nullptr;
 };
 
 /// Connections to one sector file, each lent to one request at a time, so that reads go side by side.
@@ -104,8 +110,8 @@ public:
         Database& database_;
     };
 
-    /// Opens `connections` of them at once. A database in memory is one of its own for each connection, so it gets
-    /// one, which every request waits for in turn.
+    /// Opens `connections` of them at once, and one more for the writes when there are several. A database in memory
+    /// is one of its own for each connection, so it gets one, which every request waits for in turn.
     Databases(const std::string& file, unsigned connections);
 
     /// Each thread has a connection that it takes first, so that with as many connections as threads, none waits.
@@ -114,6 +120,7 @@ public:
 private:
     GroupCommit commits_;
     std::vector<Slot> slots_;
+    std::unique_ptr<Database> writer_;
 };
 
 }  // namespace suns
