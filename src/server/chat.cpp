@@ -24,6 +24,9 @@ constexpr std::string_view forget_older_in_guild = R"(
     DELETE FROM messages WHERE type = ?1 AND destid = ?3 AND arrival <= (
         SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 ORDER BY arrival DESC LIMIT 1 OFFSET ?2))";
 
+// Arrivals count up by one, so this keeps at most ?1 messages of all channels together.
+constexpr std::string_view forget_oldest = "DELETE FROM messages WHERE arrival <= (SELECT max(arrival) FROM messages) - ?1";
+
 // A private message is in two players' lists, those of its sender and its receiver, and goes only once it has fallen
 // out of the newest of both. Only those that have fallen out of the newest of player ?3 are looked at.
 constexpr std::string_view forget_older_private = R"(
@@ -84,6 +87,7 @@ Reply add_message(Database& database, const Form& form, const SourceAllowances& 
             if (destination != sender) writing.run(forget_older_private, {type, kept_messages, destination});
             break;
         }
+        writing.run(forget_oldest, {most_messages});
     });
     return {};
 }

@@ -11,6 +11,10 @@ namespace suns::endpoint {
 /// to him and by him. The oldest go as new ones come.
 inline constexpr std::int64_t kept_messages = 100;
 
+/// How many all channels keep together, whatever the number of channels, the oldest going first: a few hundred
+/// megabytes at most, which only a crowd of addresses could fill.
+inline constexpr std::int64_t most_messages = 100'000;
+
 /// Stores a message, if its address may send one more. Only a member posts to a guild's chat.
 Reply add_message(Database& database, const Form& form, const SourceAllowances& source);
 

@@ -27,8 +27,8 @@ inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a me
 /// anew. An address may make ten, and after them one every ten minutes.
 inline constexpr AllowanceLimits new_player_limits{.burst = 10, .seconds_each = 10 * 60};
 
-/// Typed by hand, one at a time: thirty at once, and after them one every two seconds.
-inline constexpr AllowanceLimits message_limits{.burst = 30, .seconds_each = 2};
+/// Typed by hand, one at a time: thirty at once, and after them one every ten seconds.
+inline constexpr AllowanceLimits message_limits{.burst = 30, .seconds_each = 10};
 
 /// The planets, scores, guilds and chat that players share, and the sixteen endpoints through which they do.
 class Sector {

@@ -114,6 +114,20 @@ TEST_F(StorageBoundsTest, APrivateMessageStaysWhileItIsAmongTheNewestOfEitherPla
     EXPECT_THAT(chat(ann, private_chat), ElementsAre("to bob"));
 }
 
+TEST_F(StorageBoundsTest, AllChannelsTogetherKeepTheirNewestAtMost) {
+    {
+        SQLite::Database filler(file, SQLite::OPEN_READWRITE);
+        filler.exec(fmt::format(R"(
+            WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number WHERE n < {})
+            INSERT INTO messages (str, destid, envoyeurid, type) SELECT 'old', n, n, 2 FROM number)",
+                                endpoint::most_messages));
+    }
+    say("new", 1, 1, global_chat);
+    EXPECT_EQ(stored("TRUE"), endpoint::most_messages);
+    EXPECT_EQ(stored("arrival = 1"), 0);
+    EXPECT_EQ(stored("str = 'new'"), 1);
+}
+
 TEST_F(StorageBoundsTest, AnAddressAddsWhatAFewGamesWouldAndNoMore) {
     for (int id = 1; id <= new_player_limits.burst; ++id) ASSERT_EQ(add_player(id, crowd), 200) << id;
     EXPECT_EQ(add_player(100, crowd), 429);
