@@ -11,9 +11,9 @@ namespace suns {
 class Clock;
 
 struct AllowanceLimits {
-    int burst = 1;                       ///< What a source may do at once.
-    double seconds_each = 1;             ///< After the burst, one more this often.
-    std::size_t most_sources = 65536;    ///< Remembered at once, about a hundred bytes each.
+    int burst = 1;                     ///< What a source may do at once.
+    double seconds_each = 1;           ///< After the burst, one more this often.
+    std::size_t most_sources = 65536;  ///< Remembered at once, about a hundred bytes each.
 };
 
 /// Holds each source (an address, or an IPv6 /64) to so many of one kind of request: a burst, and after it one every

@@ -25,7 +25,8 @@ constexpr std::string_view forget_older_in_guild = R"(
         SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 ORDER BY arrival DESC LIMIT 1 OFFSET ?2))";
 
 // Arrivals count up by one, so this keeps at most ?1 messages of all channels together.
-constexpr std::string_view forget_oldest = "DELETE FROM messages WHERE arrival <= (SELECT max(arrival) FROM messages) - ?1";
+constexpr std::string_view forget_oldest =
+    "DELETE FROM messages WHERE arrival <= (SELECT max(arrival) FROM messages) - ?1";
 
 // A private message is in two players' lists, those of its sender and its receiver, and goes only once it has fallen
 // out of the newest of both. Only those that have fallen out of the newest of player ?3 are looked at.
@@ -80,12 +81,12 @@ Reply add_message(Database& database, const Form& form, const SourceAllowances& 
     database.write([&](Database& writing) {
         writing.run(insert_message, message);
         switch (static_cast<ChatChannel>(type)) {
-        case ChatChannel::global_chat: writing.run(forget_older_in_channel, {type, kept_messages}); break;
-        case ChatChannel::guild_chat: writing.run(forget_older_in_guild, {type, kept_messages, destination}); break;
-        case ChatChannel::private_chat:
-            writing.run(forget_older_private, {type, kept_messages, sender});
-            if (destination != sender) writing.run(forget_older_private, {type, kept_messages, destination});
-            break;
+            case ChatChannel::global_chat: writing.run(forget_older_in_channel, {type, kept_messages}); break;
+            case ChatChannel::guild_chat: writing.run(forget_older_in_guild, {type, kept_messages, destination}); break;
+            case ChatChannel::private_chat:
+                writing.run(forget_older_private, {type, kept_messages, sender});
+                if (destination != sender) writing.run(forget_older_private, {type, kept_messages, destination});
+                break;
         }
         writing.run(forget_oldest, {most_messages});
     });

@@ -73,9 +73,16 @@ Reply add_score(Database& database, const Form& form, const SourceAllowances& so
 
 Reply update(Database& database, const Form& form, const SourceAllowances& source) {
     const std::int64_t player = form.id(id_field);
-    const Database::Values values{player, form.base64(name_field), form.whole(score_field), form.whole(resources_field),
-                    form.whole(ship_total_field), form.whole(research_field), form.whole(defence_field),
-                    form.whole(rank_field), form.id(guild_field), form.text(guild_name_field)};
+    const Database::Values values{player,
+                                  form.base64(name_field),
+                                  form.whole(score_field),
+                                  form.whole(resources_field),
+                                  form.whole(ship_total_field),
+                                  form.whole(research_field),
+                                  form.whole(defence_field),
+                                  form.whole(rank_field),
+                                  form.id(guild_field),
+                                  form.text(guild_name_field)};
     hold_to_allowance(database, player, source);
     database.write(update_player, values);
     return {};

@@ -45,10 +45,10 @@ struct StorageBoundsTest : testing::Test {
     }
 
     int update_player(int id, std::string_view peer) {
-        return post("update.php",
-                    fmt::format("score=1&name=QW5u&id={0}&ress=1&ship=1&science=1&def=1&guildname=0&guildid={0}&grade=0",
-                                id),
-                    peer);
+        return post(
+            "update.php",
+            fmt::format("score=1&name=QW5u&id={0}&ress=1&ship=1&science=1&def=1&guildname=0&guildid={0}&grade=0", id),
+            peer);
     }
 
     std::vector<std::string> chat(int reader, ChatChannel channel) {
@@ -137,7 +137,8 @@ TEST_F(StorageBoundsTest, AnAddressAddsWhatAFewGamesWouldAndNoMore) {
     EXPECT_EQ(add_player(102, "198.51.100.8"), 200);
     EXPECT_EQ(add_player(103, ""), 200) << "the game that holds the sector itself";
 
-    for (int message = 0; message < message_limits.burst; ++message) ASSERT_EQ(say("hi", 1, 1, global_chat, crowd), 200);
+    for (int message = 0; message < message_limits.burst; ++message)
+        ASSERT_EQ(say("hi", 1, 1, global_chat, crowd), 200);
     EXPECT_EQ(say("hi", 1, 1, global_chat, crowd), 429);
     EXPECT_EQ(say("hi", 1, 1, global_chat, "198.51.100.8"), 200);
     EXPECT_EQ(stored("type = 1"), message_limits.burst + 1);

@@ -37,7 +37,8 @@ std::uintmax_t bytes_read_by(int pid) {
     std::ifstream io("/proc/" + std::to_string(pid) + "/io");
     std::string name;
     std::uintmax_t count = 0;
-    while (io >> name >> count && name != "rchar:") {}
+    while (io >> name >> count && name != "rchar:") {
+    }
     return count;
 }
 
@@ -83,10 +84,11 @@ TEST_F(StorageProgramTest, AFloodFromOneAddressBarelyGrowsTheFileWhileAGameOnAno
                            from + 1, from);
     };
     const auto planet = [](int row) {
-        return fmt::format("id={}&alarmatk=0&flotteatk=0$0$0$0$0$0$0$0&idatk=0&date=5&ress=1&typea=1&typeb=0&typec=0"
-                           "&typed=0&typee=0&typef=0&typeg=0&science=0&def=0&idnow=3&idname=N&varress=0&varship=0"
-                           "&varscience=0&vardef=0&idguildname=0&idguild=3",
-                           row);
+        return fmt::format(
+            "id={}&alarmatk=0&flotteatk=0$0$0$0$0$0$0$0&idatk=0&date=5&ress=1&typea=1&typeb=0&typec=0"
+            "&typed=0&typee=0&typef=0&typeg=0&science=0&def=0&idnow=3&idname=N&varress=0&varship=0"
+            "&varscience=0&vardef=0&idguildname=0&idguild=3",
+            row);
     };
     const auto started = std::chrono::steady_clock::now();
     int messages_stored = 0;
