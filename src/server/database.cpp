@@ -154,8 +154,9 @@ void GroupCommit::commit_together(Database& database, const std::vector<Waiting*
             try {
                 (*write->change)(database);
                 if (is_shared) database.run("RELEASE one_write");
-            } catch (const std::exception&) {
-                // A full disk or a lost file ends the whole transaction, and every write in it fails.
+            } catch (...) {
+                // A refusal goes back to its write like any failure. A full disk or a lost file ends the whole
+                // transaction, and every write in it fails.
                 if (!is_shared || !database.is_in_transaction()) throw;
                 write->failure = std::current_exception();
                 database.run("ROLLBACK TO one_write");
@@ -163,7 +164,7 @@ void GroupCommit::commit_together(Database& database, const std::vector<Waiting*
             }
         }
         database.run("COMMIT");
-    } catch (const std::exception&) {
+    } catch (...) {
         for (Waiting* write : batch) write->failure = std::current_exception();
         if (database.is_in_transaction()) database.file_.tryExec("ROLLBACK");
     }
