@@ -62,10 +62,9 @@ private:
 
 /// The writes of one process to one file. A write that comes while another is being committed waits, and all that have
 /// come meanwhile are then committed together in one transaction, by whichever of their threads comes first. Each
-/// returns only once its transaction has been committed, so that what a client has been told is
-/// stored survives a kill of the server; a change that fails is undone alone, and the others are still committed.
-/// Since the writes take turns in the process, none of them waits on the file's lock, which a write from outside
-/// still may.
+/// returns only once its transaction has been committed, so that what a client has been told is stored survives a
+/// kill of the server; a change that fails is undone alone, and the others are still committed. Since the writes take
+/// turns in the process, none of them waits on the file's lock, which a write from outside still may.
 class GroupCommit {
 public:
     /// On `writer` if one is set, and otherwise on `own`.
