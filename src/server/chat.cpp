@@ -15,6 +15,32 @@ constexpr std::string_view insert_message = R"(
     INSERT INTO messages (id, str, destid, dated, envoyeurid, destname, envoyeurname, type)
     VALUES (?, ?, ?, ?, ?, ?, ?, ?))";
 
+// Each channel keeps its newest, a few more than it lists, so that a deleted message leaves none missing.
+constexpr std::string_view forget_older_in_channel = R"(
+    DELETE FROM messages WHERE type = ?1 AND arrival <= (
+        SELECT arrival FROM messages WHERE type = ?1 ORDER BY arrival DESC LIMIT 1 OFFSET ?2))";
+
+constexpr std::string_view forget_older_in_guild = R"(
+    DELETE FROM messages WHERE type = ?1 AND destid = ?3 AND arrival <= (
+        SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 ORDER BY arrival DESC LIMIT 1 OFFSET ?2))";
+
+// Arrivals count up by one, so this keeps at most ?1 messages of all channels together.
+constexpr std::string_view forget_oldest =
+    "DELETE FROM messages WHERE arrival <= (SELECT max(arrival) FROM messages) - ?1";
+
+// A private message is in two players' lists, those of its sender and its receiver, and goes only once it has fallen
+// out of the newest of both. Only those that have fallen out of the newest of player ?3 are looked at.
+constexpr std::string_view forget_older_private = R"(
+    DELETE FROM messages AS old WHERE old.arrival IN (
+        SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 UNION
+        SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?3 ORDER BY arrival DESC LIMIT -1 OFFSET ?2)
+    AND (SELECT count(*) FROM messages WHERE type = ?1 AND destid = old.destid AND arrival > old.arrival) +
+        (SELECT count(*) FROM messages
+         WHERE type = ?1 AND envoyeurid = old.destid AND destid <> old.destid AND arrival > old.arrival) >= ?2
+    AND (SELECT count(*) FROM messages WHERE type = ?1 AND destid = old.envoyeurid AND arrival > old.arrival) +
+        (SELECT count(*) FROM messages
+         WHERE type = ?1 AND envoyeurid = old.envoyeurid AND destid <> old.envoyeurid AND arrival > old.arrival) >= ?2)";
+
 constexpr std::string_view delete_message = "DELETE FROM messages WHERE type = ?1 AND envoyeurid = ?2 AND dated = ?3";
 
 std::int64_t type_of(const Form& form) {
@@ -36,7 +62,7 @@ Reply newest(Database& database, std::string_view condition, const Database::Val
 
 }  // namespace
 
-Reply add_message(Database& database, const Form& form) {
+Reply add_message(Database& database, const Form& form, const SourceAllowances& source) {
     const std::int64_t type = type_of(form);
     const std::int64_t sender = form.id(sender_field);
     const std::int64_t destination = form.id(recipient_field);
@@ -51,7 +77,19 @@ Reply add_message(Database& database, const Form& form) {
     if (static_cast<ChatChannel>(type) == ChatChannel::guild_chat && guild_of(database, sender) != destination) {
         return {HttpStatus::forbidden, "not a member of this guild"};
     }
-    database.write(insert_message, message);
+    if (!source.messages.take(source.address)) return {HttpStatus::too_many_requests, "too many messages"};
+    database.write([&](Database& writing) {
+        writing.run(insert_message, message);
+        switch (static_cast<ChatChannel>(type)) {
+            case ChatChannel::global_chat: writing.run(forget_older_in_channel, {type, kept_messages}); break;
+            case ChatChannel::guild_chat: writing.run(forget_older_in_guild, {type, kept_messages, destination}); break;
+            case ChatChannel::private_chat:
+                writing.run(forget_older_private, {type, kept_messages, sender});
+                if (destination != sender) writing.run(forget_older_private, {type, kept_messages, destination});
+                break;
+        }
+        writing.run(forget_oldest, {most_messages});
+    });
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -44,11 +45,13 @@ constexpr const char* schema = R"(
     CREATE INDEX IF NOT EXISTS messages_by_sender ON messages (type, envoyeurid);
 )";
 
-void check_usable(SQLite::Database& file) {
+void check_usable(SQLite::Database& file, bool checks_integrity) {
     const bool is_new = file.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
     const bool is_ours = file.execAndGet("PRAGMA application_id").getInt() == application_id;
     if (!is_new && !is_ours) throw std::runtime_error("it belongs to another program");
-    if (file.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+    if (checks_integrity && file.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+        throw std::runtime_error("it is damaged");
+    }
 }
 
 /// SQLite would write a number out too, but allocates for each.
@@ -76,10 +79,10 @@ private:
 
 }  // namespace
 
-Database::Database(const std::string& file, std::mutex& writing)
+Database::Database(const std::string& file, GroupCommit& commits, bool checks_integrity)
     : file_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, longest_lock_wait_ms),
-      writing_(writing) {
-    check_usable(file_);
+      commits_(commits) {
+    check_usable(file_, checks_integrity);
     // A commit reaches the operating system at once and the disk at the next checkpoint: a crash loses nothing, a
     // power cut the last moments, and neither damages the file.
     file_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768");
@@ -87,9 +90,12 @@ Database::Database(const std::string& file, std::mutex& writing)
 }
 
 void Database::write(std::string_view sql, const Values& values) {
-    const std::scoped_lock lock(writing_);
-    Execution(prepared(sql), values)->exec();
+    write([&](Database& database) { database.run(sql, values); });
 }
+
+void Database::write(const Change& change) { commits_.commit(*this, change); }
+
+void Database::run(std::string_view sql, const Values& values) { Execution(prepared(sql), values)->exec(); }
 
 std::vector<std::string> Database::rows(std::string_view sql, const Values& values) {
     std::vector<std::string> rows;
@@ -114,6 +120,56 @@ SQLite::Statement& Database::prepared(std::string_view sql) {
     return statements_.try_emplace(text, file_, text).first->second;
 }
 
+bool Database::is_in_transaction() { return sqlite3_get_autocommit(file_.getHandle()) == 0; }
+
+void GroupCommit::commit(Database& own, const Database::Change& change) {
+    Waiting write{.change = &change};
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&write);
+    while (!write.is_done) {
+        if (is_committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        // This thread commits every write that waits, its own among them, while the next ones gather.
+        is_committing_ = true;
+        const std::vector<Waiting*> batch = std::exchange(waiting_, {});
+        lock.unlock();
+        commit_together(writer_ ? *writer_ : own, batch);
+        lock.lock();
+        for (Waiting* committed : batch) committed->is_done = true;
+        is_committing_ = false;
+        committed_.notify_all();
+    }
+    if (write.failure) std::rethrow_exception(write.failure);
+}
+
+void GroupCommit::commit_together(Database& database, const std::vector<Waiting*>& batch) {
+    // Savepoints only where there is another write to keep when one fails.
+    const bool is_shared = batch.size() > 1;
+    try {
+        database.run("BEGIN IMMEDIATE");
+        for (Waiting* write : batch) {
+            if (is_shared) database.run("SAVEPOINT one_write");
+            try {
+                (*write->change)(database);
+                if (is_shared) database.run("RELEASE one_write");
+            } catch (...) {
+                // A refusal goes back to its write like any failure. A full disk or a lost file ends the whole
+                // transaction, and every write in it fails.
+                if (!is_shared || !database.is_in_transaction()) throw;
+                write->failure = std::current_exception();
+                database.run("ROLLBACK TO one_write");
+                database.run("RELEASE one_write");
+            }
+        }
+        database.run("COMMIT");
+    } catch (...) {
+        for (Waiting* write : batch) write->failure = std::current_exception();
+        if (database.is_in_transaction()) database.file_.tryExec("ROLLBACK");
+    }
+}
+
 Databases::Databases(const std::string& file, unsigned connections) {
     // SQLite counts its memory under one lock for the whole process, which the threads would take turns at. It can be
     // told not to only before its first use; after that the call is refused and changes nothing.
@@ -121,7 +177,10 @@ Databases::Databases(const std::string& file, unsigned connections) {
     (void)counts_no_memory;
     if (file == ":memory:" || file.empty()) connections = 1;
     slots_ = std::vector<Slot>(std::max(connections, 1U));
-    for (Slot& slot : slots_) slot.database = std::make_unique<Database>(file, writing_);
+    for (Slot& slot : slots_) slot.database = std::make_unique<Database>(file, commits_, &slot == &slots_.front());
+    if (slots_.size() == 1) return;
+    writer_ = std::make_unique<Database>(file, commits_, false);
+    commits_.write_on(*writer_);
 }
 
 Databases::Lent Databases::lend() {

@@ -52,18 +52,39 @@ std::int64_t place_of(Database& database, std::int64_t player, std::string_view 
     return database.number(fmt::format(select_place, column), {player});
 }
 
+/// A game makes one id, when it first starts, so an address that makes many is no game.
+void hold_to_allowance(Database& database, std::int64_t player, const SourceAllowances& source) {
+    const bool is_known = database.number("SELECT count(*) FROM players WHERE id = ?1", {player}) > 0;
+    if (!is_known && !source.new_players.take(source.address)) {
+        throw Refusal{{HttpStatus::too_many_requests, "too many new players"}};
+    }
+}
+
 }  // namespace
 
-Reply add_score(Database& database, const Form& form) {
-    database.write(insert_player, {form.id(id_field), form.base64(name_field), form.whole(score_field)});
+Reply add_score(Database& database, const Form& form, const SourceAllowances& source) {
+    const std::int64_t player = form.id(id_field);
+    const std::string name = form.base64(name_field);
+    const std::int64_t score = form.whole(score_field);
+    hold_to_allowance(database, player, source);
+    database.write(insert_player, {player, name, score});
     return {};
 }
 
-Reply update(Database& database, const Form& form) {
-    database.write(update_player,
-                   {form.id(id_field), form.base64(name_field), form.whole(score_field), form.whole(resources_field),
-                    form.whole(ship_total_field), form.whole(research_field), form.whole(defence_field),
-                    form.whole(rank_field), form.id(guild_field), form.text(guild_name_field)});
+Reply update(Database& database, const Form& form, const SourceAllowances& source) {
+    const std::int64_t player = form.id(id_field);
+    const Database::Values values{player,
+                                  form.base64(name_field),
+                                  form.whole(score_field),
+                                  form.whole(resources_field),
+                                  form.whole(ship_total_field),
+                                  form.whole(research_field),
+                                  form.whole(defence_field),
+                                  form.whole(rank_field),
+                                  form.id(guild_field),
+                                  form.text(guild_name_field)};
+    hold_to_allowance(database, player, source);
+    database.write(update_player, values);
     return {};
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "protocol/score_record.h"
+#include "server/allowance.h"
 #include "server/database.h"
 #include "server/form.h"
 #include "server/reply.h"
 
 namespace suns::endpoint {
 
-/// Enters an unknown player, in a guild of his own. A known one keeps his scores, since every start of a game sends 0.
-Reply add_score(Database& database, const Form& form);
+/// Enters an unknown player, in a guild of his own, if the address may make one more. A known one keeps his scores,
+/// since every start of a game sends 0.
+Reply add_score(Database& database, const Form& form, const SourceAllowances& source);
 
-/// Stores a player's scores. It moves him only into his own guild or the one that he is invited to.
-Reply update(Database& database, const Form& form);
+/// Stores a player's scores, entering him as `add_score` does if he is unknown. It moves him only into his own guild
+/// or the one that he is invited to.
+Reply update(Database& database, const Form& form, const SourceAllowances& source);
 
 /// The best players, then the asking one if he is not among them: his own line is how an invitation reaches him.
 /// Of two with equal scores, the lower id comes first.

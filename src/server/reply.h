@@ -11,6 +11,7 @@ enum class HttpStatus {
     not_found = 404,
     method_not_allowed = 405,
     content_too_large = 413,
+    too_many_requests = 429,
     internal_error = 500,
 };
 

@@ -19,31 +19,45 @@ namespace {
 
 struct Endpoint {
     std::string_view file;
-    Reply (*answer)(Database&, const Form&, const Clock&, PlanetAnswerCache&);
+    Reply (*answer)(Database&, const Form&, const Clock&, PlanetAnswerCache&, const SourceAllowances&);
 };
 
-/// For the endpoints to which neither the time of a request nor the planets make a difference.
+/// For the endpoints to which neither the time of a request, the planets nor its address make a difference.
 template <Reply (*answer)(Database&, const Form&)>
-Reply at_any_time(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
+Reply at_any_time(Database& database, const Form& form, const Clock&, PlanetAnswerCache&, const SourceAllowances&) {
     return answer(database, form);
 }
 
 template <Reply (*answer)(Database&, const Form&, PlanetAnswerCache&)>
-Reply on_planets(Database& database, const Form& form, const Clock&, PlanetAnswerCache& cache) {
+Reply on_planets(Database& database, const Form& form, const Clock&, PlanetAnswerCache& cache,
+                 const SourceAllowances&) {
     return answer(database, form, cache);
 }
 
+template <Reply (*answer)(Database&, const Form&, const Clock&, PlanetAnswerCache&)>
+Reply on_dated_planets(Database& database, const Form& form, const Clock& clock, PlanetAnswerCache& cache,
+                       const SourceAllowances&) {
+    return answer(database, form, clock, cache);
+}
+
+/// For the endpoints that add to what the sector stores, as much as the address may.
+template <Reply (*answer)(Database&, const Form&, const SourceAllowances&)>
+Reply by_source(Database& database, const Form& form, const Clock&, PlanetAnswerCache&,
+                const SourceAllowances& source) {
+    return answer(database, form, source);
+}
+
 template <ScoreSort sort>
-Reply display_by(Database& database, const Form& form, const Clock&, PlanetAnswerCache&) {
+Reply display_by(Database& database, const Form& form, const Clock&, PlanetAnswerCache&, const SourceAllowances&) {
     return endpoint::display(database, form, sort);
 }
 
 constexpr std::array<Endpoint, 16> endpoints{{
     {get_planet_file, on_planets<endpoint::get_planet>},
-    {update_planet_file, endpoint::update_planet},
+    {update_planet_file, on_dated_planets<endpoint::update_planet>},
     {send_ships_file, on_planets<endpoint::send_ships>},
-    {add_score_file, at_any_time<endpoint::add_score>},
-    {update_score_file, at_any_time<endpoint::update>},
+    {add_score_file, by_source<endpoint::add_score>},
+    {update_score_file, by_source<endpoint::update>},
     {scores_file, display_by<ScoreSort::score>},
     {scores_by_resources_file, display_by<ScoreSort::resources>},
     {scores_by_ships_file, display_by<ScoreSort::ships>},
@@ -52,7 +66,7 @@ constexpr std::array<Endpoint, 16> endpoints{{
     {guild_members_file, at_any_time<endpoint::show_guild>},
     {invite_to_guild_file, at_any_time<endpoint::invite_to_guild>},
     {banish_file, at_any_time<endpoint::banish>},
-    {add_message_file, at_any_time<endpoint::add_message>},
+    {add_message_file, by_source<endpoint::add_message>},
     {chat_file, at_any_time<endpoint::show_chat>},
     {destroy_message_file, at_any_time<endpoint::destroy_message>},
 }};
@@ -85,7 +99,9 @@ Sector::Sector(const std::string& database, std::string token, std::ostream& log
       token_(std::move(token)),
       log_(log),
       clock_(clock),
-      guess_limiter_(clock) {
+      guess_limiter_(clock),
+      new_players_(clock, new_player_limits),
+      messages_(clock, message_limits) {
     endpoint::hold_stamps_back(*databases_->lend(), clock, planet_answer_cache_);
 }
 
@@ -104,7 +120,7 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
 
     try {
         const Databases::Lent database = databases_->lend();
-        return endpoint->answer(*database, form, clock_, planet_answer_cache_);
+        return endpoint->answer(*database, form, clock_, planet_answer_cache_, {peer, new_players_, messages_});
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/allowance.h"
 #include "server/guess_limiter.h"
 #include "server/planet_answer_cache.h"
 #include "server/reply.h"
@@ -21,6 +22,13 @@ class Form;
 inline constexpr std::string_view sector_database_name = "sector.db";
 
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
+
+/// A game makes one player id when it first starts; a few games may share an address, and a game may be started
+/// anew. An address may make ten, and after them one every ten minutes.
+inline constexpr AllowanceLimits new_player_limits{.burst = 10, .seconds_each = 10 * 60};
+
+/// Typed by hand, one at a time: thirty at once, and after them one every ten seconds.
+inline constexpr AllowanceLimits message_limits{.burst = 30, .seconds_each = 10};
 
 /// The planets, scores, guilds and chat that players share, and the sixteen endpoints through which they do.
 class Sector {
@@ -49,6 +57,8 @@ private:
     std::ostream& log_;
     const Clock& clock_;
     GuessLimiter guess_limiter_;
+    Allowance new_players_;
+    Allowance messages_;
     PlanetAnswerCache planet_answer_cache_;
     std::string last_failure_;
 };
