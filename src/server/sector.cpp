@@ -78,10 +78,13 @@ const SystemClock wall_clock;
 const Reply wrong_token{HttpStatus::forbidden, "wrong token"};
 
 // What the host hears of clients, each kind a few lines a minute at most.
-constexpr LogKind guesser_held_back{"holding back {} more addresses, which send wrong tokens too fast"};
-constexpr LogKind wrong_tokens_spent{"no room left for wrong tokens {} more times"};
-constexpr LogKind guessers_fill_the_memory{"the memory of addresses that send wrong tokens was full {} more times"};
-constexpr LogKind storage_failure{"the sector database failed {} more times"};
+constexpr LogKind guesser_held_back{"holding back one more address, which sends wrong tokens too fast",
+                                    "holding back {} more addresses, which send wrong tokens too fast"};
+constexpr LogKind wrong_tokens_spent{"no room left for wrong tokens once more",
+                                     "no room left for wrong tokens {} more times"};
+constexpr LogKind guessers_fill_the_memory{"the memory of addresses that send wrong tokens was full once more",
+                                           "the memory of addresses that send wrong tokens was full {} more times"};
+constexpr LogKind storage_failure{"the sector database failed once more", "the sector database failed {} more times"};
 
 }  // namespace
 

@@ -57,7 +57,10 @@ bool ThrottledLog::is_minute_over(const Tally& tally, double now) {
 
 void ThrottledLog::write_count(Tally& tally) {
     if (tally.unwritten == 0) return;
-    out_ << fmt::format(fmt::runtime(tally.kind->count_line), tally.unwritten) << '\n' << std::flush;
+    const LogKind& kind = *tally.kind;
+    out_ << (tally.unwritten == 1 ? std::string(kind.one_more) : fmt::format(fmt::runtime(kind.more), tally.unwritten))
+         << '\n'
+         << std::flush;
     tally.unwritten = 0;
 }
 

@@ -13,7 +13,8 @@ class Clock;
 
 /// A kind of line that many clients could make the server write over and over.
 struct LogKind {
-    std::string_view count_line;  ///< How many lines of the kind were not written, "{}" standing for the count.
+    std::string_view one_more;  ///< Says that one line of the kind was not written.
+    std::string_view more;      ///< Says how many were not written, "{}" standing for the count.
 };
 
 /// A log that no crowd of clients can fill: of each kind of line, the first in a minute is written whole, and the
