@@ -16,11 +16,11 @@ class Clock;
 struct GuessLimits {
     int burst = 10;                          ///< Wrong tokens that an address may send in a row.
     double seconds_per_guess = 10;           ///< After the burst, one more this often.
-    std::size_t most_addresses = 65536;      ///< That owe for wrong tokens, remembered at once; about 100 bytes each.
+    std::size_t most_addresses = 65536;      ///< That owe for wrong tokens, remembered at once; about 80 bytes each.
     double budget = 300;                     ///< New wrong tokens from all addresses together, in a row.
     double seconds_per_budgeted_guess = 30;  ///< After the budget, one more this often.
     double seconds_of_trust = 86400;         ///< An address that sent the right token is trusted for so long.
-    std::size_t most_trusted = 65536;        ///< Addresses trusted at once; about 60 bytes each.
+    std::size_t most_trusted = 65536;        ///< Addresses trusted at once; about 50 bytes each.
 };
 
 /// Keeps the token from being guessed: trying all ten thousand takes more than a day, from one address or from a
