@@ -33,8 +33,8 @@ struct GuessLimits {
 ///   `seconds_of_trust`, the games that were playing before the crowd came.
 /// - While the memory of addresses that owe is full, every other address is held back but those trusted. Each memory
 ///   has a bound, and neither forgets early what still holds an address back.
-/// Only wrong tokens are written down, and the right one as the time of its address's last, so that a game costs a
-/// look-up or two. Safe to share between threads.
+/// Of the right token, only when each address last sent it is written down, so that a game costs a few look-ups.
+/// Safe to share between threads.
 class GuessLimiter {
 public:
     enum class Verdict {

@@ -27,7 +27,8 @@ struct GuessingCrowdTest : testing::Test {
     void guess(int addresses) {
         for (int address = 0; address < addresses; ++address) {
             for (int token = 0; token < 10; ++token) {
-                ask(fmt::format("10.0.{}.{}", address / 256, address % 256), fmt::format("{:04}", 10 * address + token));
+                ask(fmt::format("10.0.{}.{}", address / 256, address % 256),
+                    fmt::format("{:04}", 10 * address + token));
             }
         }
     }
@@ -64,9 +65,10 @@ TEST_F(GuessingCrowdTest, IsToldOfInAFewLinesAMinute) {
 /// The status and the text with which the server answers a planet request on `connection`, which stays open.
 std::string planet_answer(RawConnection& connection, std::string_view token) {
     const std::string body = fmt::format("id=1&hash={}", token);
-    connection.send(fmt::format("POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n"
-                                "Content-Length: {}\r\n\r\n{}",
-                                body.size(), body));
+    connection.send(
+        fmt::format("POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    body.size(), body));
     // A refusal ends the waiting at once; an answer that is not one comes after five seconds, and fails the test.
     const std::string answer = connection.receive(5s, "wrong token").value_or("no answer");
     const std::size_t text = answer.find("\r\n\r\n");
@@ -75,13 +77,14 @@ std::string planet_answer(RawConnection& connection, std::string_view token) {
 
 TEST(GuessingCrowdProgramTest, FindsNoTokenWhileTheGameThatPlayedBeforeItPlaysOnAndIsToldOfInThreeLines) {
     const TemporaryFolder folder;
-    ChildProcess server({server_program, "--db", folder.path() / "sector.db", "--listen", "127.0.0.1:0", "--token",
-                         "1234"});
+    ChildProcess server(
+        {server_program, "--db", folder.path() / "sector.db", "--listen", "127.0.0.1:0", "--token", "1234"});
     const int port = port_of(server.read_line());
     RawConnection game(port);
     const auto game_answer = [&] {
         game.send(
-            "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nContent-Length: 14\r\n\r\nid=1&hash=1234");
+            "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nContent-Length: "
+            "14\r\n\r\nid=1&hash=1234");
         return game.receive(5s, "none").value_or("no answer");
     };
     ASSERT_THAT(game_answer(), testing::StartsWith("HTTP/1.1 200 "));
