@@ -38,17 +38,6 @@ struct GuessingCrowdTest : testing::Test {
     Sector sector{":memory:", "9999", log, clock};
 };
 
-TEST_F(GuessingCrowdTest, FindsNoTokenWhileTheGamesThatPlayedBeforeItPlayOn) {
-    EXPECT_EQ(ask("192.0.2.1", "9999"), "200 none");
-    guess(1000);
-    for (int token = 0; token < 10000; ++token) {
-        ASSERT_EQ(ask("198.51.100.1", fmt::format("{:04}", token)), "403 wrong token") << token;
-    }
-    EXPECT_EQ(ask("10.0.0.1", "9999"), "403 wrong token");
-    EXPECT_EQ(ask("192.0.2.2", "9999"), "403 wrong token");  // A newcomer waits for the crowd to go.
-    EXPECT_EQ(ask("192.0.2.1", "9999"), "200 none");
-}
-
 TEST_F(GuessingCrowdTest, IsToldOfInAFewLinesAMinute) {
     guess(1000);
     EXPECT_EQ(log.str(),
@@ -62,15 +51,15 @@ TEST_F(GuessingCrowdTest, IsToldOfInAFewLinesAMinute) {
     EXPECT_EQ(log.str(), "holding back 29 more addresses, which send wrong tokens too fast\n");
 }
 
-/// The status and the text with which the server answers a planet request on `connection`, which stays open.
-std::string planet_answer(RawConnection& connection, std::string_view token) {
+/// The status and the text with which the server answers a planet request on `connection`, which stays open. The
+/// waiting ends with `ending`, or after five seconds, which fails the test.
+std::string planet_answer(RawConnection& connection, std::string_view token, const std::string& ending) {
     const std::string body = fmt::format("id=1&hash={}", token);
     connection.send(
         fmt::format("POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n"
                     "Content-Length: {}\r\n\r\n{}",
                     body.size(), body));
-    // A refusal ends the waiting at once; an answer that is not one comes after five seconds, and fails the test.
-    const std::string answer = connection.receive(5s, "wrong token").value_or("no answer");
+    const std::string answer = connection.receive(5s, ending).value_or("no answer");
     const std::size_t text = answer.find("\r\n\r\n");
     return text == std::string::npos ? answer : answer.substr(9, 4) + answer.substr(text + 4);
 }
@@ -81,18 +70,15 @@ TEST(GuessingCrowdProgramTest, FindsNoTokenWhileTheGameThatPlayedBeforeItPlaysOn
         {server_program, "--db", folder.path() / "sector.db", "--listen", "127.0.0.1:0", "--token", "1234"});
     const int port = port_of(server.read_line());
     RawConnection game(port);
-    const auto game_answer = [&] {
-        game.send(
-            "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\nContent-Length: "
-            "14\r\n\r\nid=1&hash=1234");
-        return game.receive(5s, "none").value_or("no answer");
+    const auto refusal = [](RawConnection& connection, std::string_view token) {
+        return planet_answer(connection, token, "wrong token");
     };
-    ASSERT_THAT(game_answer(), testing::StartsWith("HTTP/1.1 200 "));
+    ASSERT_EQ(planet_answer(game, "1234", "none"), "200 none");
 
     for (int address = 1; address <= 40; ++address) {
         RawConnection guesser(port, fmt::format("127.2.0.{}", address));
         for (int token = 0; token < 10; ++token) {
-            ASSERT_EQ(planet_answer(guesser, fmt::format("{:04}", 10 * address + token)), "403 wrong token");
+            ASSERT_EQ(refusal(guesser, fmt::format("{:04}", 10 * address + token)), "403 wrong token");
         }
     }
     EXPECT_EQ(server.read_line(), "holding back 127.2.0.1, which sends wrong tokens too fast");
@@ -102,13 +88,13 @@ TEST(GuessingCrowdProgramTest, FindsNoTokenWhileTheGameThatPlayedBeforeItPlaysOn
     // One more address, which the server has never seen, tries every token.
     RawConnection lone(port, "127.2.1.1");
     for (int token = 0; token < 10000; ++token) {
-        ASSERT_EQ(planet_answer(lone, fmt::format("{:04}", token)), "403 wrong token") << token;
+        ASSERT_EQ(refusal(lone, fmt::format("{:04}", token)), "403 wrong token") << token;
         if (token % 1000 == 0) {
-            ASSERT_THAT(game_answer(), testing::StartsWith("HTTP/1.1 200 ")) << token;
+            ASSERT_EQ(planet_answer(game, "1234", "none"), "200 none") << token;
         }
     }
     RawConnection newcomer(port, "127.2.1.2");
-    EXPECT_EQ(planet_answer(newcomer, "1234"), "403 wrong token");
+    EXPECT_EQ(refusal(newcomer, "1234"), "403 wrong token");
 
     server.send(SIGTERM);
     EXPECT_EQ(server.read_all(), "holding back 29 more addresses, which send wrong tokens too fast\n");
