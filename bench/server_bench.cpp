@@ -2,6 +2,7 @@
 #include <random>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
@@ -66,16 +67,31 @@ void sweep_step_on_the_embedded_sector(benchmark::State& state) {
 }
 BENCHMARK(sweep_step_on_the_embedded_sector)->Unit(benchmark::kMicrosecond);
 
-/// What the limit on guessing costs each request with the right token, while the limiter remembers as many guessers
-/// as it can; from an IPv4 address (0) or an IPv6 one (1).
+/// An address as the server receives it from the network.
+sockaddr_storage socket_address(const std::string& text) {
+    sockaddr_storage address{};
+    auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+    auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+    if (inet_pton(AF_INET, text.c_str(), &ipv4.sin_addr) == 1) ipv4.sin_family = AF_INET;
+    if (inet_pton(AF_INET6, text.c_str(), &ipv6.sin6_addr) == 1) ipv6.sin6_family = AF_INET6;
+    return address;
+}
+
+/// What the limit on guessing costs each request with the right token, from the client's address as the network
+/// gives it, while the limiter remembers as many guessers as it can; from an IPv4 address (0) or an IPv6 one (1).
 void right_token_among_a_full_memory_of_guessers(benchmark::State& state) {
     const SystemClock clock;
-    GuessLimiter limiter(clock);
+    GuessLimiter limiter(clock, "5050", {.budget = 1e6});
+    const sockaddr_storage honest = socket_address(state.range(0) == 0 ? "192.0.2.1" : "2001:db8::1");
+    const Source source = Source::of(reinterpret_cast<const sockaddr&>(honest));
+    limiter.judge(source, "5050");  // A game that played before the guessers came.
     for (int address = 0; address < 65536; ++address) {
-        limiter.judge(fmt::format("10.{}.{}.1", address / 256, address % 256), false);
+        limiter.judge(Source::parse(fmt::format("10.{}.{}.1", address / 256, address % 256)).value(), "1111");
     }
-    const std::string honest = state.range(0) == 0 ? "192.0.2.1" : "2001:db8::1";
-    for (auto _ : state) benchmark::DoNotOptimize(limiter.judge(honest, true));
+    if (limiter.remembered() != 65536) throw std::logic_error("the memory is not full");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(limiter.judge(Source::of(reinterpret_cast<const sockaddr&>(honest)), "5050"));
+    }
 }
 BENCHMARK(right_token_among_a_full_memory_of_guessers)->Arg(0)->Arg(1);
 

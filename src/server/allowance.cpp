@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/clock.h"
-#include "server/guess_limiter.h"
 
 namespace suns {
 namespace {
@@ -16,9 +15,8 @@ constexpr double seconds_between_clearings = 1;
 
 Allowance::Allowance(const Clock& clock, AllowanceLimits limits) : clock_(clock), limits_(limits) {}
 
-bool Allowance::take(std::string_view address) {
-    if (address.empty()) return true;
-    const std::string source = guessing_source(address);
+bool Allowance::take(const Source& source) {
+    if (source == Source{}) return true;
     const double now = seconds_between(0, clock_.now());
     const double whole_burst = limits_.burst * limits_.seconds_each;
     const std::scoped_lock lock(mutex_);

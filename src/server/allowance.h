@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <mutex>
-#include <string>
-#include <string_view>
 #include <unordered_map>
+
+#include "server/source.h"
 
 namespace suns {
 
@@ -26,19 +26,19 @@ public:
     /// Takes one from the source's allowance, or nothing and false when it has none left. When the memory is full of
     /// sources that still owe, a new one is refused too: a crowd of addresses must not get round the limit by
     /// outnumbering it. The empty source, the game that holds the sector in its own process, is never held.
-    bool take(std::string_view address);
+    bool take(const Source& source);
 
 private:
     const Clock& clock_;
     AllowanceLimits limits_;
     std::mutex mutex_;
-    std::unordered_map<std::string, double> free_at_;  ///< When each source owes nothing, in seconds.
+    std::unordered_map<Source, double> free_at_;  ///< When each source owes nothing, in seconds.
     double last_clearing_ = 0;
 };
 
 /// What the address of a request may still add to the sector.
 struct SourceAllowances {
-    std::string_view address;
+    const Source& source;
     Allowance& new_players;
     Allowance& messages;
 };

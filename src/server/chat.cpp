@@ -77,7 +77,7 @@ Reply add_message(Database& database, const Form& form, const SourceAllowances& 
     if (static_cast<ChatChannel>(type) == ChatChannel::guild_chat && guild_of(database, sender) != destination) {
         return {HttpStatus::forbidden, "not a member of this guild"};
     }
-    if (!source.messages.take(source.address)) return {HttpStatus::too_many_requests, "too many messages"};
+    if (!source.messages.take(source.source)) return {HttpStatus::too_many_requests, "too many messages"};
     database.write([&](Database& writing) {
         writing.run(insert_message, message);
         switch (static_cast<ChatChannel>(type)) {

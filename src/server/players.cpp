@@ -55,7 +55,7 @@ std::int64_t place_of(Database& database, std::int64_t player, std::string_view 
 /// A game makes one id, when it first starts, so an address that makes many is no game.
 void hold_to_allowance(Database& database, std::int64_t player, const SourceAllowances& source) {
     const bool is_known = database.number("SELECT count(*) FROM players WHERE id = ?1", {player}) > 0;
-    if (!is_known && !source.new_players.take(source.address)) {
+    if (!is_known && !source.new_players.take(source.source)) {
         throw Refusal{{HttpStatus::too_many_requests, "too many new players"}};
     }
 }

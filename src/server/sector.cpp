@@ -91,15 +91,23 @@ const SystemClock wall_clock;
 /// nothing, not even that it was too early.
 const Reply wrong_token{HttpStatus::forbidden, "wrong token"};
 
+// What the host hears of clients, each kind a few lines a minute at most.
+constexpr LogKind guesser_held_back{"holding back one more address, which sends wrong tokens too fast",
+                                    "holding back {} more addresses, which send wrong tokens too fast"};
+constexpr LogKind wrong_tokens_spent{"no room left for wrong tokens once more",
+                                     "no room left for wrong tokens {} more times"};
+constexpr LogKind guessers_fill_the_memory{"the memory of addresses that send wrong tokens was full once more",
+                                           "the memory of addresses that send wrong tokens was full {} more times"};
+constexpr LogKind storage_failure{"the sector database failed once more", "the sector database failed {} more times"};
+
 }  // namespace
 
 Sector::Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock,
                unsigned connections)
     : databases_(open_databases(database, connections)),
-      token_(std::move(token)),
-      log_(log),
       clock_(clock),
-      guess_limiter_(clock),
+      log_(log, clock),
+      guess_limiter_(clock, std::move(token)),
       new_players_(clock, new_player_limits),
       messages_(clock, message_limits) {
     endpoint::hold_stamps_back(*databases_->lend(), clock, planet_answer_cache_);
@@ -110,7 +118,7 @@ Sector::Sector(const std::string& database, std::string token, std::ostream& log
 
 Sector::~Sector() = default;
 
-Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer) {
+Reply Sector::handle(std::string_view method, std::string_view path, std::string_view body, const Source& peer) {
     const Endpoint* endpoint = find_endpoint(path);
     if (!endpoint) return {HttpStatus::not_found, "unknown path"};
     if (method != "POST") return {HttpStatus::method_not_allowed, "only POST is served"};
@@ -128,21 +136,28 @@ Reply Sector::handle(std::string_view method, std::string_view path, std::string
     }
 }
 
-bool Sector::admits(std::string_view peer, const Form& form) {
-    const GuessLimiter::Verdict verdict = guess_limiter_.judge(peer, form.find(token_field) == token_);
-    if (verdict == GuessLimiter::Verdict::held_back_from_now) {
-        const std::scoped_lock lock(logging_);
-        log_ << fmt::format("holding back {}, which sends wrong tokens too fast\n", guessing_source(peer))
-             << std::flush;
+bool Sector::admits(const Source& peer, const Form& form) {
+    const std::optional<std::string> token = form.find(token_field);
+    const GuessLimiter::Judgement judgement = guess_limiter_.judge(peer, token);
+    if (judgement.holds_back_from_now) {
+        log_.write(guesser_held_back, fmt::format("holding back {}, which sends wrong tokens too fast", peer.text()));
     }
-    return verdict == GuessLimiter::Verdict::let_through;
+    if (judgement.spends_the_budget) {
+        log_.write(wrong_tokens_spent,
+                   "no room left for wrong tokens: serving only the addresses that sent the right one in the last day");
+    }
+    if (judgement.fills_the_memory) {
+        log_.write(guessers_fill_the_memory,
+                   "the memory of addresses that send wrong tokens is full: holding back "
+                   "all others but those that sent the right token in the last day");
+    }
+    log_.catch_up();
+    return judgement.verdict == GuessLimiter::Verdict::let_through;
 }
 
+// A full disk fails every write of every sweep; once a minute is enough to say so.
 Reply Sector::report_failure(std::string_view reason) {
-    // A full disk fails every write of every sweep; once is enough to say so.
-    const std::scoped_lock lock(logging_);
-    if (reason != last_failure_) log_ << "the sector database failed: " << reason << std::endl;
-    last_failure_ = reason;
+    log_.write(storage_failure, fmt::format("the sector database failed: {}", reason));
     return {HttpStatus::internal_error, "the database failed"};
 }
 

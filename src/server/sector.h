@@ -2,7 +2,6 @@
 
 #include <iosfwd>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,8 @@
 #include "server/guess_limiter.h"
 #include "server/planet_answer_cache.h"
 #include "server/reply.h"
+#include "server/source.h"
+#include "server/throttled_log.h"
 
 namespace suns {
 
@@ -34,33 +35,29 @@ inline constexpr AllowanceLimits message_limits{.burst = 30, .seconds_each = 10}
 class Sector {
 public:
     /// `database` is a file or ":memory:". Throws `std::runtime_error`, with one line that says why, if it cannot be
-    /// used. `log` hears of storage failures, and never of a token or a message.
-    /// It also names each address that it holds back for guessing the token. `clock`, the wall clock, must outlive
-    /// the sector. Up to `connections` requests are answered at once, each on a connection of its own to the file.
+    /// used. `log` hears of storage failures, and never of a token or a message. It also hears of those who guess
+    /// the token, a few lines a minute at most however many they are. `clock`, the wall clock, must outlive the
+    /// sector. Up to `connections` requests are answered at once, each on a connection of its own to the file.
     Sector(const std::string& database, std::string token, std::ostream& log, const Clock& clock,
            unsigned connections = 1);
     Sector(const std::string& database, std::string token, std::ostream& log, unsigned connections = 1);
     ~Sector();
 
-    /// Answers one request from `peer`, the numeric address of the client; the empty text stands for the game that
-    /// holds the sector in its own process. Unless the status is `ok`, nothing has changed. Safe to call from several
-    /// threads at once.
-    Reply handle(std::string_view method, std::string_view path, std::string_view body, std::string_view peer = {});
+    /// Answers one request from `peer`; the game that holds the sector in its own process is the default. Unless the
+    /// status is `ok`, nothing has changed. Safe to call from several threads at once.
+    Reply handle(std::string_view method, std::string_view path, std::string_view body, const Source& peer = {});
 
 private:
-    bool admits(std::string_view peer, const Form& form);
+    bool admits(const Source& peer, const Form& form);
     Reply report_failure(std::string_view reason);
 
     std::unique_ptr<Databases> databases_;
-    std::string token_;
-    std::mutex logging_;
-    std::ostream& log_;
     const Clock& clock_;
+    ThrottledLog log_;
     GuessLimiter guess_limiter_;
     Allowance new_players_;
     Allowance messages_;
     PlanetAnswerCache planet_answer_cache_;
-    std::string last_failure_;
 };
 
 }  // namespace suns

@@ -274,8 +274,8 @@ TEST_F(SectorTest, ABanishmentSendsAPlayerBackToHisOwnGuildAndNowhereElse) {
 /// A sector whose clock stands at the stamp 2,100,000,000, to which five minutes add 347.2.
 struct SectorClockTest : testing::Test {
     std::string ask(std::string_view peer, std::string_view token) {
-        const Reply reply =
-            sector->handle("POST", "/OnlineHighscores/getplanet.php", fmt::format("id=1&hash={}", token), peer);
+        const Reply reply = sector->handle("POST", "/OnlineHighscores/getplanet.php",
+                                           fmt::format("id=1&hash={}", token), Source::parse(peer).value_or(Source{}));
         return fmt::format("{} {}", static_cast<int>(reply.status), reply.text);
     }
 

@@ -25,11 +25,14 @@ using endpoint::kept_messages;
 
 constexpr std::string_view crowd = "198.51.100.7";
 
+/// The source of a request from `address`; the game's own for none.
+Source source(std::string_view address) { return address.empty() ? Source{} : Source::parse(address).value(); }
+
 /// A sector on a file, so that what it keeps can be counted, with a clock turned by hand.
 struct StorageBoundsTest : testing::Test {
     int post(std::string_view file, std::string_view fields, std::string_view peer) {
-        const Reply reply =
-            sector.handle("POST", fmt::format("/OnlineHighscores/{}", file), fmt::format("{}&hash=5050", fields), peer);
+        const Reply reply = sector.handle("POST", fmt::format("/OnlineHighscores/{}", file),
+                                          fmt::format("{}&hash=5050", fields), source(peer));
         return static_cast<int>(reply.status);
     }
 
@@ -155,23 +158,23 @@ TEST_F(StorageBoundsTest, AnAddressAddsWhatAFewGamesWouldAndNoMore) {
 TEST(Allowance, CountsAnIpv6NetworkAsOneAndRefusesNewcomersWhileItsMemoryIsFullOfDebtors) {
     HandClock clock;
     Allowance allowance(clock, {.burst = 2, .seconds_each = 10, .most_sources = 2});
-    EXPECT_TRUE(allowance.take("2001:db8::1"));
-    EXPECT_TRUE(allowance.take("2001:db8::2"));
-    EXPECT_FALSE(allowance.take("2001:db8::3"));
-    EXPECT_TRUE(allowance.take("192.0.2.1"));
-    EXPECT_FALSE(allowance.take("192.0.2.2"));
+    EXPECT_TRUE(allowance.take(source("2001:db8::1")));
+    EXPECT_TRUE(allowance.take(source("2001:db8::2")));
+    EXPECT_FALSE(allowance.take(source("2001:db8::3")));
+    EXPECT_TRUE(allowance.take(source("192.0.2.1")));
+    EXPECT_FALSE(allowance.take(source("192.0.2.2")));
 
     clock.advance(5);
-    EXPECT_FALSE(allowance.take("192.0.2.2")) << "both still owe";
+    EXPECT_FALSE(allowance.take(source("192.0.2.2"))) << "both still owe";
     clock.advance(5);
-    EXPECT_TRUE(allowance.take("192.0.2.2")) << "192.0.2.1 owes nothing now, and is forgotten";
-    EXPECT_TRUE(allowance.take("192.0.2.2"));
-    EXPECT_FALSE(allowance.take("192.0.2.2"));
+    EXPECT_TRUE(allowance.take(source("192.0.2.2"))) << "192.0.2.1 owes nothing now, and is forgotten";
+    EXPECT_TRUE(allowance.take(source("192.0.2.2")));
+    EXPECT_FALSE(allowance.take(source("192.0.2.2")));
 
     clock.advance(-1e6);
-    EXPECT_FALSE(allowance.take("192.0.2.2")) << "a clock put back forgives nothing";
+    EXPECT_FALSE(allowance.take(source("192.0.2.2"))) << "a clock put back forgives nothing";
     clock.advance(1e6 + 20);
-    EXPECT_TRUE(allowance.take("192.0.2.2"));
+    EXPECT_TRUE(allowance.take(source("192.0.2.2")));
 }
 
 /// Writes that wait while another is committed go in together; one that fails among them is undone alone.

@@ -71,10 +71,11 @@ const sockaddr* client_address(MHD_Connection* connection) {
     return info ? info->client_addr : nullptr;
 }
 
-/// The client's address in digits, by which the sector tells one guesser from another.
-std::string peer_of(MHD_Connection* connection) {
+/// Where the client is, as the sector tells one guesser from another; taken from the bytes, since formatting the
+/// address for every request would cost more than many an answer.
+Source peer_of(MHD_Connection* connection) {
     const sockaddr* address = client_address(connection);
-    return address ? numeric_address(*address) : "";
+    return address ? Source::of(*address) : Source{};
 }
 
 /// How a request's header lines say where its body ends, as they are read one by one.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/reply.h"
+#include "server/source.h"
 #include "server/web/listener.h"
 
 struct MHD_Daemon;
@@ -28,9 +29,9 @@ struct ConnectionWatch;
 /// Serves HTTP for as long as it lives, on threads of its own.
 class WebServer {
 public:
-    /// A body above `longest_body` reaches it cut short, but still too long. The peer is the client's numeric address.
-    using Handler = std::function<Reply(std::string_view method, std::string_view path, std::string_view body,
-                                        std::string_view peer)>;
+    /// A body above `longest_body` reaches it cut short, but still too long. The peer is where the client is.
+    using Handler =
+        std::function<Reply(std::string_view method, std::string_view path, std::string_view body, const Source& peer)>;
 
     /// Throws `std::runtime_error`, with one line that says why, if it cannot start.
     WebServer(const WebSettings& settings, Handler handler);
