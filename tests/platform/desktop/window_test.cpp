@@ -256,12 +256,12 @@ TEST(Program, SavesThatCannotBeUsedAreNamedInABoxAsWellAndTheGameStopsWithAFailu
     std::filesystem::create_directories(data.path() / "fiftysuns" / galaxy_save_name);
     GameWithBoxes game(display, data.path());
     const std::string said = game->read_line();
-    EXPECT_THAT(said, HasSubstr("The saves cannot be used"));
-    EXPECT_THAT(said, HasSubstr(galaxy_save_name));
+    EXPECT_EQ(said, "The save " + std::string(galaxy_save_name) + " in " + (data.path() / "fiftysuns").string() +
+                        " cannot be read: is a directory.");
 
     // The box stays until the player closes it, and only then does the game end.
     ASSERT_TRUE(game.close_box("Fifty Suns cannot go on")) << "no box within 20 seconds";
-    EXPECT_EQ(game->read_all(), "");
+    EXPECT_EQ(game->read_all(), "The game stops here, and leaves the saves as they are.\n");
     EXPECT_EQ(game->wait(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "fiftysuns" / galaxy_save_name)) << "nothing written over";
 }
