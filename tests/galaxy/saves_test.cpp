@@ -122,8 +122,8 @@ TEST_F(Saves, AFileOrFolderThatCannotBeReadStopsTheStartInPlainWords) {
     const std::pair<fs::path, std::string> cases[] = {
         {folder.path(), "The save " + std::string(galaxy_save_name) + " in " + folder.path().string() +
                             " cannot be read: is a directory." + stops},
-        {loop, "The save folder " + loop.string() + " cannot be looked into: too many levels of symbolic links." +
-                   stops},
+        {loop,
+         "The save folder " + loop.string() + " cannot be looked into: too many levels of symbolic links." + stops},
     };
     for (const auto& [save_folder, said] : cases) {
         std::ostringstream log;
