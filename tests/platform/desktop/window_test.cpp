@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/particles.h"
+#include "server/sector.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
@@ -320,6 +321,24 @@ TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtThe
         EXPECT_EQ(read_file(folder / game_save_name), game_save_before);
         EXPECT_EQ(fs::exists(folder), has_saves);
     }
+}
+
+TEST(Program, AnOwnSectorThatCannotOpenIsNamedInABoxAndTheGameIsStillSaved) {
+    const VirtualDisplay display("360x640");
+    const TemporaryFolder data;
+    const fs::path folder = data.path() / "fiftysuns";
+    fs::create_directories(folder);
+    std::ofstream(folder / sector_database_name) << "not the sector's database, nor any other";
+
+    GameWithBoxes game(display, data.path());
+    ASSERT_TRUE(game.close_box("Fifty Suns cannot open its sector"));
+    EXPECT_LE(game.last_box_width(), 360);
+    game->send(SIGTERM);
+    const std::string said = game->read_all();
+    EXPECT_EQ(game->wait(), 0) << said;
+    EXPECT_THAT(said, HasSubstr("Your own sector, which is kept in " + folder.string() +
+                                ", cannot be opened: its planets will not load.\n"));
+    EXPECT_TRUE(fs::exists(folder / galaxy_save_name));
 }
 
 TEST(Program, ASaveSetAsideIsNamedInABoxWithWhatBeginsAnew) {
