@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <system_error>
+#include <tuple>
 
 #include "galaxy/grid_text.h"
 #include "platform/clock.h"
@@ -113,25 +114,51 @@ bool read_galaxy_save(std::string_view text, Grid& grid) {
     return read.has_value();
 }
 
+/// The system's words for what went wrong, to end a sentence of ours.
+std::string reason_of(const std::system_error& error) {
+    std::string words = error.code().message();
+    if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    return words;
+}
+
+/// Why the saves cannot be used, in the words that the player is told.
+struct Unusable {
+    std::string words;
+};
+
+/// A save file's content, if there is such a file.
+std::optional<std::string> read_save(const fs::path& file) {
+    try {
+        return read_file(file);
+    } catch (const std::system_error& error) {
+        std::error_code unknown;
+        std::ignore = fs::symlink_status(file, unknown);  // Fails only when the folder itself is out of reach.
+        if (unknown) {
+            throw Unusable{"The save folder " + file.parent_path().string() +
+                           " cannot be looked into: " + reason_of(error) + "."};
+        }
+        throw Unusable{"The save " + file.filename().string() + " in " + file.parent_path().string() +
+                       " cannot be read: " + reason_of(error) + "."};
+    }
+}
+
 /// Hands a file's content, if there is such a file, to `read`, and sets the file aside if that refuses it. Gives the
 /// name that it is kept under then.
 std::optional<fs::path> load_file(const fs::path& file, const std::optional<std::string>& content,
                                   const std::function<bool(std::string_view)>& read) {
     if (!content || read(*content)) return std::nullopt;
-    return set_aside(file, ".unreadable");
+    try {
+        return set_aside(file, ".unreadable");
+    } catch (const std::system_error& error) {
+        throw Unusable{"The save " + file.filename().string() + " in " + file.parent_path().string() +
+                       " cannot be read back, nor kept aside: " + reason_of(error) + "."};
+    }
 }
 
 /// What the player is told of a file that was set aside; what begins anew follows.
 std::string kept_aside(const fs::path& file, const fs::path& kept) {
     return "The save " + file.filename().string() + " in " + file.parent_path().string() +
            " could not be read back. It is kept there as " + kept.filename().string() + ".\n";
-}
-
-/// The system's words for what went wrong, to end a sentence of ours.
-std::string reason_of(const std::system_error& error) {
-    std::string words = error.code().message();
-    if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-    return words;
 }
 
 /// What a player is called until he names himself.
@@ -181,14 +208,14 @@ std::optional<Controller> load_saves(const fs::path& folder, Random& random, con
     std::optional<fs::path> game_kept;
     std::optional<fs::path> galaxy_kept;
     try {
-        const std::optional<std::string> game_file = read_file(folder / game_save_name);
-        const std::optional<std::string> galaxy_file = read_file(folder / galaxy_save_name);
+        const std::optional<std::string> game_file = read_save(folder / game_save_name);
+        const std::optional<std::string> galaxy_file = read_save(folder / galaxy_save_name);
         game_kept =
             load_file(folder / game_save_name, game_file, [&](auto text) { return read_game_save(text, save); });
         galaxy_kept = load_file(folder / galaxy_save_name, galaxy_file,
                                 [&](auto text) { return read_galaxy_save(text, controller.grid); });
-    } catch (const std::system_error& error) {
-        log << "The saves cannot be used: " << error.what() << '\n';
+    } catch (const Unusable& unusable) {
+        log << unusable.words << "\nThe game stops here, and leaves the saves as they are.\n";
         return std::nullopt;
     }
     complete_identity(save.player, controller.grid.home().owner(), drawn_id);

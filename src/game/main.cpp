@@ -23,6 +23,7 @@ constexpr const char* failure_title = "Fifty Suns cannot go on";
 constexpr const char* set_aside_title = "Fifty Suns set a save aside";
 constexpr const char* not_saved_title = "Fifty Suns will not be saved";
 constexpr const char* save_failed_title = "Fifty Suns was not saved";
+constexpr const char* sector_closed_title = "Fifty Suns cannot open its sector";
 
 /// A player who starts the game from a launcher never sees stderr, so what goes wrong with his saves is shown to him
 /// in a box as well. The box waits until he closes it.
@@ -67,13 +68,11 @@ bool play() {
     std::ostringstream unsaved;
     const bool can_save = can_save_into(save_folder, unsaved);
     const SectorConnection sector = connect_to_sector(saved->server, save_folder);
-    if (!can_save) {
-        if (sector.own_sector_closed) {
-            unsaved << "Your own sector, which is kept in that folder, cannot be opened either: its planets will not "
-                       "load.\n";
-        }
-        tell(not_saved_title, unsaved.str());
+    if (sector.own_sector_closed) {
+        unsaved << "Your own sector, which is kept in " << (can_save ? save_folder.string() : "that folder")
+                << ", cannot be opened" << (can_save ? "" : " either") << ": its planets will not load.\n";
     }
+    tell(can_save ? sector_closed_title : not_saved_title, unsaved.str());
 
     Game game(std::move(*saved),
               {window, typeface, audio, *sector.http, games_service, clock, random, save_folder, std::cerr});

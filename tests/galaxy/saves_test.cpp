@@ -1,6 +1,7 @@
 #include "galaxy/saves.h"
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -112,11 +113,24 @@ TEST_F(Saves, WithoutASoundGameFileThePlayerIsTheHomePlanetsOwner) {
     EXPECT_EQ(guest.name, "Guest:" + number_text(to_number(game.player()))) << "the name follows the id";
 }
 
-TEST_F(Saves, AFileThatCannotBeOpenedStopsTheStart) {
+TEST_F(Saves, AFileOrFolderThatCannotBeReadStopsTheStartInPlainWords) {
     fs::remove(folder.path() / galaxy_save_name);
     fs::create_directory(folder.path() / galaxy_save_name);
-    EXPECT_FALSE(load());
-    EXPECT_THAT(game.log.str(), HasSubstr(std::string(galaxy_save_name)));
+    const fs::path loop = folder.path() / "loop";
+    fs::create_directory_symlink(loop, loop);
+    const std::string stops = "\nThe game stops here, and leaves the saves as they are.\n";
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder.path(), "The save " + std::string(galaxy_save_name) + " in " + folder.path().string() +
+                            " cannot be read: is a directory." + stops},
+        {loop,
+         "The save folder " + loop.string() + " cannot be looked into: too many levels of symbolic links." + stops},
+    };
+    for (const auto& [save_folder, said] : cases) {
+        std::ostringstream log;
+        EXPECT_FALSE(load_saves(save_folder, game.random, game.clock, log));
+        EXPECT_EQ(log.str(), said);
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path() / galaxy_save_name)) << "nothing set aside";
 }
 
 TEST_F(Saves, AFolderIsFitForTheSavesOnlyIfTheyCouldBeWrittenThere) {

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/particles.h"
+#include "server/sector.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
@@ -230,12 +231,17 @@ public:
             const std::string found = ChildProcess({"xwininfo", "-name", title}, on_display_).read_all();
             const std::size_t id = found.find("Window id: ");
             if (id != std::string::npos) box = found.substr(id + 11, found.find(' ', id + 11) - id - 11);
+            const std::size_t width = found.find("Width: ");
+            if (width != std::string::npos) last_box_width_ = std::stoi(found.substr(width + 7));
             if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (box.empty()) return false;
         ChildProcess({"xdotool", "key", "--window", box, "Return"}, on_display_).wait();
         return true;
     }
+
+    /// In pixels.
+    int last_box_width() const { return last_box_width_; }
 
     ChildProcess& operator*() { return game_; }
     ChildProcess* operator->() { return &game_; }
@@ -247,6 +253,7 @@ private:
     }
 
     std::vector<std::string> on_display_;
+    int last_box_width_ = 0;
     ChildProcess game_;
 };
 
@@ -256,18 +263,17 @@ TEST(Program, SavesThatCannotBeUsedAreNamedInABoxAsWellAndTheGameStopsWithAFailu
     std::filesystem::create_directories(data.path() / "fiftysuns" / galaxy_save_name);
     GameWithBoxes game(display, data.path());
     const std::string said = game->read_line();
-    EXPECT_THAT(said, HasSubstr("The saves cannot be used"));
-    EXPECT_THAT(said, HasSubstr(galaxy_save_name));
+    EXPECT_EQ(said, "The save " + std::string(galaxy_save_name) + " in " + (data.path() / "fiftysuns").string() +
+                        " cannot be read: is a directory.");
 
     // The box stays until the player closes it, and only then does the game end.
     ASSERT_TRUE(game.close_box("Fifty Suns cannot go on")) << "no box within 20 seconds";
-    EXPECT_EQ(game->read_all(), "");
+    EXPECT_EQ(game->read_all(), "The game stops here, and leaves the saves as they are.\n");
     EXPECT_EQ(game->wait(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "fiftysuns" / galaxy_save_name)) << "nothing written over";
 }
 
 TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtTheEnd) {
-    const VirtualDisplay display("640x360");
     // Root may write anywhere, so the game is started as nobody, for whom the test's folders are read-only.
     const bool is_root = geteuid() == 0;
     const std::vector<std::string> as_nobody{"setpriv",        "--reuid=65534", "--regid=65534",
@@ -276,6 +282,9 @@ TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtThe
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     for (const bool has_saves : {true, false}) {
         SCOPED_TRACE(has_saves ? "good saves in a folder that cannot be written" : "a folder that cannot be made");
+        // Each box fits the screen, in portrait as well.
+        const int screen_width = has_saves ? 640 : 360;
+        const VirtualDisplay display(has_saves ? "640x360" : "360x640");
         const TemporaryFolder data;
         const fs::path folder = data.path() / "fiftysuns";
         std::ostringstream log;
@@ -292,9 +301,11 @@ TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtThe
 
         GameWithBoxes game(display, data.path(), is_root ? as_nobody : std::vector<std::string>{});
         ASSERT_TRUE(game.close_box("Fifty Suns will not be saved"));
+        EXPECT_LE(game.last_box_width(), screen_width);
         std::this_thread::sleep_for(std::chrono::seconds(1));  // The game plays on.
         game->send(SIGTERM);
         ASSERT_TRUE(game.close_box("Fifty Suns was not saved"));
+        EXPECT_LE(game.last_box_width(), screen_width);
         const std::string said = game->read_all();
         EXPECT_EQ(game->wait(), 1) << said;
         fs::permissions(locked, fs::perms::owner_all);
@@ -310,6 +321,24 @@ TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtThe
         EXPECT_EQ(read_file(folder / game_save_name), game_save_before);
         EXPECT_EQ(fs::exists(folder), has_saves);
     }
+}
+
+TEST(Program, AnOwnSectorThatCannotOpenIsNamedInABoxAndTheGameIsStillSaved) {
+    const VirtualDisplay display("360x640");
+    const TemporaryFolder data;
+    const fs::path folder = data.path() / "fiftysuns";
+    fs::create_directories(folder);
+    std::ofstream(folder / sector_database_name) << "not the sector's database, nor any other";
+
+    GameWithBoxes game(display, data.path());
+    ASSERT_TRUE(game.close_box("Fifty Suns cannot open its sector"));
+    EXPECT_LE(game.last_box_width(), 360);
+    game->send(SIGTERM);
+    const std::string said = game->read_all();
+    EXPECT_EQ(game->wait(), 0) << said;
+    EXPECT_THAT(said, HasSubstr("Your own sector, which is kept in " + folder.string() +
+                                ", cannot be opened: its planets will not load.\n"));
+    EXPECT_TRUE(fs::exists(folder / galaxy_save_name));
 }
 
 TEST(Program, ASaveSetAsideIsNamedInABoxWithWhatBeginsAnew) {
