@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "galaxy/date_stamp.h"
+#include "support/passes.h"
+
+// The home planet as the player meets it: closed for a while, then started again, or at the end of a battle. Every
+// figure follows the rules by hand from the seconds away.
+
+namespace suns {
+namespace {
+
+constexpr Row far_row = 25;  ///< A planet of another system.
+
+class HomePlanetOverTime : public testing::Test {
+protected:
+    /// A home planet with these ships and nothing else, its last pass now, and no computer attack in sight.
+    Planet bare_home(const Fleet& ships) { return bare_planet(game, home_row, game.player(), ships); }
+
+    /// Closes the game, lets the time pass, starts it again and runs up to the home planet's first pass, which comes
+    /// 500 frames, or 8.33 seconds, after the start. Looking at
+    /// another system, the player sees no wave of the home planet's battle.
+    void close_until_first_pass(double seconds, bool looks_elsewhere = false) {
+        game.home().date() = stamp_now(game.clock);
+        game.close_for(seconds);
+        if (looks_elsewhere) game.look_at(far_row);
+        const double stamped = game.home().date();
+        ASSERT_TRUE(game.run_until([&] { return game.home().date() != stamped; }, row_count + 1));
+    }
+
+    /// Runs the one frame whose economy step passes the home planet.
+    void pass_home() {
+        game.world().economy.pass_row = last_row;
+        game.run();
+    }
+
+    TestGame game;
+};
+
+TEST_F(HomePlanetOverTime, ItBuildsOneShipForEachTenSecondsAwayWhileTheStockLasts) {
+    const Planet home = bare_home({{3, 2, 2}});
+    home.ship_gauge() = 20;
+    fill(home.stocks(), 10'000'000);  // Enough for 1,800 type I ships: the time runs out first.
+    close_until_first_pass(4000);
+
+    // 4008.33 seconds give an attempt for each of 0 to 400, and the resource gauge is off, so nothing comes in.
+    EXPECT_EQ(game.home().ships(ShipType::horus), 3 + 401);
+    EXPECT_EQ(game.home().stocks()[0], std::floor((90'000'000 - 401 * 50'000) / 9.0));
+    EXPECT_EQ(game.world().notifications.queue.at(0), (Notification{"401", InfoKind::built, home_row}));
+}
+
+TEST_F(HomePlanetOverTime, AnAttackComesOnePassNearerForEachHundredSecondsAway) {
+    set_attack(bare_home({{200, 2, 2}}), xahor, 100, {{100}});
+    close_until_first_pass(5000);
+
+    // 5008.33 seconds take 50 passes off, and the war cycle of the same pass one more.
+    EXPECT_EQ(game.home().attack_countdown(), 100 - 50 - 1);
+    EXPECT_EQ(game.home().ships(ShipType::horus), 200) << "the battle has not begun";
+}
+
+TEST_F(HomePlanetOverTime, ABattleWhileAwayTakesEachHullAtItsOwnRate) {
+    // 4808.33 seconds are 80 minutes of battle. Type I is at its reserve, II and III below it and are raised to it
+    // at no cost; type IV, at 50 minutes a ship, loses one, and that ends the defender's losses.
+    set_attack(bare_home({{2, 0, 0, 5}}), xahor, 0, {{200}});
+    close_until_first_pass(4800, true);
+
+    EXPECT_EQ(values_of(game.home().ships()), (Fleet{{2, 2, 1, 4}}.values));
+    // The attacker loses 80 type I ships to the minutes, and one more to the war cycle's battle pass; no wave comes,
+    // since the home system is not on view.
+    EXPECT_EQ(game.home().attack_fleet(ShipType::horus), 200 - 80 - 1);
+}
+
+TEST_F(HomePlanetOverTime, EveryAttackDrawnAfterABattleHasTheFleetOfItsCountdown) {
+    constexpr Fleet passes_per_ship{{10, 20, 40, 100, 200, 400, 600}};
+    struct Case {
+        const char* battle;
+        Fleet home_ships;
+        Fleet attacking;
+    };
+    // A spent fleet ends the war; a full one takes a defenceless home planet, which is robbed and starts over.
+    for (const Case& c : {Case{"spent", {{10, 10, 10}}, {{1}}}, Case{"won", {{2, 2, 1}}, {{100}}}}) {
+        for (int battle = 0; battle < 20; ++battle) {
+            SCOPED_TRACE(testing::Message() << c.battle << " battle " << battle);
+            const Planet home = bare_home(c.home_ships);
+            set_attack(home, dominion, 0, c.attacking);
+            pass_home();
+
+            const double countdown = home.attack_countdown();
+            ASSERT_GE(countdown, c.battle == std::string("spent") ? 500 : 1000);
+            ASSERT_LT(countdown, 40'000);
+            for (const ShipType type : ship_types) {
+                EXPECT_EQ(home.attack_fleet(type), std::floor(countdown / passes_per_ship[type])) << number_of(type);
+            }
+            EXPECT_GE(home.attacker_research(), 1);
+            EXPECT_LE(home.attacker_research(), 79);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suns
