@@ -69,30 +69,52 @@ TEST_F(HomePlanetOverTime, ABattleWhileAwayTakesEachHullAtItsOwnRate) {
     EXPECT_EQ(game.home().attack_fleet(ShipType::horus), 200 - 80 - 1);
 }
 
+TEST_F(HomePlanetOverTime, TheBannerTellsOfAnAbsenceOfMoreThan500Seconds) {
+    // With the first pass 8.33 seconds after the start, 490 seconds away are 498.33 and 495 are 503.33.
+    for (const auto& [away, tells] : {std::pair{490.0, false}, std::pair{495.0, true}}) {
+        bare_home({{3, 2, 2}});
+        close_until_first_pass(away);
+        const std::deque<Notification>& banner = game.world().notifications.queue;
+        EXPECT_EQ(std::ranges::count(banner, Notification{"0", InfoKind::built, home_row}), tells ? 1 : 0) << away;
+    }
+}
+
 TEST_F(HomePlanetOverTime, EveryAttackDrawnAfterABattleHasTheFleetOfItsCountdown) {
     constexpr Fleet passes_per_ship{{10, 20, 40, 100, 200, 400, 600}};
     struct Case {
         const char* battle;
         Fleet home_ships;
         Fleet attacking;
+        double shortest, longest;  ///< The countdowns that can be drawn, the longest excluded.
     };
-    // A spent fleet ends the war; a full one takes a defenceless home planet, which is robbed and starts over.
-    for (const Case& c : {Case{"spent", {{10, 10, 10}}, {{1}}}, Case{"won", {{2, 2, 1}}, {{100}}}}) {
-        for (int battle = 0; battle < 20; ++battle) {
-            SCOPED_TRACE(testing::Message() << c.battle << " battle " << battle);
+    // A spent fleet ends the war; a full one takes a defenceless home planet, which is robbed and starts over, half of
+    // the times after a peace twice as long.
+    for (const Case& c :
+         {Case{"spent", {{10, 10, 10}}, {{1}}, 500, 20'000}, Case{"won", {{2, 2, 1}}, {{100}}, 1000, 40'000}}) {
+        SCOPED_TRACE(c.battle);
+        double lowest = c.longest;
+        double highest = 0;
+        for (int battle = 0; battle < 100; ++battle) {
             const Planet home = bare_home(c.home_ships);
             set_attack(home, dominion, 0, c.attacking);
             pass_home();
 
             const double countdown = home.attack_countdown();
-            ASSERT_GE(countdown, c.battle == std::string("spent") ? 500 : 1000);
-            ASSERT_LT(countdown, 40'000);
+            lowest = std::min(lowest, countdown);
+            highest = std::max(highest, countdown);
             for (const ShipType type : ship_types) {
-                EXPECT_EQ(home.attack_fleet(type), std::floor(countdown / passes_per_ship[type])) << number_of(type);
+                ASSERT_EQ(home.attack_fleet(type), std::floor(countdown / passes_per_ship[type]))
+                    << number_of(type) << " after battle " << battle;
             }
-            EXPECT_GE(home.attacker_research(), 1);
-            EXPECT_LE(home.attacker_research(), 79);
+            ASSERT_GE(home.attacker_research(), 1);
+            ASSERT_LE(home.attacker_research(), 79);
         }
+        // The draws reach from one end of their range to the other.
+        const double tenth = (c.longest - c.shortest) / 10;
+        EXPECT_GE(lowest, c.shortest);
+        EXPECT_LT(lowest, c.shortest + tenth);
+        EXPECT_LT(highest, c.longest);
+        EXPECT_GT(highest, c.longest - tenth);
     }
 }
 

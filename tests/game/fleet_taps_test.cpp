@@ -45,8 +45,8 @@ TEST_F(FleetTaps, ATapMovesTheSelectionOnlyInsideTheRoomsCentralArea) {
         double x, y;  ///< As shares of the room.
         bool moves;
     };
-    for (const Case& c : {Case{0.09, 0.5, false}, Case{0.11, 0.5, true}, Case{0.91, 0.5, false},
-                          Case{0.89, 0.5, true}, Case{0.3, 0.09, false}, Case{0.3, 0.11, true}}) {
+    for (const Case& c : {Case{0.09, 0.5, false}, Case{0.11, 0.5, true}, Case{0.91, 0.5, false}, Case{0.89, 0.5, true},
+                          Case{0.3, 0.09, false}, Case{0.3, 0.11, true}}) {
         const Vec2 tap{c.x * room().x, c.y * room().y};
         SCOPED_TRACE(testing::Message() << tap.x << ", " << tap.y);
         game.run(25);  // Taps further apart than a double tap.

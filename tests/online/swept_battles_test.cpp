@@ -47,7 +47,10 @@ TEST_F(SweptBattles, AColonyUnderAttackKeepsAtLeastItsFloorOfEachSmallHull) {
                           Case{{{9, 0, 8, 0, 1}}, {{9, 2, 8, 0, 1}}}}) {
         bare_planet(game, swept_row, me, {}).date() = 1;
         set_attack(planet, dominion, 5000, {{40}});
-        sweep({.attack_countdown = 5000, .attack_fleet = {40}, .attacker = dominion, .ships = c.recorded.values,
+        sweep({.attack_countdown = 5000,
+               .attack_fleet = {40},
+               .attacker = dominion,
+               .ships = c.recorded.values,
                .owner = me},
               0);
         EXPECT_EQ(values_of(planet.ships()), c.after.values);
@@ -64,6 +67,20 @@ TEST_F(SweptBattles, ThePlayersAttackIsPaidFromHisHomeFleetHullByHull) {
 
     EXPECT_EQ(values_of(home.ships()), (Fleet{{2, 2, 1, 0, 20}}.values));
     EXPECT_EQ(planet.attack_countdown(), 5000 - 20) << "the attack has not arrived";
+}
+
+TEST_F(SweptBattles, OnlyThePlayerArmsTheMoonsOfHisColonies) {
+    // A type V ship in flight from the planet arms its first dead turret when the sector's time is made up, unless
+    // the planet is the player's.
+    for (const auto& [owner, armed] : {std::pair{me, 0.0}, std::pair{xahor, 500.0}}) {
+        SCOPED_TRACE(owner == me ? "the player's" : "a faction's");
+        bare_planet(game, swept_row, owner, {{9}}).date() = 1;
+        fill(planet.moon_turret_hp(), 0);
+        planet.flight(ShipType::emperor) = 1;
+        sweep({.attack_countdown = 5000, .attacker = dominion, .ships = {9}, .owner = owner}, 600);
+        EXPECT_EQ(planet.moon_turret_hp()[0], armed);
+        EXPECT_EQ(planet.flight(ShipType::emperor), 1 - armed / 500);
+    }
 }
 
 }  // namespace
