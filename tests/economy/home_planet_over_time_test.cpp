@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "galaxy/date_stamp.h"
@@ -115,6 +117,26 @@ TEST_F(HomePlanetOverTime, EveryAttackDrawnAfterABattleHasTheFleetOfItsCountdown
         EXPECT_LT(lowest, c.shortest + tenth);
         EXPECT_LT(highest, c.longest);
         EXPECT_GT(highest, c.longest - tenth);
+    }
+}
+
+TEST_F(HomePlanetOverTime, ABattleOnViewOpensWithTwiceAsManyDefendersAsTheWaveIsLarge) {
+    // Before the first defender is lost, the wave's defender factor is 1 + 2 x 1 / 1, held to 2; its attackers are
+    // the whole part of one and a half times the wave's size, which is 1, 2, 3, 4, 5, 7 or 8.
+    const std::set<std::pair<int, int>> rule{{2, 1}, {4, 3}, {6, 4}, {8, 6}, {10, 7}, {14, 10}, {16, 12}};
+    for (int battle = 0; battle < 30; ++battle) {
+        for (Ship& ship : game.units().ships) game.units().ships.remove(ship);
+        game.units().sweep();
+        const Planet home = bare_home({{100}});
+        set_attack(home, dominion, 0, {{100}});
+        home.defenders_lost() = home.defenders_launched() = 0;
+        pass_home();
+        std::pair<int, int> wave;
+        for (const Ship& ship : game.units().ships) {
+            if (ship.side == game.player()) ++wave.first;
+            if (ship.side == dominion && ship.raider) ++wave.second;
+        }
+        EXPECT_TRUE(rule.contains(wave)) << wave.first << " defenders, " << wave.second << " attackers";
     }
 }
 
