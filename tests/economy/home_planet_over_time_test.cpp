@@ -6,7 +6,7 @@
 #include "support/passes.h"
 
 // The home planet as the player meets it: closed for a while, then started again, or at the end of a battle. Every
-// figure follows the rules by hand from the seconds away.
+// figure is worked out by hand from the seconds away.
 
 namespace suns {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(HomePlanetOverTime, EveryAttackDrawnAfterABattleHasTheFleetOfItsCountdown
 TEST_F(HomePlanetOverTime, ABattleOnViewOpensWithTwiceAsManyDefendersAsTheWaveIsLarge) {
     // Before the first defender is lost, the wave's defender factor is 1 + 2 x 1 / 1, held to 2; its attackers are
     // the whole part of one and a half times the wave's size, which is 1, 2, 3, 4, 5, 7 or 8.
-    const std::set<std::pair<int, int>> rule{{2, 1}, {4, 3}, {6, 4}, {8, 6}, {10, 7}, {14, 10}, {16, 12}};
+    const std::set<std::pair<int, int>> first_waves{{2, 1}, {4, 3}, {6, 4}, {8, 6}, {10, 7}, {14, 10}, {16, 12}};
     for (int battle = 0; battle < 30; ++battle) {
         for (Ship& ship : game.units().ships) game.units().ships.remove(ship);
         game.units().sweep();
@@ -136,7 +136,7 @@ TEST_F(HomePlanetOverTime, ABattleOnViewOpensWithTwiceAsManyDefendersAsTheWaveIs
             if (ship.side == game.player()) ++wave.first;
             if (ship.side == dominion && ship.raider) ++wave.second;
         }
-        EXPECT_TRUE(rule.contains(wave)) << wave.first << " defenders, " << wave.second << " attackers";
+        EXPECT_TRUE(first_waves.contains(wave)) << wave.first << " defenders, " << wave.second << " attackers";
     }
 }
 
