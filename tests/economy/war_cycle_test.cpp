@@ -90,7 +90,8 @@ TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
         double gauge, atmosphere;
         int lowest, highest;
     };
-    for (const Case& c : {Case{100, 0, 0, 9}, Case{5, 1, 29, 29}, Case{4, 1, 10, 28}, Case{0, 0, 20, 28}}) {
+    for (const Case& c :
+         {Case{100, 0, 0, 9}, Case{98, 0, 0, 29}, Case{5, 1, 29, 29}, Case{4, 1, 10, 28}, Case{0, 0, 20, 28}}) {
         fresh_planet(rival, {{20}}).ship_gauge() = c.gauge;
         planet.breathable() = c.atmosphere;
         std::vector<int> tiles;
