@@ -112,6 +112,30 @@ TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
     }
 }
 
+TEST_F(MoonTurrets, ReachOut600AndFireEveryFifteenFrames) {
+    MoonTurret& turret = second();
+    const Vec2 far_off = turret.position + Vec2{0, -601};
+    Ship& ship = ship_at(far_off, dominion);
+    turret.aimed_at = far_off;
+    turret.body.angle = direction(turret.position, far_off);
+    const auto run_turrets = [&](int frames) {
+        std::vector<int> fired_at;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::size_t bolts = units.lasers.size();
+            aim_moon_turrets(world, units);
+            run_moon_turret_timers(world, units);
+            if (units.lasers.size() > bolts) fired_at.push_back(frame);
+        }
+        return fired_at;
+    };
+    EXPECT_TRUE(run_turrets(100).empty()) << "out of its reach";
+
+    ship.position = ship.body.at = turret.position + Vec2{0, -599};
+    const std::vector<int> fired_at = run_turrets(100);
+    ASSERT_EQ(fired_at.size(), 7u);
+    for (std::size_t shot = 1; shot < fired_at.size(); ++shot) EXPECT_EQ(fired_at[shot] - fired_at[shot - 1], 15);
+}
+
 TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {
     MoonTurret& turret = second();
     const Vec2 target = turret.position + Vec2{0, -400};
