@@ -40,13 +40,11 @@ TEST_F(ShipSetUp, EveryHullHasTheFiguresOfItsTable) {
     constexpr double f = 1.01;  // Research 0 is held at 1.
     constexpr int draws = 200;
     fill(home.ships(), draws + 1);
-    for (const Case& c : {Case{ShipType::horus, 60, 1, 0, 0.6, 0.8, 0.009},
-                          Case{ShipType::eagle, 90, 2, 0, 0.6, 0.8, 0.012},
-                          Case{ShipType::terhen, 120, 3, 2, 0.7, 0.9, 0.009},
-                          Case{ShipType::baltyor, 220, 4, 3, 0.6, 0.7, 0.005},
-                          Case{ShipType::emperor, 550, 5, 5, 0.5, 0.6, 0.003},
-                          Case{ShipType::crusader, 7050, 8, 8, 0.4, 0.5, 0.0022},
-                          Case{ShipType::imperator, 10050, 8, 10, 0.4, 0.5, 0.0025}}) {
+    for (const Case& c :
+         {Case{ShipType::horus, 60, 1, 0, 0.6, 0.8, 0.009}, Case{ShipType::eagle, 90, 2, 0, 0.6, 0.8, 0.012},
+          Case{ShipType::terhen, 120, 3, 2, 0.7, 0.9, 0.009}, Case{ShipType::baltyor, 220, 4, 3, 0.6, 0.7, 0.005},
+          Case{ShipType::emperor, 550, 5, 5, 0.5, 0.6, 0.003}, Case{ShipType::crusader, 7050, 8, 8, 0.4, 0.5, 0.0022},
+          Case{ShipType::imperator, 10050, 8, 10, 0.4, 0.5, 0.0025}}) {
         SCOPED_TRACE(hull_of(c.type).numeral);
         double slowest = 1e9;
         double fastest = 0;

@@ -241,14 +241,15 @@ TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
 TEST_F(Sweep, ARecordAheadWithinTheSectorsAllowanceIsTakenOnce) {
     constexpr Row row = 30;
     constexpr double three_minutes = 180;
-    const PlanetRecord ahead{.id = row,
-                             .attack_countdown = 100'000,
-                             .attacker = dominion,
-                             .date = std::floor(stamp_now(game.clock) + three_minutes / seconds_per_day * stamps_per_day),
-                             .resources = 9000,
-                             .ships = {5},
-                             .owner = rival,
-                             .owner_name = "Ada"};
+    const PlanetRecord ahead{
+        .id = row,
+        .attack_countdown = 100'000,
+        .attacker = dominion,
+        .date = std::floor(stamp_now(game.clock) + three_minutes / seconds_per_day * stamps_per_day),
+        .resources = 9000,
+        .ships = {5},
+        .owner = rival,
+        .owner_name = "Ada"};
     game.world().requests.update_planet(ahead);
     sweep_past(row);
     ASSERT_EQ(game.planet(row).owner(), rival);
