@@ -19,9 +19,14 @@ double& slot_hp(World& world, Row row, const MoonTurret& turret) {
 }
 
 /// A planet without a moon has no turrets to show, whatever its slots hold.
-bool is_active(World& world, Row row, const MoonTurret& turret) {
+bool has_mounts(World& world, Row row) {
     const Planet planet = world.grid[row];
-    return planet.is_intact() && planet.has_moon() && slot_hp(world, row, turret) > 1;
+    return planet.is_intact() && planet.has_moon();
+}
+
+/// A slot at 1 holds a wreck that the next drawing clears; it neither shows nor fires.
+bool is_active(World& world, Row row, const MoonTurret& turret) {
+    return has_mounts(world, row) && slot_hp(world, row, turret) > 1;
 }
 
 void fire(World& world, Units& units, MoonTurret& turret) {
@@ -46,12 +51,12 @@ void fire(World& world, Units& units, MoonTurret& turret) {
 }
 
 void collide(World& world, Units& units, MoonTurret& turret) {
-    // A turret that does not stand (no moon, a field of rocks, a wreck) still has its body where it stood last.
-    if (!is_active(world, turret.planet_row, turret)) return;
+    // Without a moon, or on a field of rocks, the turret's body still lies where it stood last.
+    if (!has_mounts(world, turret.planet_row)) return;
     units.contacts.lasers.each_touching(turret.planet_row, turret.body, [&](Laser& bolt) {
         double& hp = slot_hp(world, turret.planet_row, turret);
-        // Wrecked by an earlier bolt of this frame, it no longer stands: the bolts behind that one fly on.
-        if (bolt.side == turret.side || hp <= 1) return true;
+        // A wreck not yet cleared still takes one more bolt, and bursts again; an empty slot lets them fly on.
+        if (bolt.side == turret.side || hp <= 0) return true;
         --hp;
         if (hp <= 1 && world.view.shows(turret.planet_row)) {
             explode(world, turret.position, {.fireball_top_speed = 2 * world.scale()});

@@ -62,6 +62,7 @@ void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
     planet.set_attacker(record.attacker);
     planet.set_owner(merged_owner(planet, record.owner, player));
     planet.date() = stamp_within_allowance(record.date, world.platform.clock);
+    world.sector.stamps_cut_from[planet.row()] = planet.date() < record.date ? record.date : 0;
     take_economy(planet, record);
     if (planet.is_owned_or_attacked_by(player)) reconcile_losses(planet);
     fill(planet.loss_counters(), 0);
@@ -82,10 +83,16 @@ void take_attack(Planet planet, const PlanetRecord& record, PlayerId player) {
     planet.attacker_research() = std::floor(record.attacker_research);
 }
 
+/// Whether the record is a newer copy than the row's. A row whose date was cut back holds the record it was cut from
+/// all the same: that record, still ahead of the clock at the next lap, is no newer than before.
+bool is_newer(const SectorLink& sector, Planet planet, double stamp) {
+    return stamp > planet.date() && stamp != sector.stamps_cut_from[planet.row()];
+}
+
 void take_record(World& world, Planet planet, const PlanetRecord& record) {
     std::ranges::copy(record.ships, planet.ships().begin());
     planet.owner_name() = record.owner_name;
-    if (record.date > planet.date()) take_newer_copy(world, planet, record);
+    if (is_newer(world.sector, planet, record.date)) take_newer_copy(world, planet, record);
     take_guild(planet, record, world.player);
     take_attack(planet, record, world.player.id);
 }

@@ -99,6 +99,30 @@ TEST_F(Defences, AGroundTurretFiresRocketsOnlyOutward) {
     EXPECT_EQ(rocket.life.left(), 200);
 }
 
+TEST_F(Defences, AGroundTurretReachesOut570AndFiresEvery40To100Frames) {
+    const Defence& turret = build(11);
+    const double outward = direction(centre, turret.position);
+    Ship& ship = ship_at(turret.position + polar(571, outward), dominion);
+    for (int frame = 0; frame < 200; ++frame) run_defence_timers(world, units);
+    EXPECT_TRUE(units.rockets.empty()) << "out of its reach";
+
+    ship.position = turret.position + polar(569, outward);
+    std::vector<int> fired_at;
+    for (int frame = 0; frame < 20'000 && fired_at.size() < 101; ++frame) {
+        const std::size_t rockets = units.rockets.size();
+        run_defence_timers(world, units);
+        if (units.rockets.size() > rockets) fired_at.push_back(frame);
+    }
+    ASSERT_EQ(fired_at.size(), 101u);
+    std::vector<int> pauses;
+    for (std::size_t shot = 1; shot < fired_at.size(); ++shot) pauses.push_back(fired_at[shot] - fired_at[shot - 1]);
+    const auto [shortest, longest] = std::minmax_element(pauses.begin(), pauses.end());
+    EXPECT_GE(*shortest, 40);
+    EXPECT_LE(*shortest, 45);
+    EXPECT_GE(*longest, 95);
+    EXPECT_LE(*longest, 100);
+}
+
 TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
     Defence& unit = build(3);
     const auto hit = [&](double damage) {

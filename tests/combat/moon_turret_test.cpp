@@ -78,9 +78,10 @@ TEST_F(MoonTurrets, EachHostileBoltTakesOnePointAndThe499thWrecksIt) {
     const std::size_t particles = world.effects.explosions.size();
     for (int bolt = 0; bolt < 3; ++bolt) bolt_at(turret, xahor);
     collide();
-    EXPECT_EQ(hp, 1) << "the bolts behind the one that wrecks it find nothing standing";
-    EXPECT_EQ(world.effects.explosions.size(), particles + 3 * 150) << "it bursts once";
-    EXPECT_EQ(units.lasers.size(), 3u);
+    EXPECT_EQ(hp, 0) << "the wreck takes the second bolt of the frame, and the third finds nothing";
+    EXPECT_EQ(world.effects.explosions.size(), particles + 2 * 3 * 150) << "it bursts with each of the two";
+    EXPECT_EQ(units.lasers.size(), 2u);
+    hp = 1;
     game.run();
     EXPECT_EQ(hp, 0) << "the wreck is cleared";
     EXPECT_TRUE(game.pictures_of(moon_turret_image).empty());
@@ -109,6 +110,30 @@ TEST_F(MoonTurrets, ATurretThatDoesNotStandTakesNoBolt) {
         EXPECT_TRUE(units.lasers.holds(theirs)) << "without its " << gone;
         EXPECT_EQ(hp, 500);
     }
+}
+
+TEST_F(MoonTurrets, ReachOut600AndFireEveryFifteenFrames) {
+    MoonTurret& turret = second();
+    const Vec2 far_off = turret.position + Vec2{0, -601};
+    Ship& ship = ship_at(far_off, dominion);
+    turret.aimed_at = far_off;
+    turret.body.angle = direction(turret.position, far_off);
+    const auto run_turrets = [&](int frames) {
+        std::vector<int> fired_at;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::size_t bolts = units.lasers.size();
+            aim_moon_turrets(world, units);
+            run_moon_turret_timers(world, units);
+            if (units.lasers.size() > bolts) fired_at.push_back(frame);
+        }
+        return fired_at;
+    };
+    EXPECT_TRUE(run_turrets(100).empty()) << "out of its reach";
+
+    ship.position = ship.body.at = turret.position + Vec2{0, -599};
+    const std::vector<int> fired_at = run_turrets(100);
+    ASSERT_EQ(fired_at.size(), 7u);
+    for (std::size_t shot = 1; shot < fired_at.size(); ++shot) EXPECT_EQ(fired_at[shot] - fired_at[shot - 1], 15);
 }
 
 TEST_F(MoonTurrets, AHeavyBoltLeavesAlongTheBarrelOnceItIsLinedUp) {

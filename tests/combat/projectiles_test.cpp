@@ -93,6 +93,24 @@ TEST_F(Projectiles, ARocketTurnsTowardTheNearestHostileShipOfItsPlanet) {
     EXPECT_NEAR(straight.body.at.y, centre.y + 500 + 11 * 3, 1e-9);
 }
 
+TEST_F(Projectiles, ARocketSeeksShipsUpTo1800Away) {
+    for (const auto& [away, turns] : {std::pair{1799.0, true}, std::pair{1801.0, false}}) {
+        SCOPED_TRACE(away);
+        for (Ship& ship : units.ships) units.ships.remove(ship);
+        for (Rocket& other : units.rockets) units.rockets.remove(other);
+        units.sweep();
+        const Vec2 start = off_centre(600);
+        ship_at(start + polar(away, 90), dominion);
+        Rocket& seeker = rocket(game.player(), start, 0);
+        step_rockets(world, units);
+        for (int frame = 0; frame < 5; ++frame) {
+            run_rocket_timers(world, units);
+            step_rockets(world, units);
+        }
+        EXPECT_EQ(seeker.body.angle != 0, turns);
+    }
+}
+
 TEST_F(Projectiles, AHostileBoltShootsRocketsDownAndFliesOn) {
     const Laser& shot = bolt(game.player(), off_centre(300));
     const Rocket& first = rocket(xahor, off_centre(302), 180);

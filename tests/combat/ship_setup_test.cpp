@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/hulls.h"
 #include "combat/ship_removal.h"
 #include "ship_test_support.h"
 
@@ -27,6 +28,43 @@ TEST_F(ShipSetUp, ResearchScalesEveryStatAndIsHeldBetweenOneAndAHundred) {
     const Ship& imperator = make_set_up(home_row, game.player(), ShipType::imperator);
     EXPECT_DOUBLE_EQ(imperator.armour.hp, 20100);
     EXPECT_DOUBLE_EQ(imperator.damage, 16);
+}
+
+TEST_F(ShipSetUp, EveryHullHasTheFiguresOfItsTable) {
+    struct Case {
+        ShipType type;
+        double hp, damage;
+        int turrets;
+        double slowest, fastest, acceleration;
+    };
+    constexpr double f = 1.01;  // Research 0 is held at 1.
+    constexpr int draws = 200;
+    fill(home.ships(), draws + 1);
+    for (const Case& c :
+         {Case{ShipType::horus, 60, 1, 0, 0.6, 0.8, 0.009}, Case{ShipType::eagle, 90, 2, 0, 0.6, 0.8, 0.012},
+          Case{ShipType::terhen, 120, 3, 2, 0.7, 0.9, 0.009}, Case{ShipType::baltyor, 220, 4, 3, 0.6, 0.7, 0.005},
+          Case{ShipType::emperor, 550, 5, 5, 0.5, 0.6, 0.003}, Case{ShipType::crusader, 7050, 8, 8, 0.4, 0.5, 0.0022},
+          Case{ShipType::imperator, 10050, 8, 10, 0.4, 0.5, 0.0025}}) {
+        SCOPED_TRACE(hull_of(c.type).numeral);
+        double slowest = 1e9;
+        double fastest = 0;
+        for (int ship = 0; ship < draws; ++ship) {
+            const Ship& made = make_set_up(home_row, game.player(), c.type);
+            ASSERT_TRUE(units.ships.holds(made));
+            EXPECT_DOUBLE_EQ(made.armour.hp, c.hp * f);
+            EXPECT_DOUBLE_EQ(made.armour.shield, c.hp * f);
+            EXPECT_DOUBLE_EQ(made.damage, c.damage * f);
+            EXPECT_EQ(made.turret_count, c.turrets);
+            EXPECT_DOUBLE_EQ(made.acceleration, c.acceleration * f);
+            slowest = std::min(slowest, made.cruise_speed);
+            fastest = std::max(fastest, made.cruise_speed);
+        }
+        // Of 200 draws, the least and the most lie within a hundredth of the ends.
+        EXPECT_GE(slowest, c.slowest * f);
+        EXPECT_LT(slowest, c.slowest * f + 0.01);
+        EXPECT_LE(fastest, c.fastest * f);
+        EXPECT_GT(fastest, c.fastest * f - 0.01);
+    }
 }
 
 TEST_F(ShipSetUp, AnAttackerFliesWithTheAttackersResearch) {

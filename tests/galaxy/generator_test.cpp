@@ -129,5 +129,32 @@ TEST(Generator, GeneratedPlanetsFitTheirSystemOwnerAndAir) {
     EXPECT_THAT(owned, in(35, 85)) << "3 in 25";
 }
 
+TEST(Generator, GeneratedPlanetsDrawTheirSizeGaugesAndMoonsOverTheWholeRange) {
+    Grid grid = galaxy(4);
+    std::vector<double> sizes;
+    std::vector<double> ship_gauges;
+    std::vector<double> research_gauges;
+    int moons = 0;
+    for (Row row = 10; row < last_row; ++row) {
+        const Planet planet = grid[row];
+        sizes.push_back(planet.size());
+        moons += planet.has_moon();
+        if (!is_faction(planet.owner())) continue;
+        ship_gauges.push_back(planet.ship_gauge());
+        research_gauges.push_back(planet.research_gauge());
+    }
+    const auto spans = [](const std::vector<double>& draws, double lowest, double highest, double slack) {
+        const auto [least, most] = std::minmax_element(draws.begin(), draws.end());
+        EXPECT_GE(*least, lowest);
+        EXPECT_LE(*least, lowest + slack);
+        EXPECT_LE(*most, highest);
+        EXPECT_GE(*most, highest - slack);
+    };
+    spans(sizes, 2500, 9000, 100);
+    spans(ship_gauges, 10, 24, 0);  // Whole parts of a draw from 10 to 25.
+    spans(research_gauges, 10, 24, 0);
+    EXPECT_THAT(moons, in(0.33 * 489, 0.47 * 489)) << "2 in 5";
+}
+
 }  // namespace
 }  // namespace suns

@@ -239,6 +239,40 @@ TEST_P(StampsAhead, AreBroughtBackSoThatTheNextHonestRecordIsTaken) {
     EXPECT_EQ(game.planet(row).date(), honest.date);
 }
 
+TEST_F(Sweep, ARecordAheadWithinTheSectorsAllowanceIsTakenOnce) {
+    constexpr Row row = 30;
+    constexpr double three_minutes = 180;
+    const PlanetRecord ahead{
+        .id = row,
+        .attack_countdown = 100'000,
+        .attacker = dominion,
+        .date = std::floor(stamp_now(game.clock) + three_minutes / seconds_per_day * stamps_per_day),
+        .resources = 9000,
+        .ships = {5},
+        .owner = rival,
+        .owner_name = "Ada"};
+    game.world().requests.update_planet(ahead);
+    sweep_past(row);
+    ASSERT_EQ(game.planet(row).owner(), rival);
+    ASSERT_EQ(game.planet(row).resources(), 9000);
+
+    // What this game has seen happen there since; the sector's copy is still the same record, ahead of the clock.
+    const Planet planet = game.planet(row);
+    planet.set_owner(xahor);
+    fill(planet.stocks(), 50);
+    for (int lap = 0; lap < 2; ++lap) sweep_past(row);
+    EXPECT_EQ(planet.owner(), xahor);
+    EXPECT_EQ(planet.resources(), 9 * 50);
+
+    PlanetRecord next = ahead;
+    next.date += 1;
+    next.resources = 1800;
+    game.world().requests.update_planet(next);
+    sweep_past(row);
+    EXPECT_EQ(planet.owner(), rival) << "a record stamped later is newer, however far ahead";
+    EXPECT_EQ(planet.resources(), 1800);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sweep, StampsAhead, testing::Values(StampAhead::in_an_answer, StampAhead::in_the_save),
                          [](const auto& info) {
                              return info.param == StampAhead::in_an_answer ? "InAnAnswer" : "InTheSave";

@@ -106,19 +106,28 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
     EXPECT_EQ(buttons[0].look.tint, colony.light_color());
     EXPECT_NEAR(buttons[0].at.x, button().x, 1) << "within a pixel of its place after 81 frames";
 
-    game.run(510);
+    game.run(415);
+    ASSERT_EQ(banner_buttons().size(), 1u);
+    EXPECT_NEAR(banner_buttons()[0].at.x, button().x, 1) << "still in place 104 frames before its end";
+    game.run(10);
     ASSERT_EQ(banner_buttons().size(), 1u);
     EXPECT_GT(banner_buttons()[0].at.x, world.camera.room.x) << "gone in its last hundred frames";
 }
 
 TEST_F(Banner, ItsButtonOpensThePlanetUnlessAMenuIsOpen) {
     wake();
-    world.view.level = ViewLevel::galaxy;
-    for (const Overlay overlay : {Overlay::settings, Overlay::none}) {
+    const struct {
+        Overlay overlay;
+        double below;  ///< How far below the button's middle the touch is.
+        bool opens;
+    } cases[] = {{Overlay::settings, 0, false}, {Overlay::none, 71, false}, {Overlay::none, 69, true}};
+    for (const auto& [overlay, below, opens] : cases) {
+        SCOPED_TRACE(below);
+        world.view.level = ViewLevel::galaxy;
         world.menus.overlay = overlay;
         show({"Aleph", attacked, colony_row});
-        game.press(button());  // The band has hardly begun to slide in.
-        EXPECT_EQ(world.view.level == ViewLevel::planet, overlay == Overlay::none);
+        game.press(button() + Vec2{0, below});  // The band has hardly begun to slide in.
+        EXPECT_EQ(world.view.level == ViewLevel::planet, opens);
         game.release();
     }
     EXPECT_EQ(world.view.planet_on_view, colony_row);

@@ -138,7 +138,9 @@ TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
 
     const double picture_x = text_column + 1920 - 1920 / 1.4;
     menus.scroll = 200;  // Type IV's picture, 517 + 900 + 170, comes up by 800.
-    hold_at(game, {picture_x, 787}, 3);
+    hold_at(game, {picture_x + 101, 787}, 3);
+    EXPECT_NE(game.home().ship_gauge(), 62) << "beyond the picture's reach";
+    hold_at(game, {picture_x + 99, 787}, 3);
     const std::array<double, 4> chosen{0, 62, 0, 0};
     EXPECT_TRUE(std::equal(chosen.begin(), chosen.end(), game.home().gauges().begin()));
     EXPECT_EQ(menus.free_share, 38);
