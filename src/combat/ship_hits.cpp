@@ -62,7 +62,7 @@ void book_loss(World& world, const Ship& ship, HitKind kind) {
     if (kind != HitKind::asteroid) count_loss(ship, planet);
     book_attacker(world, ship, planet);
     book_owner(ship, planet, kind);
-    note_changed_ships(world, planet);
+    note_changed_ships(world.row_post(), planet);
 }
 
 /// What struck a ship: where it came from, whose it is, and how it was going.

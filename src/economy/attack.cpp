@@ -39,7 +39,7 @@ void hand_over_attack(Planet planet, Random& random) {
 
 void give_attack_to_faction(World& world, Planet target) {
     hand_over_attack(target, world.random);
-    send_row(world, target, Stamp::renew);
+    send_row(world.row_post(), target, Stamp::renew);
     world.sector.sector_loaded = false;
 }
 

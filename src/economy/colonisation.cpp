@@ -66,7 +66,7 @@ void found_colony(World& world, Planet planet) {
     planet.research() = 0;
     fill(planet.research_tracks(), 0);
     planet.defence() = 1;
-    write_row(world, planet);
+    write_row(world.row_post(), planet);
 }
 
 void advance_colonisation(World& world, Units& units, Planet planet, double seconds) {
@@ -109,7 +109,7 @@ void give_up_planet(World& world, Units& units, Planet planet) {
     planet.attack_fleet(ShipType::imperator) = 0;
     planet.research() = 0;
     reset_garrison(planet);
-    send_row(world, planet, Stamp::renew);
+    send_row(world.row_post(), planet, Stamp::renew);
 }
 
 }  // namespace suns

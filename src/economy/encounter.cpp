@@ -41,7 +41,7 @@ void release_one(World& world, Units& units, Planet planet, Vec2 point) {
             break;
         case EncounterKind::derelicts:
             ++planet.ships(release_ship(world, units, planet.owner(), point).type);
-            note_changed_ships(world, planet);
+            note_changed_ships(world.row_post(), planet);
             break;
         case EncounterKind::none: break;
     }

@@ -32,7 +32,7 @@ void write_off(World& world, const Ship& ship) {
     take(planet.ships(ship.type));
     take(planet.flight(ship.type));
     take(planet.flight_total());
-    note_changed_ships(world, planet);
+    note_changed_ships(world.row_post(), planet);
 }
 
 void transfer(World& world, Units& units, Planet target, TravelOrder order) {
@@ -57,7 +57,7 @@ void register_attack(World& world, Planet target, const Fleet& fleet, double cou
     target.attack_fleet_total() = sum_of(fleet.values);
     std::ranges::copy(fleet.values, target.attack_fleet().begin());
     target.attacker_research() = std::floor(target.research());
-    write_row(world, target);
+    write_row(world.row_post(), target);
 }
 
 void attack(World& world, Units& units, Planet target) {

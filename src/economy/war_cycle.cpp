@@ -28,7 +28,7 @@ void count_down(World& world, Planet planet) {
     }
     if (planet.attack_countdown() <= 0) world.notifications.add(planet.name(), InfoKind::attacked, planet.row());
     planet.defenders_lost() = planet.defenders_launched() = 0;
-    if (planet.attack_countdown() < written_passes) write_row(world, planet);
+    if (planet.attack_countdown() < written_passes) write_row(world.row_post(), planet);
 }
 
 void spend_one_attacker(Planet planet) {
@@ -39,7 +39,7 @@ void spend_one_attacker(Planet planet) {
 
 void end_war(World& world, Planet planet) {
     draw_next_attack(planet, world.random);
-    write_row(world, planet);
+    write_row(world.row_post(), planet);
 }
 
 bool owner_flees(Planet planet) {
@@ -59,7 +59,7 @@ void conquer(World& world, Planet planet) {
     announce_attack(planet, world.random, next_war, next_war / 3);
     reset_garrison(planet);
     close_battle(planet);
-    write_row(world, planet);
+    write_row(world.row_post(), planet);
 }
 
 bool is_defenceless(Planet planet) { return planet.defence() < 10 && planet.ship_total() <= 6; }
@@ -90,7 +90,7 @@ void fall(World& world, Units& units, Planet planet) {
     fill(planet.research_tracks(), 0);
     draw_owner_gauges(planet, world.random);
     start_over(planet, world.random, 500);
-    write_row(world, planet);
+    write_row(world.row_post(), planet);
 }
 
 void fight_on(World& world, Units& units, Planet planet) {
@@ -99,7 +99,7 @@ void fight_on(World& world, Units& units, Planet planet) {
     launch_wave(world, units, planet, defender_factor);
 
     // The next merge takes this fleet from the sector, and would put the spent ships back.
-    if (planet.is_owned_or_attacked_by(world.player.id)) write_row(world, planet, Stamp::keep);
+    if (planet.is_owned_or_attacked_by(world.player.id)) write_row(world.row_post(), planet, Stamp::keep);
 }
 
 /// One battle pass: the attacker spends a ship, then the planet flees, falls or fights on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "galaxy/controller.h"
+#include "galaxy/row_write.h"
 #include "platform/platform.h"
 #include "platform/text_dialog.h"
 #include "protocol/requests.h"
@@ -20,6 +21,8 @@ struct World : Controller {
     TextDialog dialog;
 
     Planet viewed_planet() { return grid[view.planet_on_view]; }
+
+    RowPost row_post() { return {requests, sector, player, platform.clock}; }
 
     /// The factor of every size, speed and most distances in the planet view.
     double scale() const { return view.planet_scale; }

@@ -45,7 +45,7 @@ void Game::frame() {
     merge_sweep_answer();
     draw_dialog_and_pointer();
 
-    write_changed_rows(world);
+    write_changed_rows(world.row_post(), world.grid);
     units.sweep();
 }
 

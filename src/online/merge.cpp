@@ -97,7 +97,8 @@ bool is_neglected(const SectorLink& sector) { return sector.record_age_days > 7;
 /// its record in seconds is too small to have been caught up.
 void write_back(World& world, Planet planet, double age) {
     if (age <= fresh_record_age || !planet.is_intact()) return;
-    if (answers_for(world.player.id, planet) || is_neglected(world.sector)) send_row(world, planet, Stamp::renew);
+    if (answers_for(world.player.id, planet) || is_neglected(world.sector))
+        send_row(world.row_post(), planet, Stamp::renew);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void set_attack(World& world, Planet target) {
     std::copy(home.ships().begin(), home.ships().end(), target.attack_fleet().begin());
     target.attacker_research() = std::floor(home.research());
     target.attack_fleet_total() = home.ship_total();
-    send_row(world, target, Stamp::renew);
+    send_row(world.row_post(), target, Stamp::renew);
 }
 
 // Nothing is sent when no attack opens: the row is another side's, and sending this game's copy of it with a new stamp

@@ -34,7 +34,7 @@ protected:
 
     Planet publish(PlayerId owner, const Fleet& ships) {
         const Planet planet = bare_planet(game, far_row, owner, ships);
-        write_row(game.world(), planet);
+        write_row(game.world().row_post(), planet);
         return planet;
     }
 
@@ -102,7 +102,7 @@ TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
         SCOPED_TRACE(c.name);
         const Planet planet = publish(c.owner, {{c.defenders}});
         set_attack(planet, c.attacker, 100, {{c.attackers}});
-        write_row(game.world(), planet);
+        write_row(game.world().row_post(), planet);
 
         ASSERT_TRUE(within_hours(1, [&] { return planet.attack_countdown() <= 0; }));
         const PlayerId arrived = planet.attacker();
@@ -125,7 +125,7 @@ TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
     game.clock.advance(5);
     planet.set_owner(no_player);
     reset_garrison(planet);
-    write_row(game.world(), planet);
+    write_row(game.world().row_post(), planet);
     EXPECT_FALSE(within_hours(1, [&] {
         sweep(other, far_row);
         pass(other, far_row);

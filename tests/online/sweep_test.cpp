@@ -181,7 +181,7 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     dismiss_carrier(game.world());
     game.run();
     const Planet planet = bare_planet(game, row, game.player(), {{40}});
-    write_row(game.world(), planet);  // Sent after the request, so its answer knows nothing of it.
+    write_row(game.world().row_post(), planet);  // Sent after the request, so its answer knows nothing of it.
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row; }, 30));
     std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
@@ -191,7 +191,7 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     const Row battle_row = row + 1;
     const Planet battle = bare_planet(game, battle_row, game.player(), {{40}});
     for (int frame = 0; frame < 100 && sector().sweep_row == battle_row; ++frame) {
-        write_row(game.world(), battle);
+        write_row(game.world().row_post(), battle);
         game.run();
     }
     EXPECT_EQ(sector().sweep_row, battle_row + 1);
