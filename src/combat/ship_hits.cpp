@@ -91,7 +91,7 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
     book_loss(world, ship, kind);
     if (is_viewed) {
         explode(world, ship.position, Blast::scaled(world.scale()));
-        sound_explosion(world, ship.type);
+        world.battle_sounds().play(ship.planet_row, *hull_of(ship.type).explosion);
     }
     remove_ship(world, units, ship);
     return true;

@@ -16,7 +16,7 @@ void keep_defence_units(World& world, Units& units) {
         if (defence.planet_row == planet.row() && defence.side == owner) has_unit.set(defence.zone);
     }
     for (int zone = 1; zone <= zone_count; ++zone) {
-        if (planet.zone_built(zone) == 1 && !has_unit[zone]) add_defence(world, units, planet, zone);
+        if (planet.zone_built(zone) == 1 && !has_unit[zone]) add_defence(world.random, units, planet, zone);
     }
 }
 

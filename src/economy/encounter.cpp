@@ -22,7 +22,7 @@ bool is_found_by(const Pool<Ship>& ships, const World& world, Vec2 point) {
 Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
     Random& random = world.random;
     const ShipType type{1 + random.index(number_of(ShipType::emperor))};
-    Ship& ship = add_ship(world, units, world.viewed_planet(), side, type);
+    Ship& ship = add_ship(world.placing(), units, world.viewed_planet(), side, type);
     ship.position = ship.body.at =
         point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
     return ship;
@@ -36,7 +36,7 @@ void release_one(World& world, Units& units, Planet planet, Vec2 point) {
             break;
         }
         case EncounterKind::wrecks:
-            add_debris(world, units, planet.row(), point,
+            add_debris(world.placing(), units, planet.row(), point,
                        {.size = 1.2, .sideways = spread * world.scale(), .radial = 70, .degrees = 5});
             break;
         case EncounterKind::derelicts:

@@ -20,13 +20,13 @@ void launch_trade_ships(World& world, Units& units, Planet planet) {
 
     planet.resource_gauge() = std::max(planet.resource_gauge(), 20.0);
     for (int ships = world.random.one_of({1, 2, 3}); ships > 0; --ships) {
-        if (planet.ship_total() > planet.flight_total()) add_trade_ship(world, units, planet);
+        if (planet.ship_total() > planet.flight_total()) add_trade_ship(world.random, units, planet);
     }
 }
 
 void launch_refugees(World& world, Units& units, Planet planet) {
     for (int ships = whole_within(planet.ship_total(), 0, most_refugees); ships > 0; --ships) {
-        add_refugee_ship(world, units, planet);
+        add_refugee_ship(world.random, units, planet);
     }
 }
 
@@ -34,14 +34,14 @@ bool launch_colonist_ship(World& world, Units& units, Planet planet) {
     for (const Ship& ship : units.ships) {
         if (ship.colonist && ship.planet_row == planet.row()) return false;
     }
-    Ship& ship = add_ship(world, units, planet, world.player.id, ShipType::emperor);
+    Ship& ship = add_ship(world.placing(), units, planet, world.player.id, ShipType::emperor);
     ship.colonist = true;
     ship.color_of = planet.attacker();
     return true;
 }
 
 Ship& launch_defender(World& world, Units& units, Planet planet, ShipType type) {
-    Ship& ship = add_ship(world, units, planet, planet.owner(), type);
+    Ship& ship = add_ship(world.placing(), units, planet, planet.owner(), type);
     put_on_rim(ship, world.centre());
     return ship;
 }

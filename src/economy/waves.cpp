@@ -36,12 +36,6 @@ void launch_defenders(World& world, Units& units, Planet planet, double tries) {
     }
 }
 
-void sound_arrival(World& world, Planet planet) {
-    Audio& audio = world.platform.audio;
-    if (world.view.shows(planet.row()) && !audio.is_playing(wave_warp_sound))
-        play_effect(audio, wave_warp_sound, world.scale());
-}
-
 void launch_attackers(World& world, Units& units, Planet planet, double tries) {
     const ShipType largest_flown = is_human(planet.attacker()) ? ShipType::imperator : ShipType::emperor;
     const ShipType drawn{1 + world.random.index(number_of(largest_flown))};
@@ -50,8 +44,8 @@ void launch_attackers(World& world, Units& units, Planet planet, double tries) {
         const std::optional<ShipType> type = largest_hull(drawn, is_in_fleet);
         if (!type) return;
         take(planet.attack_fleet(*type));
-        sound_arrival(world, planet);
-        Ship& ship = add_ship(world, units, planet, planet.attacker(), *type);
+        world.battle_sounds().play_alone(planet.row(), wave_warp_sound);
+        Ship& ship = add_ship(world.placing(), units, planet, planet.attacker(), *type);
         ship.raider = ship.flying_in = true;
     }
 }

@@ -202,7 +202,7 @@ protected:
 
     /// Gives the number of beacons that show afterwards.
     std::size_t fly_by(PlayerId side, double distance) {
-        Ship& scout = add_ship(world, units, colony, side, ShipType::horus);
+        Ship& scout = add_ship(world.placing(), units, colony, side, ShipType::horus);
         scout.position = point + Vec2{0, distance};
         run_encounter(world, units);
         units.ships.remove(scout);

@@ -29,10 +29,10 @@ TEST_F(FrameDuties, EveryRowIsPassedOnceInFiveHundredFrames) {
 
 TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
     for (const Row row : {30, 12, 30, 40, 12, 41, 42})
-        add_ship(world, game.units(), game.planet(row), xahor, ShipType::horus);
-    add_ship(world, game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
+        add_ship(world.placing(), game.units(), game.planet(row), xahor, ShipType::horus);
+    add_ship(world.placing(), game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
     for (Ship& ship : game.units().ships) ship.selected = ship.planet_row != 50;
-    add_piloted_ship(world, game.units()).selected = true;
+    add_piloted_ship(world.placing(), game.units(), world.viewed_planet()).selected = true;
     step();
     EXPECT_EQ(world.pointer.selected_rows, (std::vector<Row>{30, 12, 40, 41}));
 
