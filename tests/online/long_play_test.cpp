@@ -5,6 +5,7 @@
 #include "online/merge.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 // The economy and the merge each rewrite the same rows every few seconds. These tests run both for hours, against the
 // real sector, to see that neither undoes the other.
@@ -19,7 +20,7 @@ void sweep(TestGame& game, Row row) {
     world.sector.sweep_row = row;
     const RequestId asked = world.requests.get_planet(row);
     while (const std::optional<HttpAnswer> answer = game.network.poll()) {
-        if (answer->id == asked) merge_swept_planet(world, read_planet_record(answer->result));
+        if (answer->id == asked) merge_swept_planet(merge_context(world), read_planet_record(answer->result));
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     void open_players_menu(OnlineTab tab) {
         game.world().menus.overlay = Overlay::players_menu;
         game.world().menus.tab = tab;
-        dismiss_carrier(game.world());
+        dismiss_carrier(game.world().sector);
         game.run();
     }
 
@@ -45,7 +45,7 @@ protected:
 
     void close_players_menu() {
         game.world().menus.overlay = Overlay::none;
-        dismiss_carrier(game.world());
+        dismiss_carrier(game.world().sector);
         game.run();
     }
 
@@ -83,7 +83,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .owner = PlayerId{777}};
     game.world().requests.update_planet(stranger);
     sector().sweep_row = last_row;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
     EXPECT_EQ(values_of(home.ships()), ships.values);
     EXPECT_EQ(home.owner(), game.player());
@@ -91,7 +91,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
 
 TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerComes) {
     game.network.is_cut = true;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     game.run();
     const Row waiting_at = sector().sweep_row;
     const Row economy_at = game.world().economy.pass_row;
@@ -178,7 +178,7 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     sector().sector_loaded = true;
     const Row row = 30;
     sector().sweep_row = row;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     game.run();
     const Planet planet = bare_planet(game, row, game.player(), {{40}});
     write_row(game.world().row_post(), planet);  // Sent after the request, so its answer knows nothing of it.
