@@ -6,16 +6,16 @@
 namespace suns {
 namespace {
 
-Ship new_ship(const Placing& place, Planet planet, PlayerId side, ShipType type) {
-    Random& random = place.random;
+Ship new_ship(const Placing& placing, Planet planet, PlayerId side, ShipType type) {
+    Random& random = placing.random;
     Ship ship{.planet_row = planet.row(),
               .side = side,
               .type = type,
               .color_of = side,
               .station_angle = random.angle(),
-              .cache = cache_of(planet, place.scale())};
+              .cache = cache_of(planet, placing.scale())};
     random.reseed();
-    ship.position = ship.body.at = point_on_edge(random, Rect::between({}, place.camera.room));
+    ship.position = ship.body.at = point_on_edge(random, Rect::between({}, placing.camera.room));
     ship.battle_clock.set(random.uniform(1300, 1700));
     ship.patrol.set(random.uniform(700, 1200));
     ship.cache_refresh.set(random.uniform(1, 10));
@@ -39,8 +39,8 @@ Vec2 point_on_edge(Random& random, const Rect& area) {
     return random.one_of<Vec2>({{x, area.top}, {x, area.bottom}, {area.left, y}, {area.right, y}});
 }
 
-Ship& add_ship(const Placing& place, Units& units, Planet planet, PlayerId side, ShipType type) {
-    return units.ships.add(new_ship(place, planet, side, type));
+Ship& add_ship(const Placing& placing, Units& units, Planet planet, PlayerId side, ShipType type) {
+    return units.ships.add(new_ship(placing, planet, side, type));
 }
 
 void put_on_rim(Ship& ship, Vec2 centre) {
@@ -48,14 +48,14 @@ void put_on_rim(Ship& ship, Vec2 centre) {
     ship.body.angle = ship.station_angle;
 }
 
-Ship& add_piloted_ship(const Placing& place, Units& units, Planet viewed) {
-    Ship& ship = units.piloted_ships.add(new_ship(place, viewed, viewed.owner(), ShipType::terhen));
+Ship& add_piloted_ship(const Placing& placing, Units& units, Planet viewed) {
+    Ship& ship = units.piloted_ships.add(new_ship(placing, viewed, viewed.owner(), ShipType::terhen));
     ship.is_piloted = true;
     ship.keeps_station = true;
     // Unlike a combat ship, it can be hit before its set-up.
     ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
     ship.body.scale = 1;
-    put_on_rim(ship, place.centre());
+    put_on_rim(ship, placing.centre());
     ship.wanted_angle = ship.body.angle;
     units.cockpit = {.ease_point = ship.position};
     return ship;
@@ -109,16 +109,16 @@ Asteroid& add_asteroid(Random& random, Units& units, Row planet_row, Vec2 at, do
                                 .life = Timer(4000 / speed)});
 }
 
-Debris& add_debris(const Placing& place, Units& units, Row planet_row, Vec2 source, const Scatter& scatter) {
-    Random& random = place.random;
+Debris& add_debris(const Placing& placing, Units& units, Row planet_row, Vec2 source, const Scatter& scatter) {
+    Random& random = placing.random;
     const auto up_to = [&](double limit) { return random.uniform(-limit, limit); };
     const Vec2 at = source + Vec2{up_to(scatter.sideways), up_to(scatter.sideways)};
     return units.debris.add(
         {.planet_row = planet_row,
          .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
-         .distance = (distance(place.centre(), source) + up_to(scatter.radial)) / place.scale(),
-         .planet_turn = direction(place.centre(), source) + up_to(scatter.degrees) - place.view.planet_turn,
+         .distance = (distance(placing.centre(), source) + up_to(scatter.radial)) / placing.scale(),
+         .planet_turn = direction(placing.centre(), source) + up_to(scatter.degrees) - placing.view.planet_turn,
          .spin = random.uniform(0.5, 1.5),
          .frame = random.index(6),
          .is_dark = random.one_of({false, true})});

@@ -12,13 +12,13 @@ namespace suns {
 Vec2 point_on_edge(Random& random, const Rect& area);
 
 /// A combat ship in the colours of its side, at a random point of the room's edge. `station_angle` is drawn.
-Ship& add_ship(const Placing& place, Units& units, Planet planet, PlayerId side, ShipType type);
+Ship& add_ship(const Placing& placing, Units& units, Planet planet, PlayerId side, ShipType type);
 
 /// Puts a ship on its planet's rim in the direction `station_angle`, facing outward.
 void put_on_rim(Ship& ship, Vec2 centre);
 
 /// The piloted ship, on the rim of the viewed planet as it is at the present scale.
-Ship& add_piloted_ship(const Placing& place, Units& units, Planet viewed);
+Ship& add_piloted_ship(const Placing& placing, Units& units, Planet viewed);
 
 /// A trade ship with its run timed. It is counted in the planet's `flight_total` at once.
 TradeShip& add_trade_ship(Random& random, Units& units, Planet planet);
@@ -44,6 +44,6 @@ struct Scatter {
 };
 
 /// One wreck piece near `source`, with its size, orbit and look drawn.
-Debris& add_debris(const Placing& place, Units& units, Row planet_row, Vec2 source, const Scatter& scatter);
+Debris& add_debris(const Placing& placing, Units& units, Row planet_row, Vec2 source, const Scatter& scatter);
 
 }  // namespace suns

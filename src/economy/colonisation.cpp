@@ -78,7 +78,7 @@ void advance_colonisation(const RowPassContext& pass, Planet planet, double seco
     approach(colonisation_countdown, journey_end, seconds);
     if (!is_below(colonisation_countdown, 6)) return;
 
-    if (launch_colonist_ship(pass.place, pass.units, pass.player(), planet)) {
+    if (launch_colonist_ship(pass.placing, pass.units, pass.player(), planet)) {
         pass.notifications.add(planet.name(), InfoKind::terraformed, planet.row());
     }
     if (terraform(planet, seconds)) colonisation_countdown = std::max(colonisation_countdown - 1, 1.0);

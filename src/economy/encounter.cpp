@@ -14,7 +14,7 @@ constexpr int most_released = 75;
 bool is_found_by(const Pool<Ship>& ships, const RowPassContext& pass, Vec2 point) {
     for (const Ship& ship : ships) {
         const bool is_own = ship.planet_row == pass.view().planet_on_view && ship.side == pass.player();
-        if (is_own && within(ship.position, point, finding_reach * pass.place.scale())) return true;
+        if (is_own && within(ship.position, point, finding_reach * pass.placing.scale())) return true;
     }
     return false;
 }
@@ -22,9 +22,9 @@ bool is_found_by(const Pool<Ship>& ships, const RowPassContext& pass, Vec2 point
 Ship& release_ship(const RowPassContext& pass, PlayerId side, Vec2 point) {
     Random& random = pass.random();
     const ShipType type{1 + random.index(number_of(ShipType::emperor))};
-    Ship& ship = add_ship(pass.place, pass.units, pass.grid[pass.view().planet_on_view], side, type);
+    Ship& ship = add_ship(pass.placing, pass.units, pass.grid[pass.view().planet_on_view], side, type);
     ship.position = ship.body.at =
-        point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * pass.place.scale();
+        point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * pass.placing.scale();
     return ship;
 }
 
@@ -36,8 +36,8 @@ void release_one(const RowPassContext& pass, Planet planet, Vec2 point) {
             break;
         }
         case EncounterKind::wrecks:
-            add_debris(pass.place, pass.units, planet.row(), point,
-                       {.size = 1.2, .sideways = spread * pass.place.scale(), .radial = 70, .degrees = 5});
+            add_debris(pass.placing, pass.units, planet.row(), point,
+                       {.size = 1.2, .sideways = spread * pass.placing.scale(), .radial = 70, .degrees = 5});
             break;
         case EncounterKind::derelicts:
             ++planet.ships(release_ship(pass, planet.owner(), point).type);
@@ -59,18 +59,18 @@ void draw_encounter(Planet planet, Random& random, Range passes, Range distance)
     planet.set_encounter_state(EncounterState::waiting);
 }
 
-std::optional<Vec2> waiting_encounter(const Placing& place, Planet planet, PlayerId player) {
+std::optional<Vec2> waiting_encounter(const Placing& placing, Planet planet, PlayerId player) {
     if (planet.owner() != player || planet.encounter_timer() >= shown_passes) return std::nullopt;
     // A planet has no kind until its first pass under the player has drawn one.
     if (planet.encounter_kind() == EncounterKind::none) return std::nullopt;
     if (planet.encounter_state() == EncounterState::released) return std::nullopt;
-    return place.centre() +
-           polar((planet.radius() + planet.encounter_distance()) * place.scale(), planet.encounter_angle());
+    return placing.centre() +
+           polar((planet.radius() + planet.encounter_distance()) * placing.scale(), planet.encounter_angle());
 }
 
 void run_encounter(const RowPassContext& pass) {
     const Planet planet = pass.grid[pass.view().planet_on_view];
-    const std::optional<Vec2> point = waiting_encounter(pass.place, planet, pass.player());
+    const std::optional<Vec2> point = waiting_encounter(pass.placing, planet, pass.player());
     if (!point) return;
     if (!is_found_by(pass.units.ships, pass, *point) && !is_found_by(pass.units.piloted_ships, pass, *point)) return;
 

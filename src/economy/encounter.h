@@ -11,7 +11,7 @@ void draw_encounter(Planet planet, Random& random, Range passes, Range distance)
 
 /// Where the viewed planet's space encounter waits to be found. Only the player's planets have
 /// one, and only in its last 70 passes.
-std::optional<Vec2> waiting_encounter(const Placing& place, Planet viewed, PlayerId player);
+std::optional<Vec2> waiting_encounter(const Placing& placing, Planet viewed, PlayerId player);
 
 /// Once one of the player's ships comes near that point, releases the raiders, wreckage or derelicts that it holds.
 void run_encounter(const RowPassContext& pass);

@@ -30,19 +30,19 @@ void launch_refugees(Random& random, Units& units, Planet planet) {
     }
 }
 
-bool launch_colonist_ship(const Placing& place, Units& units, PlayerId player, Planet planet) {
+bool launch_colonist_ship(const Placing& placing, Units& units, PlayerId player, Planet planet) {
     for (const Ship& ship : units.ships) {
         if (ship.colonist && ship.planet_row == planet.row()) return false;
     }
-    Ship& ship = add_ship(place, units, planet, player, ShipType::emperor);
+    Ship& ship = add_ship(placing, units, planet, player, ShipType::emperor);
     ship.colonist = true;
     ship.color_of = planet.attacker();
     return true;
 }
 
-Ship& launch_defender(const Placing& place, Units& units, Planet planet, ShipType type) {
-    Ship& ship = add_ship(place, units, planet, planet.owner(), type);
-    put_on_rim(ship, place.centre());
+Ship& launch_defender(const Placing& placing, Units& units, Planet planet, ShipType type) {
+    Ship& ship = add_ship(placing, units, planet, planet.owner(), type);
+    put_on_rim(ship, placing.centre());
     return ship;
 }
 

@@ -12,9 +12,9 @@ void launch_trade_ships(const RowPassContext& pass, Planet planet);
 void launch_refugees(Random& random, Units& units, Planet planet);
 
 /// Brings the player's colonist ship in over a planet. False when the planet has one already.
-bool launch_colonist_ship(const Placing& place, Units& units, PlayerId player, Planet planet);
+bool launch_colonist_ship(const Placing& placing, Units& units, PlayerId player, Planet planet);
 
 /// One of the owner's ships, rising from a random point of the rim.
-Ship& launch_defender(const Placing& place, Units& units, Planet planet, ShipType type);
+Ship& launch_defender(const Placing& placing, Units& units, Planet planet, ShipType type);
 
 }  // namespace suns

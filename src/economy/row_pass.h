@@ -13,7 +13,7 @@ namespace suns {
 struct RowPassContext {
     Grid& grid;
     Units& units;
-    Placing place;  ///< Where new ships appear, and the random source of every draw.
+    Placing placing;  ///< Where new ships appear, and the random source of every draw.
     BattleSounds sounds;
     RowPost post;  ///< The rows to send, the player, the sector link and the clock.
     Notifications& notifications;
@@ -21,8 +21,8 @@ struct RowPassContext {
     Scores& scores;
     Settings& settings;  ///< Of which the home planet's pass stamps `last_catch_up`.
 
-    Random& random() const { return place.random; }
-    const View& view() const { return place.view; }
+    Random& random() const { return placing.random; }
+    const View& view() const { return placing.view; }
     PlayerId player() const { return post.player.id; }
 };
 

@@ -32,7 +32,7 @@ void launch_defenders(const RowPassContext& pass, Planet planet, double tries) {
         if (!type) return;
         ++launched[*type];
         ++planet.defenders_launched();
-        launch_defender(pass.place, pass.units, planet, *type);
+        launch_defender(pass.placing, pass.units, planet, *type);
     }
 }
 
@@ -45,7 +45,7 @@ void launch_attackers(const RowPassContext& pass, Planet planet, double tries) {
         if (!type) return;
         take(planet.attack_fleet(*type));
         pass.sounds.play_alone(planet.row(), wave_warp_sound);
-        Ship& ship = add_ship(pass.place, pass.units, planet, planet.attacker(), *type);
+        Ship& ship = add_ship(pass.placing, pass.units, planet, planet.attacker(), *type);
         ship.raider = ship.flying_in = true;
     }
 }

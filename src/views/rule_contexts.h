@@ -13,7 +13,7 @@ namespace suns {
 inline RowPassContext row_pass_context(World& world, Units& units) {
     return {.grid = world.grid,
             .units = units,
-            .place = world.placing(),
+            .placing = world.placing(),
             .sounds = world.battle_sounds(),
             .post = world.row_post(),
             .notifications = world.notifications,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/row_pass.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
@@ -304,6 +305,24 @@ TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
     EXPECT_EQ(bare->guild, no_player);
     EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->owner_name, "idname")
         << "an owner may have a name that reads like a header word";
+}
+
+TEST_F(Sweep, APlanetOnViewShowsTheWorkOfItsCatchUpInTheMenu) {
+    constexpr Row colony_row = 25;
+    game.world().sector.sector_loaded = true;
+    const Planet colony = bare_planet(game, colony_row, game.player(), {{10}});
+    colony.defence_gauge() = 20;
+    fill(colony.stocks(), 1e8);  // A pass works the planet's resources out of its stocks.
+    recount_holdings(colony);
+    send_row(game.world().row_post(), colony, Stamp::renew);
+    game.clock.advance(120);  // The record is two minutes old when the sweep comes back to it.
+    game.look_at(colony_row);
+    game.world().menus.flashes = {};
+
+    sweep_past(colony_row);
+    EXPECT_EQ(colony.zone_built(1), 1);
+    EXPECT_EQ(game.world().menus.flash(StatKind::defence).color, colors::green);
+    EXPECT_EQ(game.world().menus.flash(StatKind::defence).frames_left, 10);
 }
 
 }  // namespace
