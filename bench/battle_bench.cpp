@@ -24,7 +24,7 @@ void set_battle(TestGame& game, int ships) {
     for (int made = 0; made < ships; ++made) {
         const bool defends = made % 2 == 0;
         const ShipType type{1 + made / 2 % 5};
-        Ship& ship = add_ship(world, units, planet, defends ? game.player() : dominion, type);
+        Ship& ship = add_ship(world.placing(), units, planet, defends ? game.player() : dominion, type);
         if (defends) {
             // The player has sent them out to meet the attack.
             put_on_rim(ship, world.centre());

@@ -4,6 +4,7 @@
 #include "galaxy/date_stamp.h"
 #include "online/merge.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -35,7 +36,7 @@ void worst_home_catch_up(benchmark::State& state) {
         }
         home.date() = stamp_now(game.clock);
         game.clock.advance(7 * seconds_per_day);
-        run_home_planet(game.world(), game.units());
+        run_home_planet(row_pass_context(game.world(), game.units()));
     }
 }
 BENCHMARK(worst_home_catch_up)->Unit(benchmark::kMillisecond);
@@ -53,7 +54,7 @@ void merge_with_a_days_catch_up(benchmark::State& state) {
     game.clock.advance(seconds_per_day);
     for (auto _ : state) {
         planet.date() = 0;
-        merge_swept_planet(game.world(), record);
+        merge_swept_planet(merge_context(game.world()), record);
     }
 }
 BENCHMARK(merge_with_a_days_catch_up)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@ void frame_with_distant_wrecks(benchmark::State& state) {
     World& world = game.world();
     for (int piece = 0; piece < state.range(0); ++piece) {
         const Row row = 10 + piece % 480;
-        add_debris(world, game.units(), row, world.centre() + polar(300 + piece % 700, piece), {.size = 1});
+        add_debris(world.placing(), game.units(), row, world.centre() + polar(300 + piece % 700, piece), {.size = 1});
     }
     game.run(60);
     for (auto _ : state) game.run();

@@ -32,7 +32,7 @@ void send_asteroid(World& world, Units& units) {
     Random& random = world.random;
     const Vec2 start = point_on_edge(random, Rect::between({}, world.camera.room).grown(margin));
     const double heading = direction(start, world.centre()) + random.uniform(-90, 90);
-    add_asteroid(world, units, world.view.planet_on_view, start, heading);
+    add_asteroid(world.random, units, world.view.planet_on_view, start, heading);
     world.timers.asteroid.set(random.uniform(10, world.viewed_planet().asteroid_pause()));
 }
 
@@ -70,7 +70,7 @@ void strike_with_asteroids(World& world, Units& units) {
         const bool is_seen = world.view.shows(asteroid.planet_row);
         if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
             if (is_seen) {
-                play_effect(world.platform.audio, explosion_a, world.scale());
+                world.battle_sounds().play(asteroid.planet_row, explosion_a);
                 const double away = direction(*body, asteroid.body.at);
                 shatter(world, asteroid, {away - 90, away + 90});
             }

@@ -31,10 +31,12 @@ void leave_trail(World& world, Vec2 at, double count, const Trail& trail) {
     world.effects.trails.emit(world.random, type, at, count);
 }
 
-void play_shot(World& world) {
+void play_shot(World& world, Row battle) {
+    const BattleSounds sounds = world.battle_sounds();
+    if (!sounds.hears(battle)) return;
     double& shot_crowding = world.effects.shot_crowding;
     shot_crowding += 2;
-    play_effect(world.platform.audio, shot_sound, 1 / (1 + shot_crowding / 20) * world.scale());
+    sounds.play(battle, shot_sound, 1 / (1 + shot_crowding / 20));
 }
 
 }  // namespace suns

@@ -23,7 +23,7 @@ struct Trail {
 /// `count` sparks of a trail into the trails' system.
 void leave_trail(World& world, Vec2 at, double count, const Trail& trail);
 
-/// A shot that the player may hear: the more crowded the sky, the softer.
-void play_shot(World& world);
+/// A shot of the battle on this row, heard where that battle is seen: the more crowded the sky, the softer.
+void play_shot(World& world, Row battle);
 
 }  // namespace suns

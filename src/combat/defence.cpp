@@ -75,7 +75,7 @@ void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
     const double s = world.scale();
     const Vec2 muzzle = unit.position + polar(muzzle_length * s, unit.body.angle);
     unit.wanted_angle = direction(muzzle, aim);
-    if (world.view.shows(unit.planet_row)) play_shot(world);
+    play_shot(world, unit.planet_row);
     Shot shot{.planet_row = unit.planet_row, .side = unit.side, .damage = unit.damage, .at = muzzle};
     if (unit.on_ground()) {
         shot.heading = unit.body.angle;

@@ -28,8 +28,8 @@ void hold_camera(World& world) {
     camera.corner = camera.room_centre() - camera.size / 2;
 }
 
-void fire_gun(World& world, Units& units, Ship& ship, bool is_viewed) {
-    if (is_viewed) play_shot(world);
+void fire_gun(World& world, Units& units, Ship& ship) {
+    play_shot(world, ship.planet_row);
     Cockpit& cockpit = units.cockpit;
     if (cockpit.gun_cooldown.left() > 0) return;
     const double heading = ship.body.angle;
@@ -131,7 +131,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
     const bool is_viewed = world.view.shows(ship.planet_row);
     if (world.developer.draws_streaks) streak_past(world);
     if (is_viewed) hold_camera(world);
-    if (world.input.pointer.held) fire_gun(world, units, ship, is_viewed);
+    if (world.input.pointer.held) fire_gun(world, units, ship);
     take_keys(world, units, ship);
 
     const Planet planet = world.grid[ship.planet_row];

@@ -45,8 +45,4 @@ void spark_ship_shield(World& world, Vec2 at, double heading) {
     world.effects.shield_sparks.emit(world.random, sparks, at, 10);
 }
 
-void sound_explosion(World& world, ShipType type) {
-    play_effect(world.platform.audio, *hull_of(type).explosion, world.scale());
-}
-
 }  // namespace suns

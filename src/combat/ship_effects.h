@@ -19,7 +19,4 @@ void emit_colonising_beam(World& world, Vec2 at);
 /// A bolt on a ship's shield leaves sparks that linger, each turned its own way across the bolt's path.
 void spark_ship_shield(World& world, Vec2 at, double heading);
 
-/// Deeper for larger hulls.
-void sound_explosion(World& world, ShipType type);
-
 }  // namespace suns

@@ -62,7 +62,7 @@ void book_loss(World& world, const Ship& ship, HitKind kind) {
     if (kind != HitKind::asteroid) count_loss(ship, planet);
     book_attacker(world, ship, planet);
     book_owner(ship, planet, kind);
-    note_changed_ships(world, planet);
+    note_changed_ships(world.row_post(), planet);
 }
 
 /// What struck a ship: where it came from, whose it is, and how it was going.
@@ -91,7 +91,7 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
     book_loss(world, ship, kind);
     if (is_viewed) {
         explode(world, ship.position, Blast::scaled(world.scale()));
-        sound_explosion(world, ship.type);
+        world.battle_sounds().play(ship.planet_row, *hull_of(ship.type).explosion);
     }
     remove_ship(world, units, ship);
     return true;

@@ -14,8 +14,8 @@ void move_one_ship(World& world, const Ship& ship) {
     const Planet to = world.grid[ship.transfer_to];
     ++to.ships(ship.type);
     take(from.ships(ship.type));
-    note_changed_ships(world, from);
-    note_changed_ships(world, to);
+    note_changed_ships(world.row_post(), from);
+    note_changed_ships(world.row_post(), to);
 }
 
 void tell_of_arrival(World& world, Planet destination) {

@@ -13,7 +13,7 @@ void leave_wreck(World& world, Units& units, const Ship& ship) {
                           .radial = 20.0 * type,
                           .degrees = static_cast<double>(type)};
     for (int piece = 0; piece < 1 + 2 * type; ++piece) {
-        add_debris(world, units, ship.planet_row, ship.body.at, scatter);
+        add_debris(world.placing(), units, ship.planet_row, ship.body.at, scatter);
     }
 }
 

@@ -69,7 +69,7 @@ void fill_sights(World& world, const Units& units, Ship& ship) {
 }
 
 void fire_bolt(World& world, Units& units, const Ship& ship, Vec2 at, double heading) {
-    if (world.view.shows(ship.planet_row)) play_shot(world);
+    play_shot(world, ship.planet_row);
     fire_laser(world, units, {ship.planet_row, ship.side, ship.damage, at, heading, bolt_frames});
 }
 

@@ -6,28 +6,28 @@
 namespace suns {
 namespace {
 
-Ship new_ship(World& world, Planet planet, PlayerId side, ShipType type) {
-    Random& random = world.random;
+Ship new_ship(const Placing& placing, Planet planet, PlayerId side, ShipType type) {
+    Random& random = placing.random;
     Ship ship{.planet_row = planet.row(),
               .side = side,
               .type = type,
               .color_of = side,
               .station_angle = random.angle(),
-              .cache = cache_of(planet, world.scale())};
+              .cache = cache_of(planet, placing.scale())};
     random.reseed();
-    ship.position = ship.body.at = point_on_edge(random, Rect::between({}, world.camera.room));
+    ship.position = ship.body.at = point_on_edge(random, Rect::between({}, placing.camera.room));
     ship.battle_clock.set(random.uniform(1300, 1700));
     ship.patrol.set(random.uniform(700, 1200));
     ship.cache_refresh.set(random.uniform(1, 10));
     return ship;
 }
 
-TradeShip& add_freighter(World& world, Units& units, Planet planet) {
+TradeShip& add_freighter(Random& random, Units& units, Planet planet) {
     return units.trade_ships.add({.planet_row = planet.row(),
                                   .owner = planet.owner(),
                                   .resource_gauge = planet.resource_gauge(),
-                                  .station_angle = world.random.angle(),
-                                  .cruise_speed = world.random.uniform(0.5, 1)});
+                                  .station_angle = random.angle(),
+                                  .cruise_speed = random.uniform(0.5, 1)});
 }
 
 double base_run_frames(Planet planet) { return 3000 / (1 + planet.speed_research() / 100); }
@@ -39,8 +39,8 @@ Vec2 point_on_edge(Random& random, const Rect& area) {
     return random.one_of<Vec2>({{x, area.top}, {x, area.bottom}, {area.left, y}, {area.right, y}});
 }
 
-Ship& add_ship(World& world, Units& units, Planet planet, PlayerId side, ShipType type) {
-    return units.ships.add(new_ship(world, planet, side, type));
+Ship& add_ship(const Placing& placing, Units& units, Planet planet, PlayerId side, ShipType type) {
+    return units.ships.add(new_ship(placing, planet, side, type));
 }
 
 void put_on_rim(Ship& ship, Vec2 centre) {
@@ -48,22 +48,21 @@ void put_on_rim(Ship& ship, Vec2 centre) {
     ship.body.angle = ship.station_angle;
 }
 
-Ship& add_piloted_ship(World& world, Units& units) {
-    const Planet planet = world.viewed_planet();
-    Ship& ship = units.piloted_ships.add(new_ship(world, planet, planet.owner(), ShipType::terhen));
+Ship& add_piloted_ship(const Placing& placing, Units& units, Planet viewed) {
+    Ship& ship = units.piloted_ships.add(new_ship(placing, viewed, viewed.owner(), ShipType::terhen));
     ship.is_piloted = true;
     ship.keeps_station = true;
     // Unlike a combat ship, it can be hit before its set-up.
     ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
     ship.body.scale = 1;
-    put_on_rim(ship, world.centre());
+    put_on_rim(ship, placing.centre());
     ship.wanted_angle = ship.body.angle;
     units.cockpit = {.ease_point = ship.position};
     return ship;
 }
 
-TradeShip& add_trade_ship(World& world, Units& units, Planet planet) {
-    TradeShip& ship = add_freighter(world, units, planet);
+TradeShip& add_trade_ship(Random& random, Units& units, Planet planet) {
+    TradeShip& ship = add_freighter(random, units, planet);
     const double frames = base_run_frames(planet) * (1 + planet.resource_gauge() / 50);
     ship.run.set(frames);
     ship.outbound.set(frames / 2);
@@ -71,8 +70,8 @@ TradeShip& add_trade_ship(World& world, Units& units, Planet planet) {
     return ship;
 }
 
-TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
-    TradeShip& ship = add_freighter(world, units, planet);
+TradeShip& add_refugee_ship(Random& random, Units& units, Planet planet) {
+    TradeShip& ship = add_freighter(random, units, planet);
     const double frames = base_run_frames(planet) * 1.4;
     ship.refugee = true;
     ship.run.set(frames);
@@ -80,14 +79,14 @@ TradeShip& add_refugee_ship(World& world, Units& units, Planet planet) {
     return ship;
 }
 
-Defence& add_defence(World& world, Units& units, Planet planet, int zone) {
+Defence& add_defence(Random& random, Units& units, Planet planet, int zone) {
     return units.defences.add({.planet_row = planet.row(),
                                .side = planet.owner(),
                                .zone = zone,
                                .research_at_launch = planet.research(),
                                .owner = planet.owner(),
-                               .platform_angle = world.random.angle(),
-                               .weapons = Timer(world.random.uniform(10, 15))});
+                               .platform_angle = random.angle(),
+                               .weapons = Timer(random.uniform(10, 15))});
 }
 
 void add_moon_turrets(Units& units) {
@@ -95,8 +94,7 @@ void add_moon_turrets(Units& units) {
     for (int slot = 0; slot < 4; ++slot) units.moon_turrets.add({.slot = slot});
 }
 
-Asteroid& add_asteroid(World& world, Units& units, Row planet_row, Vec2 at, double heading) {
-    Random& random = world.random;
+Asteroid& add_asteroid(Random& random, Units& units, Row planet_row, Vec2 at, double heading) {
     const int size_class = 1 + draw_weighted(random, {36, 22, 2, 1});
     const double speed = random.uniform(0.5, 5);
     const double scale = random.uniform(0.01, size_class / 4.0);
@@ -111,16 +109,16 @@ Asteroid& add_asteroid(World& world, Units& units, Row planet_row, Vec2 at, doub
                                 .life = Timer(4000 / speed)});
 }
 
-Debris& add_debris(World& world, Units& units, Row planet_row, Vec2 source, const Scatter& scatter) {
-    Random& random = world.random;
+Debris& add_debris(const Placing& placing, Units& units, Row planet_row, Vec2 source, const Scatter& scatter) {
+    Random& random = placing.random;
     const auto up_to = [&](double limit) { return random.uniform(-limit, limit); };
     const Vec2 at = source + Vec2{up_to(scatter.sideways), up_to(scatter.sideways)};
     return units.debris.add(
         {.planet_row = planet_row,
          .body = {.shape = &debris_outline(), .at = at, .angle = random.angle(), .scale = 1},
          .size = random.uniform(0.3, 0.5) * scatter.size,
-         .distance = (distance(world.centre(), source) + up_to(scatter.radial)) / world.scale(),
-         .planet_turn = direction(world.centre(), source) + up_to(scatter.degrees) - world.view.planet_turn,
+         .distance = (distance(placing.centre(), source) + up_to(scatter.radial)) / placing.scale(),
+         .planet_turn = direction(placing.centre(), source) + up_to(scatter.degrees) - placing.view.planet_turn,
          .spin = random.uniform(0.5, 1.5),
          .frame = random.index(6),
          .is_dark = random.one_of({false, true})});

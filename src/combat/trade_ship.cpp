@@ -145,7 +145,8 @@ void collide(World& world, Units& units, TradeShip& ship) {
 /// What its drawing handler does but draw: a step of this frame, the warp, its sound and trail.
 void fly(World& world, TradeShip& ship) {
     const double s = world.scale();
-    world.platform.audio.set_gain(trade_warp_sound, s);
+    const BattleSounds sounds = world.battle_sounds();
+    sounds.follow_view(trade_warp_sound);
     const bool homebound = is_homebound(ship);
     const double pace = ship.cruise_speed * ship.frames_per_step * ship.propulsion * ship.warp.warp_factor;
     ship.height += homebound ? -pace : pace;
@@ -161,8 +162,7 @@ void fly(World& world, TradeShip& ship) {
 
     ease(ship.warp.warp_factor, ship.warp.warp_target);
     if (!ship.warp_sound_tried && from_centre > (band.band_inner - 170) * s) {
-        Audio& audio = world.platform.audio;
-        if (warp_goal > 6 && !audio.is_playing(trade_warp_sound)) audio.play(trade_warp_sound, 3, Looping::once);
+        if (warp_goal > 6) sounds.start_alone(ship.planet_row, trade_warp_sound, 3);
         ship.warp_sound_tried = true;
     }
     if (ship.warp.warp_factor > 2) emit_warp_trail(world, ship.body.at, ship.station_angle, ship.warp.warp_factor);

@@ -37,10 +37,10 @@ void hand_over_attack(Planet planet, Random& random) {
     planet.set_attacker(draw_attacker(random));
 }
 
-void give_attack_to_faction(World& world, Planet target) {
-    hand_over_attack(target, world.random);
-    send_row(world, target, Stamp::renew);
-    world.sector.sector_loaded = false;
+void give_attack_to_faction(const RowPost& post, Random& random, Planet target) {
+    hand_over_attack(target, random);
+    send_row(post, target, Stamp::renew);
+    post.sector.sector_loaded = false;
 }
 
 }  // namespace suns

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "galaxy/world.h"
+#include "galaxy/row_write.h"
 #include "platform/random.h"
 
 namespace suns {
@@ -23,6 +23,6 @@ void hand_over_attack(Planet planet, Random& random);
 
 /// The player's second "Conquer" on a planet: a faction takes over his attack and fleet, the row is sent, and the
 /// actions between planets close until the sector has been swept again.
-void give_attack_to_faction(World& world, Planet target);
+void give_attack_to_faction(const RowPost& post, Random& random, Planet target);
 
 }  // namespace suns

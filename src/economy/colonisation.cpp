@@ -50,14 +50,14 @@ bool terraform(Planet planet, double seconds) {
     return terraformed;
 }
 
-void found_colony(World& world, Planet planet) {
-    world.notifications.add(planet.name(), InfoKind::colonised, planet.row());
-    const double countdown = world.random.whole(500, 4000);
-    announce_attack(planet, world.random, countdown, std::floor(countdown / 2));
-    planet.set_attacker(draw_attacker(world.random));
+void found_colony(const RowPassContext& pass, Planet planet) {
+    pass.notifications.add(planet.name(), InfoKind::colonised, planet.row());
+    const double countdown = pass.random().whole(500, 4000);
+    announce_attack(planet, pass.random(), countdown, std::floor(countdown / 2));
+    planet.set_attacker(draw_attacker(pass.random()));
 
     planet.colonisation_countdown() = 0;
-    planet.set_owner(world.player.id);
+    planet.set_owner(pass.player());
     planet.resources() = 1000;
     planet.ship_total() = 3;
     planet.ships(ShipType::horus) += 3;
@@ -66,10 +66,10 @@ void found_colony(World& world, Planet planet) {
     planet.research() = 0;
     fill(planet.research_tracks(), 0);
     planet.defence() = 1;
-    write_row(world, planet);
+    write_row(pass.post, planet);
 }
 
-void advance_colonisation(World& world, Units& units, Planet planet, double seconds) {
+void advance_colonisation(const RowPassContext& pass, Planet planet, double seconds) {
     double& colonisation_countdown = planet.colonisation_countdown();
     if (planet.owner() != no_player) {
         colonisation_countdown = 0;
@@ -78,38 +78,37 @@ void advance_colonisation(World& world, Units& units, Planet planet, double seco
     approach(colonisation_countdown, journey_end, seconds);
     if (!is_below(colonisation_countdown, 6)) return;
 
-    if (launch_colonist_ship(world, units, planet)) {
-        world.notifications.add(planet.name(), InfoKind::terraformed, planet.row());
+    if (launch_colonist_ship(pass.placing, pass.units, pass.player(), planet)) {
+        pass.notifications.add(planet.name(), InfoKind::terraformed, planet.row());
     }
     if (terraform(planet, seconds)) colonisation_countdown = std::max(colonisation_countdown - 1, 1.0);
 
     // Until the sector has loaded, the planet may have an owner whom this game has not heard of.
-    if (is_below(colonisation_countdown, 2) && world.sector.sector_loaded) found_colony(world, planet);
+    if (is_below(colonisation_countdown, 2) && pass.post.sector.sector_loaded) found_colony(pass, planet);
 }
 
 }  // namespace
 
-void advance_colonisations(World& world, Units& units, double seconds) {
+void advance_colonisations(const RowPassContext& pass, double seconds) {
     for (Row row = home_row; row <= last_row; ++row) {
-        const Planet planet = world.grid[row];
-        if (planet.colonisation_countdown() > 0 && planet.is_intact())
-            advance_colonisation(world, units, planet, seconds);
+        const Planet planet = pass.grid[row];
+        if (planet.colonisation_countdown() > 0 && planet.is_intact()) advance_colonisation(pass, planet, seconds);
     }
 }
 
-void give_up_planet(World& world, Units& units, Planet planet) {
-    launch_refugees(world, units, planet);
+void give_up_planet(const RowPassContext& pass, Planet planet) {
+    launch_refugees(pass.random(), pass.units, planet);
     const bool is_taken_in_battle = planet.attack_countdown() < 1 && planet.attacker() < PlayerId{5};
     planet.set_owner(is_taken_in_battle ? planet.attacker() : no_player);
 
-    const Planet home = world.grid[home_row];
+    const Planet home = pass.grid[home_row];
     for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
 
     planet.attack_fleet(ShipType::crusader) = 0;
     planet.attack_fleet(ShipType::imperator) = 0;
     planet.research() = 0;
     reset_garrison(planet);
-    send_row(world, planet, Stamp::renew);
+    send_row(pass.post, planet, Stamp::renew);
 }
 
 }  // namespace suns

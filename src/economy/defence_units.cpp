@@ -6,8 +6,7 @@
 
 namespace suns {
 
-void keep_defence_units(World& world, Units& units) {
-    const Planet planet = world.viewed_planet();
+void keep_defence_units(Random& random, Units& units, Planet planet) {
     if (!planet.is_intact()) return;
 
     const PlayerId owner = planet.owner();
@@ -16,7 +15,7 @@ void keep_defence_units(World& world, Units& units) {
         if (defence.planet_row == planet.row() && defence.side == owner) has_unit.set(defence.zone);
     }
     for (int zone = 1; zone <= zone_count; ++zone) {
-        if (planet.zone_built(zone) == 1 && !has_unit[zone]) add_defence(world, units, planet, zone);
+        if (planet.zone_built(zone) == 1 && !has_unit[zone]) add_defence(random, units, planet, zone);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "combat/units.h"
-#include "galaxy/world.h"
+#include "galaxy/planet.h"
+#include "platform/random.h"
 
 namespace suns {
 
 /// Gives each built zone of the viewed planet a platform or a turret of its owner's side, if it has none.
-void keep_defence_units(World& world, Units& units);
+void keep_defence_units(Random& random, Units& units, Planet viewed);
 
 }  // namespace suns

@@ -11,37 +11,37 @@ constexpr double finding_reach = 300;
 constexpr double spread = 220;  ///< What is released lies up to this far from the point on each axis.
 constexpr int most_released = 75;
 
-bool is_found_by(const Pool<Ship>& ships, const World& world, Vec2 point) {
+bool is_found_by(const Pool<Ship>& ships, const RowPassContext& pass, Vec2 point) {
     for (const Ship& ship : ships) {
-        const bool is_own = ship.planet_row == world.view.planet_on_view && ship.side == world.player.id;
-        if (is_own && within(ship.position, point, finding_reach * world.scale())) return true;
+        const bool is_own = ship.planet_row == pass.view().planet_on_view && ship.side == pass.player();
+        if (is_own && within(ship.position, point, finding_reach * pass.placing.scale())) return true;
     }
     return false;
 }
 
-Ship& release_ship(World& world, Units& units, PlayerId side, Vec2 point) {
-    Random& random = world.random;
+Ship& release_ship(const RowPassContext& pass, PlayerId side, Vec2 point) {
+    Random& random = pass.random();
     const ShipType type{1 + random.index(number_of(ShipType::emperor))};
-    Ship& ship = add_ship(world, units, world.viewed_planet(), side, type);
+    Ship& ship = add_ship(pass.placing, pass.units, pass.grid[pass.view().planet_on_view], side, type);
     ship.position = ship.body.at =
-        point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * world.scale();
+        point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * pass.placing.scale();
     return ship;
 }
 
-void release_one(World& world, Units& units, Planet planet, Vec2 point) {
+void release_one(const RowPassContext& pass, Planet planet, Vec2 point) {
     switch (planet.encounter_kind()) {
         case EncounterKind::ambush: {
-            Ship& raider = release_ship(world, units, planet.attacker(), point);
+            Ship& raider = release_ship(pass, planet.attacker(), point);
             raider.encounter_raider = raider.raider = true;
             break;
         }
         case EncounterKind::wrecks:
-            add_debris(world, units, planet.row(), point,
-                       {.size = 1.2, .sideways = spread * world.scale(), .radial = 70, .degrees = 5});
+            add_debris(pass.placing, pass.units, planet.row(), point,
+                       {.size = 1.2, .sideways = spread * pass.placing.scale(), .radial = 70, .degrees = 5});
             break;
         case EncounterKind::derelicts:
-            ++planet.ships(release_ship(world, units, planet.owner(), point).type);
-            note_changed_ships(world, planet);
+            ++planet.ships(release_ship(pass, planet.owner(), point).type);
+            note_changed_ships(pass.post, planet);
             break;
         case EncounterKind::none: break;
     }
@@ -59,25 +59,24 @@ void draw_encounter(Planet planet, Random& random, Range passes, Range distance)
     planet.set_encounter_state(EncounterState::waiting);
 }
 
-std::optional<Vec2> waiting_encounter(World& world) {
-    const Planet planet = world.viewed_planet();
-    if (planet.owner() != world.player.id || planet.encounter_timer() >= shown_passes) return std::nullopt;
+std::optional<Vec2> waiting_encounter(const Placing& placing, Planet planet, PlayerId player) {
+    if (planet.owner() != player || planet.encounter_timer() >= shown_passes) return std::nullopt;
     // A planet has no kind until its first pass under the player has drawn one.
     if (planet.encounter_kind() == EncounterKind::none) return std::nullopt;
     if (planet.encounter_state() == EncounterState::released) return std::nullopt;
-    return world.centre() +
-           polar((planet.radius() + planet.encounter_distance()) * world.scale(), planet.encounter_angle());
+    return placing.centre() +
+           polar((planet.radius() + planet.encounter_distance()) * placing.scale(), planet.encounter_angle());
 }
 
-void run_encounter(World& world, Units& units) {
-    const std::optional<Vec2> point = waiting_encounter(world);
+void run_encounter(const RowPassContext& pass) {
+    const Planet planet = pass.grid[pass.view().planet_on_view];
+    const std::optional<Vec2> point = waiting_encounter(pass.placing, planet, pass.player());
     if (!point) return;
-    if (!is_found_by(units.ships, world, *point) && !is_found_by(units.piloted_ships, world, *point)) return;
+    if (!is_found_by(pass.units.ships, pass, *point) && !is_found_by(pass.units.piloted_ships, pass, *point)) return;
 
-    const Planet planet = world.viewed_planet();
     planet.set_encounter_state(EncounterState::released);
     for (int left = whole_within(std::round(planet.encounter_count()), 0, most_released); left > 0; --left) {
-        release_one(world, units, planet, *point);
+        release_one(pass, planet, *point);
     }
 }
 

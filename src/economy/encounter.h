@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "combat/units.h"
-#include "galaxy/world.h"
+#include "economy/row_pass.h"
 
 namespace suns {
 
@@ -12,9 +11,9 @@ void draw_encounter(Planet planet, Random& random, Range passes, Range distance)
 
 /// Where the viewed planet's space encounter waits to be found. Only the player's planets have
 /// one, and only in its last 70 passes.
-std::optional<Vec2> waiting_encounter(World& world);
+std::optional<Vec2> waiting_encounter(const Placing& placing, Planet viewed, PlayerId player);
 
 /// Once one of the player's ships comes near that point, releases the raiders, wreckage or derelicts that it holds.
-void run_encounter(World& world, Units& units);
+void run_encounter(const RowPassContext& pass);
 
 }  // namespace suns

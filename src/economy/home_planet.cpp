@@ -15,9 +15,7 @@ constexpr double seconds_per_battle_unit = 60;
 constexpr double seconds_per_countdown_pass = 100;
 
 /// On a home planet that is not the player's, as when the two save files come from different games.
-void share_out_all_work(World& world, Planet home) {
-    Random& random = world.random;
-    if (world.view.planet_on_view == home_row) world.menus.free_share = 0;
+void share_out_all_work(Random& random, Planet home) {
     home.resource_gauge() = random.one_of({0.0, random.whole(20, 82)});
     home.ship_gauge() = random.whole(0, 100 - home.resource_gauge());
     home.research_gauge() = random.one_of({0.0, random.whole(0, 100 - home.resource_gauge() - home.ship_gauge())});
@@ -33,40 +31,43 @@ double run_engine(bool& engine_on, Planet home, double catch_up_seconds) {
 }
 
 /// Gives the number built.
-int build_ships(World& world, Planet home, double seconds) {
+int build_ships(WorkReport& report, Planet home, double seconds) {
     int ships_built = 0;
     for (; ships_built < seconds / seconds_per_ship; ++ships_built) {
         const Work work = build_ship(home);
-        flash_gauge(world, home, StatKind::ships, work);
+        report.note(StatKind::ships, work);
         if (work != Work::paid) break;
     }
     return ships_built;
 }
 
 /// Gives the ships lost.
-double suffer_attack(World& world, Planet home, double catch_up_seconds) {
+double suffer_attack(PlayerId player, Planet home, double catch_up_seconds) {
     if (home.attack_fleet_total() <= harmless_fleet || home.ship_total() <= harmless_fleet) return 0;
     const double units = std::floor(catch_up_seconds / seconds_per_battle_unit);
     shorten_countdown(home, std::floor(catch_up_seconds / seconds_per_countdown_pass));
     const double ships_lost = home.attack_countdown() <= 0 ? fight_unseen(home, units, home.attack_fleet_total()) : 0;
     home.ship_total() = sum_of(home.ships());
-    if (home.attacker() == world.player.id) pay_for_attack(home, units);
+    if (home.attacker() == player) pay_for_attack(home, units);
     return ships_lost;
 }
 
 /// `catch_up_seconds` is the time to make up for, in seconds.
-void catch_up_home(World& world, Units& units, Planet home, double catch_up_seconds) {
-    world.settings.last_catch_up = world.platform.clock.now();
-    advance_colonisations(world, units, catch_up_seconds);
-    if (home.owner() != world.player.id) share_out_all_work(world, home);
+void catch_up_home(const RowPassContext& pass, WorkReport& report, Planet home, double catch_up_seconds) {
+    pass.settings.last_catch_up = pass.post.clock.now();
+    advance_colonisations(pass, catch_up_seconds);
+    if (home.owner() != pass.player()) {
+        share_out_all_work(pass.random(), home);
+        report.shared_out = true;
+    }
 
-    const double seconds_of_work = run_engine(world.economy.engine_on, home, catch_up_seconds);
+    const double seconds_of_work = run_engine(pass.economy.engine_on, home, catch_up_seconds);
     const double gathered = produce(home, seconds_of_work);
-    const int built = build_ships(world, home, seconds_of_work);
-    const double lost = suffer_attack(world, home, catch_up_seconds);
+    const int built = build_ships(report, home, seconds_of_work);
+    const double lost = suffer_attack(pass.player(), home, catch_up_seconds);
     keep_threat_alive(home);
 
-    Notifications& banner = world.notifications;
+    Notifications& banner = pass.notifications;
     if (seconds_of_work > shortest_absence && gathered > 0) banner.add(gathered, InfoKind::gathered, home_row);
     if (catch_up_seconds <= shortest_absence) return;
     banner.add(built, InfoKind::built, home_row);
@@ -75,18 +76,20 @@ void catch_up_home(World& world, Units& units, Planet home, double catch_up_seco
 
 }  // namespace
 
-void run_home_planet(World& world, Units& units) {
-    const Planet home = world.grid.home();
+WorkReport run_home_planet(const RowPassContext& pass) {
+    WorkReport report{.planet = home_row};
+    const Planet home = pass.grid.home();
     ++home.antimatter();
-    if (!home.is_intact()) return;
+    if (!home.is_intact()) return report;
 
-    const double now = world.platform.clock.now();
+    const double now = pass.post.clock.now();
     const double elapsed = seconds_since(home.date(), now);
-    if (elapsed > 1) catch_up_home(world, units, home, elapsed > longest_catch_up ? seconds_per_day : elapsed);
+    if (elapsed > 1) catch_up_home(pass, report, home, elapsed > longest_catch_up ? seconds_per_day : elapsed);
     home.date() = now * stamps_per_day;
 
-    flash_gauge(world, home, StatKind::research, research(home));
-    flash_gauge(world, home, StatKind::defence, build_defences(home));
+    report.note(StatKind::research, research(home));
+    report.note(StatKind::defence, build_defences(home));
+    return report;
 }
 
 }  // namespace suns

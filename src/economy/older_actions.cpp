@@ -5,25 +5,25 @@
 namespace suns {
 namespace {
 
-bool is_button_released(const World& world, double slide) {
-    const Vec2 room = world.camera.room;
-    return world.touch().released_near({room.x - room.x / 20 + slide, room.y / 6}, 50);
+bool is_button_released(const OldButtons& buttons, double slide) {
+    const Vec2 room = buttons.room;
+    return buttons.touch.released_near({room.x - room.x / 20 + slide, room.y / 6}, 50);
 }
 
-void order_attack(World& world, Planet planet) {
+void order_attack(const OldButtons& buttons, Planet planet) {
     planet.attack_countdown() = planet.remoteness();
-    planet.set_attacker(world.player.id);
-    planet.attack_fleet_total() = world.grid.home().ship_total();
+    planet.set_attacker(buttons.player);
+    planet.attack_fleet_total() = buttons.home.ship_total();
 }
 
 }  // namespace
 
-void old_colonise_button(World& world, Color button_color) {
-    if (!is_button_released(world, world.menus.slide)) return;
-    const Planet planet = world.viewed_planet();
+void old_colonise_button(const OldButtons& buttons, Color button_color) {
+    if (!is_button_released(buttons, buttons.slide)) return;
+    const Planet planet = buttons.viewed;
     const double price = planet.remoteness() * 1000;
-    double& funds = world.grid.home().resources();
-    if (button_color != world.view.dark_color) {
+    double& funds = buttons.home.resources();
+    if (button_color != buttons.dark_color) {
         funds += price;
         planet.colonisation_countdown() = 0;
     } else if (funds > price) {
@@ -32,11 +32,11 @@ void old_colonise_button(World& world, Color button_color) {
     }
 }
 
-Color old_attack_button(World& world) {
-    const Planet planet = world.viewed_planet();
-    const Color button_color = planet.attacker() == world.player.id ? colors::red : world.view.dark_color;
-    if (is_button_released(world, 0)) {
-        button_color == world.view.dark_color ? order_attack(world, planet) : hand_over_attack(planet, world.random);
+Color old_attack_button(const OldButtons& buttons) {
+    const Planet planet = buttons.viewed;
+    const Color button_color = planet.attacker() == buttons.player ? colors::red : buttons.dark_color;
+    if (is_button_released(buttons, 0)) {
+        button_color == buttons.dark_color ? order_attack(buttons, planet) : hand_over_attack(planet, buttons.random);
     }
     return button_color;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "combat/units.h"
-#include "galaxy/world.h"
+#include "economy/row_pass.h"
+#include "economy/work.h"
 
 namespace suns {
 
-/// The simulation's clock, run once in every frame: the frame's duties, then the pass of the next row, so that each
-/// planet has one pass in 500 frames.
-void run_economy_step(World& world, Units& units);
+/// The pass of the row after the last one passed: run once in every frame, it gives each planet one pass in 500
+/// frames. Gives what the planet's work came to, of which only the home planet's does anything.
+WorkReport pass_next_row(const RowPassContext& pass);
 
 }  // namespace suns

@@ -20,15 +20,15 @@ void bring_faction_in(Planet planet, Random& random) {
     planet.attack_countdown() = is_the_owner ? 1 : 0;
 }
 
-void count_down(World& world, Planet planet) {
+void count_down(const RowPassContext& pass, Planet planet) {
     if (planet.attack_countdown() < 2 && !is_human(planet.attacker())) {
-        bring_faction_in(planet, world.random);
+        bring_faction_in(planet, pass.random());
     } else {
         take(planet.attack_countdown());
     }
-    if (planet.attack_countdown() <= 0) world.notifications.add(planet.name(), InfoKind::attacked, planet.row());
+    if (planet.attack_countdown() <= 0) pass.notifications.add(planet.name(), InfoKind::attacked, planet.row());
     planet.defenders_lost() = planet.defenders_launched() = 0;
-    if (planet.attack_countdown() < written_passes) write_row(world, planet);
+    if (planet.attack_countdown() < written_passes) write_row(pass.post, planet);
 }
 
 void spend_one_attacker(Planet planet) {
@@ -37,9 +37,9 @@ void spend_one_attacker(Planet planet) {
     take(smallest != fleet.end() ? *smallest : planet.attack_fleet_total());
 }
 
-void end_war(World& world, Planet planet) {
-    draw_next_attack(planet, world.random);
-    write_row(world, planet);
+void end_war(const RowPassContext& pass, Planet planet) {
+    draw_next_attack(planet, pass.random());
+    write_row(pass.post, planet);
 }
 
 bool owner_flees(Planet planet) {
@@ -47,19 +47,19 @@ bool owner_flees(Planet planet) {
            planet.defenders_launched() > planet.ship_total();
 }
 
-void abandon(World& world, Units& units, Planet planet) {
-    launch_refugees(world, units, planet);
+void abandon(const RowPassContext& pass, Planet planet) {
+    launch_refugees(pass.random(), pass.units, planet);
     planet.set_owner(no_player);
 }
 
 /// The attacker moves into an empty planet, with a garrison so small that the fall is settled in the same pass.
-void conquer(World& world, Planet planet) {
-    const double next_war = world.random.whole(500, 20000);
+void conquer(const RowPassContext& pass, Planet planet) {
+    const double next_war = pass.random().whole(500, 20000);
     planet.set_owner(planet.attacker());
-    announce_attack(planet, world.random, next_war, next_war / 3);
+    announce_attack(planet, pass.random(), next_war, next_war / 3);
     reset_garrison(planet);
     close_battle(planet);
-    write_row(world, planet);
+    write_row(pass.post, planet);
 }
 
 bool is_defenceless(Planet planet) { return planet.defence() < 10 && planet.ship_total() <= 6; }
@@ -81,45 +81,45 @@ void plunder(Planet home, Random& random) {
     start_over(home, random, 1000);
 }
 
-void fall(World& world, Units& units, Planet planet) {
-    if (planet.is_home()) return plunder(planet, world.random);
-    launch_refugees(world, units, planet);
-    world.notifications.add(planet.name(), InfoKind::conquered, planet.row());
+void fall(const RowPassContext& pass, Planet planet) {
+    if (planet.is_home()) return plunder(planet, pass.random());
+    launch_refugees(pass.random(), pass.units, planet);
+    pass.notifications.add(planet.name(), InfoKind::conquered, planet.row());
     planet.set_owner(planet.attacker());
     planet.research() = 0;
     fill(planet.research_tracks(), 0);
-    draw_owner_gauges(planet, world.random);
-    start_over(planet, world.random, 500);
-    write_row(world, planet);
+    draw_owner_gauges(planet, pass.random());
+    start_over(planet, pass.random(), 500);
+    write_row(pass.post, planet);
 }
 
-void fight_on(World& world, Units& units, Planet planet) {
+void fight_on(const RowPassContext& pass, Planet planet) {
     const double defender_factor =
         1 + 2 * std::max(planet.defenders_lost(), 1.0) / std::max(planet.defenders_launched(), 1.0);
-    launch_wave(world, units, planet, defender_factor);
+    launch_wave(pass, planet, defender_factor);
 
     // The next merge takes this fleet from the sector, and would put the spent ships back.
-    if (planet.is_owned_or_attacked_by(world.player.id)) write_row(world, planet, Stamp::keep);
+    if (planet.is_owned_or_attacked_by(pass.player())) write_row(pass.post, planet, Stamp::keep);
 }
 
 /// One battle pass: the attacker spends a ship, then the planet flees, falls or fights on.
-void fight(World& world, Units& units, Planet planet) {
+void fight(const RowPassContext& pass, Planet planet) {
     if (planet.attacker() == planet.owner() && !is_human(planet.attacker()))
-        planet.set_attacker(draw_attacker(world.random));
+        planet.set_attacker(draw_attacker(pass.random()));
     spend_one_attacker(planet);
-    if (planet.attack_fleet_total() <= 1) return end_war(world, planet);
-    if (owner_flees(planet)) abandon(world, units, planet);
-    if (planet.owner() == no_player) conquer(world, planet);
-    if (is_defenceless(planet)) return fall(world, units, planet);
-    fight_on(world, units, planet);
+    if (planet.attack_fleet_total() <= 1) return end_war(pass, planet);
+    if (owner_flees(planet)) abandon(pass, planet);
+    if (planet.owner() == no_player) conquer(pass, planet);
+    if (is_defenceless(planet)) return fall(pass, planet);
+    fight_on(pass, planet);
 }
 
 }  // namespace
 
-void run_war_cycle(World& world, Units& units, Planet planet) {
-    if (!world.sector.sector_loaded && !planet.is_home()) return;
-    if (planet.attack_countdown() > 0) return count_down(world, planet);
-    fight(world, units, planet);
+void run_war_cycle(const RowPassContext& pass, Planet planet) {
+    if (!pass.post.sector.sector_loaded && !planet.is_home()) return;
+    if (planet.attack_countdown() > 0) return count_down(pass, planet);
+    fight(pass, planet);
 }
 
 }  // namespace suns

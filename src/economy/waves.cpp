@@ -20,7 +20,7 @@ std::optional<ShipType> largest_hull(ShipType largest, Test passes) {
     return std::nullopt;
 }
 
-void launch_defenders(World& world, Units& units, Planet planet, double tries) {
+void launch_defenders(const RowPassContext& pass, Planet planet, double tries) {
     if (planet.ship_total() <= planet.flight_total()) return;
 
     Fleet launched;  // Launched in this wave: a ship counts itself in flight only a frame later.
@@ -32,37 +32,31 @@ void launch_defenders(World& world, Units& units, Planet planet, double tries) {
         if (!type) return;
         ++launched[*type];
         ++planet.defenders_launched();
-        launch_defender(world, units, planet, *type);
+        launch_defender(pass.placing, pass.units, planet, *type);
     }
 }
 
-void sound_arrival(World& world, Planet planet) {
-    Audio& audio = world.platform.audio;
-    if (world.view.shows(planet.row()) && !audio.is_playing(wave_warp_sound))
-        play_effect(audio, wave_warp_sound, world.scale());
-}
-
-void launch_attackers(World& world, Units& units, Planet planet, double tries) {
+void launch_attackers(const RowPassContext& pass, Planet planet, double tries) {
     const ShipType largest_flown = is_human(planet.attacker()) ? ShipType::imperator : ShipType::emperor;
-    const ShipType drawn{1 + world.random.index(number_of(largest_flown))};
+    const ShipType drawn{1 + pass.random().index(number_of(largest_flown))};
     const auto is_in_fleet = [planet](ShipType type) { return planet.attack_fleet(type) > 0; };
     for (; tries >= 1; --tries) {
         const std::optional<ShipType> type = largest_hull(drawn, is_in_fleet);
         if (!type) return;
         take(planet.attack_fleet(*type));
-        sound_arrival(world, planet);
-        Ship& ship = add_ship(world, units, planet, planet.attacker(), *type);
+        pass.sounds.play_alone(planet.row(), wave_warp_sound);
+        Ship& ship = add_ship(pass.placing, pass.units, planet, planet.attacker(), *type);
         ship.raider = ship.flying_in = true;
     }
 }
 
 }  // namespace
 
-void launch_wave(World& world, Units& units, Planet planet, double defender_factor) {
-    if (planet.star_system() != world.view.system_on_view) return;
-    const double wave_size = std::min<double>(world.random.one_of({1, 2, 3, 4, 5, 7, 8}), planet.attack_fleet_total());
-    launch_defenders(world, units, planet, wave_size * std::clamp(defender_factor, 1.0, 2.0));
-    launch_attackers(world, units, planet, wave_size * 1.5);
+void launch_wave(const RowPassContext& pass, Planet planet, double defender_factor) {
+    if (planet.star_system() != pass.view().system_on_view) return;
+    const double wave_size = std::min<double>(pass.random().one_of({1, 2, 3, 4, 5, 7, 8}), planet.attack_fleet_total());
+    launch_defenders(pass, planet, wave_size * std::clamp(defender_factor, 1.0, 2.0));
+    launch_attackers(pass, planet, wave_size * 1.5);
 }
 
 }  // namespace suns

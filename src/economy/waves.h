@@ -1,7 +1,6 @@
 #pragma once
 
-#include "combat/units.h"
-#include "galaxy/world.h"
+#include "economy/row_pass.h"
 
 namespace suns {
 
@@ -9,6 +8,6 @@ namespace suns {
 /// Only a planet of the star system on view has waves.
 ///
 /// `defender_factor` multiplies the defenders, and counts from 1 to 2.
-void launch_wave(World& world, Units& units, Planet planet, double defender_factor);
+void launch_wave(const RowPassContext& pass, Planet planet, double defender_factor);
 
 }  // namespace suns

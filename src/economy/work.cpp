@@ -78,9 +78,4 @@ Work build_defences(Planet planet) {
     return Work::paid;
 }
 
-void flash_gauge(World& world, Planet planet, StatKind kind, Work work, int frames) {
-    if (work == Work::idle || planet.row() != world.view.planet_on_view) return;
-    world.menus.flash(kind) = {work == Work::paid ? colors::green : colors::red, frames};
-}
-
 }  // namespace suns

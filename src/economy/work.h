@@ -1,6 +1,6 @@
 #pragma once
 
-#include "galaxy/world.h"
+#include "galaxy/planet.h"
 
 // What the four gauges bring about, on the home planet and on any other.
 
@@ -25,7 +25,21 @@ Work research(Planet planet);
 /// Builds one empty zone for each 20 of `defence_gauge`. The totals are left as they are.
 Work build_defences(Planet planet);
 
-/// Flashes the work's icon in the planet menu, if this planet is the viewed one.
-void flash_gauge(World& world, Planet planet, StatKind kind, Work work, int frames = 100);
+/// What one planet's work came to, for the planet menu to show when that planet is on view: the last outcome of each
+/// gauge that did something, which its icon flashes for so many frames, and whether all its work was shared out anew.
+struct WorkReport {
+    struct Outcome {
+        Work work = Work::idle;
+        int frames = 0;
+    };
+
+    Row planet = home_row;
+    std::array<Outcome, 4> outcomes{};  ///< By `StatKind`.
+    bool shared_out = false;
+
+    void note(StatKind kind, Work work, int frames = 100) {
+        if (work != Work::idle) outcomes[static_cast<std::size_t>(kind)] = {work, frames};
+    }
+};
 
 }  // namespace suns

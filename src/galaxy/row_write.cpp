@@ -34,29 +34,29 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 
 }  // namespace
 
-void send_row(World& world, Planet planet, Stamp stamp) {
-    if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
-    if (planet.owner() == world.player.id) planet.owner_name() = world.player.name;
-    world.requests.update_planet(record_of(planet));
+void send_row(const RowPost& post, Planet planet, Stamp stamp) {
+    if (stamp == Stamp::renew) planet.date() = stamp_now(post.clock);
+    if (planet.owner() == post.player.id) planet.owner_name() = post.player.name;
+    post.requests.update_planet(record_of(planet));
 
     // The counts just sent are those after the losses, which a merge must not take off a second time.
     fill(planet.loss_counters(), 0);
-    if (planet.row() == world.sector.sweep_row) world.sector.sweep_row_written = true;
+    if (planet.row() == post.sector.sweep_row) post.sector.sweep_row_written = true;
 }
 
-void write_row(World& world, Planet planet, Stamp stamp) {
-    if (world.sector.sector_loaded && !planet.is_home()) send_row(world, planet, stamp);
+void write_row(const RowPost& post, Planet planet, Stamp stamp) {
+    if (post.sector.sector_loaded && !planet.is_home()) send_row(post, planet, stamp);
 }
 
-void note_changed_ships(World& world, Planet planet) {
-    SectorLink& sector = world.sector;
-    if (!sector.sector_loaded || !planet.is_owned_or_attacked_by(world.player.id)) return;
+void note_changed_ships(const RowPost& post, Planet planet) {
+    SectorLink& sector = post.sector;
+    if (!sector.sector_loaded || !planet.is_owned_or_attacked_by(post.player.id)) return;
     if (!is_among(sector.changed_rows, planet.row())) sector.changed_rows.push_back(planet.row());
 }
 
-void write_changed_rows(World& world) {
-    for (const Row row : world.sector.changed_rows) write_row(world, world.grid[row], Stamp::keep);
-    world.sector.changed_rows.clear();
+void write_changed_rows(const RowPost& post, Grid& grid) {
+    for (const Row row : post.sector.changed_rows) write_row(post, grid[row], Stamp::keep);
+    post.sector.changed_rows.clear();
 }
 
 bool sweep_answer_is_outdated(const SectorLink& sector) {

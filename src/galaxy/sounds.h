@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "galaxy/controller.h"
 #include "platform/audio.h"
 
 namespace suns {
@@ -25,10 +26,36 @@ inline constexpr std::array game_sounds{&background_music, &shot_sound,      &ex
 /// Of everything but the trade ship's warp.
 inline constexpr int usual_priority = 2;
 
-/// Plays an effect once at this gain.
-inline void play_effect(Audio& audio, const Sound& sound, double gain, int priority = usual_priority) {
-    audio.set_gain(sound, gain);
-    audio.play(sound, priority, Looping::once);
-}
+/// The one way to the speakers for what happens in a battle. A battle is heard only while the player sees it, and as
+/// loud as its planet is large on the screen.
+class BattleSounds {
+public:
+    BattleSounds(Audio& audio, const View& view) : audio_(audio), view_(view) {}
+
+    bool hears(Row battle) const { return view_.shows(battle); }
+    bool is_playing(const Sound& sound) const { return audio_.is_playing(sound); }
+
+    /// One more voice of the sound, at this share of the battle's loudness.
+    void play(Row battle, const Sound& sound, double share = 1) const {
+        if (!hears(battle)) return;
+        audio_.set_gain(sound, share * view_.planet_scale);
+        audio_.play(sound, usual_priority, Looping::once);
+    }
+
+    /// The sound, unless a voice of it is playing still.
+    void play_alone(Row battle, const Sound& sound) const {
+        if (!is_playing(sound)) play(battle, sound);
+    }
+
+    /// A sound whose loudness follows the view frame by frame, heard or not, and so is set apart from its start.
+    void follow_view(const Sound& sound) const { audio_.set_gain(sound, view_.planet_scale); }
+    void start_alone(Row battle, const Sound& sound, int priority) const {
+        if (hears(battle) && !is_playing(sound)) audio_.play(sound, priority, Looping::once);
+    }
+
+private:
+    Audio& audio_;
+    const View& view_;
+};
 
 }  // namespace suns

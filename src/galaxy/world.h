@@ -1,6 +1,9 @@
 #pragma once
 
 #include "galaxy/controller.h"
+#include "galaxy/placing.h"
+#include "galaxy/row_write.h"
+#include "galaxy/sounds.h"
 #include "platform/platform.h"
 #include "platform/text_dialog.h"
 #include "protocol/requests.h"
@@ -20,6 +23,10 @@ struct World : Controller {
     TextDialog dialog;
 
     Planet viewed_planet() { return grid[view.planet_on_view]; }
+
+    RowPost row_post() { return {requests, sector, player, platform.clock}; }
+    Placing placing() { return {random, view, camera}; }
+    BattleSounds battle_sounds() { return {platform.audio, view}; }
 
     /// The factor of every size, speed and most distances in the planet view.
     double scale() const { return view.planet_scale; }

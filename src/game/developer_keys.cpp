@@ -10,7 +10,7 @@ namespace {
 void board_piloted_ship(World& world, Units& units) {
     if (!units.piloted_ships.empty()) return;
     world.view.planet_scale = world.view.fitted_scale = 0.3;
-    add_piloted_ship(world, units);
+    add_piloted_ship(world.placing(), units, world.viewed_planet());
 }
 
 void enrich(Planet planet) {

@@ -5,6 +5,7 @@
 #include "combat/hulls.h"
 #include "economy/launches.h"
 #include "economy/travel_orders.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -41,7 +42,7 @@ void launch_patrol(World& world, Units& units, Planet planet) {
         const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;
         const ShipType type = can_spare ? hull : ShipType::horus;
         if (!is_in_hangar(type)) continue;
-        Ship& ship = launch_defender(world, units, planet, type);
+        Ship& ship = launch_defender(world.placing(), units, planet, type);
         ship.keeps_station = true;
         ship.patrol.set(patrol_frames);
     }
@@ -96,8 +97,8 @@ void end_gesture(World& world, Units& units) {
     if (!is_tap) select_ships_in(Rect::between(start, end), world, units);
 
     if (!can_tap_planet(world)) return;
-    if (points_at_moon(world)) send_ship_to_moon(world, units);
-    if (points_at_planet(world)) send_selection_to_planet(world, units);
+    if (points_at_moon(world)) send_ship_to_moon(row_pass_context(world, units));
+    if (points_at_planet(world)) send_selection_to_planet(row_pass_context(world, units));
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include "combat/asteroid.h"
 #include "combat/battle.h"
-#include "economy/step.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/generator.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
 #include "galaxy/saves.h"
 #include "game/developer_keys.h"
+#include "game/economy_step.h"
 #include "game/fleet_commands.h"
 #include "game/keys_and_wheel.h"
 #include "game/start_up.h"
@@ -19,8 +19,10 @@
 #include "views/backdrop.h"
 #include "views/banner.h"
 #include "views/camera_controls.h"
+#include "views/gauge_block.h"
 #include "views/menu_frame.h"
 #include "views/players_menu.h"
+#include "views/rule_contexts.h"
 #include "views/view_frame.h"
 
 namespace suns {
@@ -47,12 +49,12 @@ void Game::frame() {
     merge_sweep_answer();
     draw_dialog_and_pointer();
 
-    write_changed_rows(world);
+    write_changed_rows(world.row_post(), world.grid);
     units.sweep();
 }
 
 bool Game::shut_down() {
-    give_up_edits(world);
+    give_up_edits(text_entry_context(world));
     finish_transfer_report(world);
     std::ostringstream said;
     const bool saved = world.ending.keep_new_game || write_saves(world, world.platform.save_folder, said);
@@ -69,7 +71,7 @@ void Game::take_input_and_answers() {
     world.typed.type(world.input.typed);
     // While the dialog is up, what it holds is the line being typed: an edited name follows it.
     if (world.dialog.is_open()) world.typed.set(world.dialog.typing());
-    if (typed_answer) take_dialog_answer(world, *typed_answer);
+    if (typed_answer) take_dialog_answer(text_entry_context(world), *typed_answer);
 
     drop_dismissed_carrier();
     while (const std::optional<HttpAnswer> answer = world.platform.http.poll()) {
@@ -93,7 +95,7 @@ void Game::run_timers() {
     timers.double_tap.tick();
     timers.input_guard.tick();
     timers.labels.tick();
-    if (carrier) run_carrier_timers(world, *carrier);
+    if (carrier) run_carrier_timers(carrier_context(world), *carrier);
 
     world.notifications.tick();
     run_unit_timers(world, units);
@@ -104,7 +106,7 @@ void Game::handle_keys_and_wheel() {
     turn_wheel(world);
     if (world.input.pressed.has(Key::backspace)) press_backspace(world);
     handle_developer_keys(world, units);
-    if (world.input.pressed.has(Key::enter)) commit_or_send(world);
+    if (world.input.pressed.has(Key::enter)) commit_or_send(text_entry_context(world));
     run_down_key_timer(room.down_key_timer, world.input.pressed.has(Key::down));
 }
 
@@ -115,7 +117,7 @@ void Game::step() {
     keep_carrier();
     restrain_camera(world);
     silence_maps(world);
-    carry_live_text(world);
+    carry_live_text(text_entry_context(world));
 
     step_units(world, units);
 }
@@ -164,19 +166,19 @@ void Game::drop_dismissed_carrier() {
 
 void Game::keep_carrier() {
     drop_dismissed_carrier();
-    if (!carrier) carrier = make_carrier(world);
+    if (!carrier) carrier = make_carrier(carrier_context(world));
 }
 
 void Game::run_players_lists() {
     drop_dismissed_carrier();
-    if (!carrier || !carrier_draws(world, *carrier)) return;
+    if (!carrier || !carrier_draws(world.menus, world.sector, *carrier)) return;
     if (world.menus.overlay == Overlay::players_menu) draw_players_lists(world, *carrier, canvas);
 }
 
 void Game::merge_sweep_answer() {
     // Nothing drops the carrier since the lists ran. A list carrier, which `carrier_draws` may have turned away, has
     // no sweep answer to merge.
-    if (carrier) sweep_step(world, *carrier);
+    if (carrier) show_work(world.menus, world.view, sweep_step(merge_context(world), *carrier));
 }
 
 void Game::draw_pointer() {

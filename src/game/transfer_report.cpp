@@ -19,7 +19,7 @@ void post_arrivals(World& world) {
 
 void write_destinations(World& world) {
     for (const Row row : std::exchange(world.sector.reported_transfers, {})) {
-        send_row(world, world.grid[row], Stamp::renew);
+        send_row(world.row_post(), world.grid[row], Stamp::renew);
     }
 }
 

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "galaxy/world.h"
+#include "galaxy/controller.h"
+#include "online/catch_up.h"
 #include "protocol/chat_record.h"
 #include "protocol/score_record.h"
 
@@ -64,27 +65,40 @@ struct Carrier {
     bool is_ready() const { return text == text_ready; }
 };
 
+/// What the carrier reads and changes besides itself: the requests that it posts, the sector link, the menus whose
+/// lists it fetches, the player and his scores, and the banner.
+struct CarrierContext {
+    Requests& requests;
+    SectorLink& sector;
+    Menus& menus;
+    const Identity& player;
+    const Scores& scores;
+    Notifications& notifications;
+    bool on_own_sector = false;  ///< The sector is the one inside the game.
+};
+
 /// The carrier's creation: posts what the open overlay and tab call for.
-Carrier make_carrier(World& world);
+Carrier make_carrier(const CarrierContext& context);
 
 /// Takes the answer that the carrier waits for, and ignores every other.
 void take_answer(Carrier& carrier, const HttpAnswer& answer);
 
 /// The carrier's timers: one closes a players' menu that has been open too long, so that the sweep goes on; the other
 /// asks again for what failed.
-void run_carrier_timers(World& world, Carrier& carrier);
+void run_carrier_timers(const CarrierContext& context, Carrier& carrier);
 
 /// The first steps of the carrier's drawing: the guild tab's member list goes back to the chat once the tab is left,
 /// and a list carrier goes without a word once its menu has been closed. False when it is to draw nothing.
-bool carrier_draws(World& world, const Carrier& carrier);
+bool carrier_draws(Menus& menus, SectorLink& sector, const Carrier& carrier);
 
-/// Merges the awaited planet once it is there, moves to the next row and asks for it.
-void sweep_step(World& world, Carrier& carrier);
+/// Merges the awaited planet once it is there, moves to the next row and asks for it. Gives what the merged planet's
+/// work came to.
+WorkReport sweep_step(const MergeContext& merge, Carrier& carrier);
 
 /// Tells the sector the player's scores and guild, once his scores have been counted.
-void push_score(World& world);
+void push_score(Requests& requests, const Identity& player, const Scores& scores);
 
 /// The carrier is to go: the next step makes one that asks for what is needed then.
-inline void dismiss_carrier(World& world) { world.sector.carrier_dismissed = true; }
+inline void dismiss_carrier(SectorLink& sector) { sector.carrier_dismissed = true; }
 
 }  // namespace suns

@@ -12,28 +12,28 @@ constexpr double seconds_per_cycle = 10;
 constexpr double seconds_per_battle_unit = 30;  ///< Also a pass of the countdown.
 
 /// One step of each kind of work. False when no ship was built, which makes it the last cycle.
-bool run_build_cycle(World& world, Planet planet) {
+bool run_build_cycle(WorkReport& report, Planet planet) {
     const Work ship = build_ship(planet);
-    flash_gauge(world, planet, StatKind::ships, ship);
-    flash_gauge(world, planet, StatKind::research, research(planet));
+    report.note(StatKind::ships, ship);
+    report.note(StatKind::research, research(planet));
     if (build_defences(planet) == Work::paid) {
-        flash_gauge(world, planet, StatKind::defence, Work::paid, 10);
+        report.note(StatKind::defence, Work::paid, 10);
     } else {
         planet.defence_gauge() = 0;
     }
     return ship == Work::paid;
 }
 
-void work(World& world, Planet planet, double seconds) {
+void work(WorkReport& report, PlayerId player, Planet planet, double seconds) {
     // The player's colonies live on trade, and he arms their moons himself.
-    const bool is_players = planet.owner() == world.player.id;
+    const bool is_players = planet.owner() == player;
     if (!is_players) produce(planet, seconds);
     int cycles = static_cast<int>(seconds / seconds_per_cycle);
-    while (cycles > 0 && run_build_cycle(world, planet)) --cycles;
+    while (cycles > 0 && run_build_cycle(report, planet)) --cycles;
     if (!is_players) charge_moon_turret(planet);
 }
 
-void advance_attack(World& world, Planet planet, double seconds, double recorded_threat) {
+void advance_attack(const MergeContext& merge, Planet planet, double seconds, double recorded_threat) {
     const double units = std::floor(seconds / seconds_per_battle_unit);
     const bool wears_down =
         planet.owner() != no_player && planet.attack_fleet_total() > harmless_fleet && planet.ship_total() > 0;
@@ -44,7 +44,7 @@ void advance_attack(World& world, Planet planet, double seconds, double recorded
 
     if (planet.attack_countdown() <= 0) fight_unseen(planet, units, recorded_threat);
     keep_threat_alive(planet);
-    if (planet.attacker() == world.player.id) pay_for_attack(world.grid.home(), units);
+    if (planet.attacker() == merge.player()) pay_for_attack(merge.grid.home(), units);
 }
 
 }  // namespace
@@ -53,18 +53,20 @@ bool answers_for(PlayerId player, Planet planet) {
     return planet.is_owned_or_attacked_by(player) || !is_human(planet.owner());
 }
 
-void catch_up(World& world, Planet planet, double age, double recorded_threat) {
-    if (age <= 0 || !planet.is_intact() || !answers_for(world.player.id, planet)) return;
+WorkReport catch_up(const MergeContext& merge, Planet planet, double age, double recorded_threat) {
+    WorkReport report{.planet = planet.row()};
+    if (age <= 0 || !planet.is_intact() || !answers_for(merge.player(), planet)) return report;
     if (age > fresh_record_age) {
         const double seconds = std::min(age, seconds_per_day);
-        world.settings.last_catch_up = world.platform.clock.now();
-        if (planet.owner() != no_player) work(world, planet, seconds);
-        advance_attack(world, planet, seconds, recorded_threat);
+        merge.settings.last_catch_up = merge.post.clock.now();
+        if (planet.owner() != no_player) work(report, merge.player(), planet, seconds);
+        advance_attack(merge, planet, seconds, recorded_threat);
     }
     recount_holdings(planet);
     planet.research() = std::min(planet.research(), 100.0);
-    reroll_gauges(planet, world.random);
-    roll_tile(planet, world.random, world.economy.tile_to_change);
+    reroll_gauges(planet, merge.random);
+    roll_tile(planet, merge.random, merge.tile_to_change);
+    return report;
 }
 
 }  // namespace suns

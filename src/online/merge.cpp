@@ -54,15 +54,15 @@ void take_economy(Planet planet, const PlanetRecord& record) {
     std::ranges::copy(record.gauges, planet.gauges().begin());
 }
 
-void take_newer_copy(World& world, Planet planet, const PlanetRecord& record) {
-    const PlayerId player = world.player.id;
+void take_newer_copy(const MergeContext& merge, Planet planet, const PlanetRecord& record) {
+    const PlayerId player = merge.player();
     if (planet.attacker() == player && record.attacker != player) {
-        forfeit_fleet(world.grid.home(), planet.attack_fleet_total());
+        forfeit_fleet(merge.grid.home(), planet.attack_fleet_total());
     }
     planet.set_attacker(record.attacker);
     planet.set_owner(merged_owner(planet, record.owner, player));
-    planet.date() = stamp_within_allowance(record.date, world.platform.clock);
-    world.sector.stamps_cut_from[planet.row()] = planet.date() < record.date ? record.date : 0;
+    planet.date() = stamp_within_allowance(record.date, merge.post.clock);
+    merge.post.sector.stamps_cut_from[planet.row()] = planet.date() < record.date ? record.date : 0;
     take_economy(planet, record);
     if (planet.is_owned_or_attacked_by(player)) reconcile_losses(planet);
     fill(planet.loss_counters(), 0);
@@ -89,12 +89,12 @@ bool is_newer(const SectorLink& sector, Planet planet, double stamp) {
     return stamp > planet.date() && stamp != sector.stamps_cut_from[planet.row()];
 }
 
-void take_record(World& world, Planet planet, const PlanetRecord& record) {
+void take_record(const MergeContext& merge, Planet planet, const PlanetRecord& record) {
     std::ranges::copy(record.ships, planet.ships().begin());
     planet.owner_name() = record.owner_name;
-    if (is_newer(world.sector, planet, record.date)) take_newer_copy(world, planet, record);
-    take_guild(planet, record, world.player);
-    take_attack(planet, record, world.player.id);
+    if (is_newer(merge.post.sector, planet, record.date)) take_newer_copy(merge, planet, record);
+    take_guild(planet, record, merge.post.player);
+    take_attack(planet, record, merge.player());
 }
 
 /// Whether the last record merged had gone unwritten for over a week. Any game then takes the planet in hand.
@@ -102,26 +102,30 @@ bool is_neglected(const SectorLink& sector) { return sector.record_age_days > 7;
 
 /// Sends a swept planet back with a fresh stamp, if this game answers for it or it is neglected, unless the `age` of
 /// its record in seconds is too small to have been caught up.
-void write_back(World& world, Planet planet, double age) {
+void write_back(const MergeContext& merge, Planet planet, double age) {
     if (age <= fresh_record_age || !planet.is_intact()) return;
-    if (answers_for(world.player.id, planet) || is_neglected(world.sector)) send_row(world, planet, Stamp::renew);
+    if (answers_for(merge.player(), planet) || is_neglected(merge.post.sector))
+        send_row(merge.post, planet, Stamp::renew);
 }
 
 }  // namespace
 
-void merge_swept_planet(World& world, const std::optional<PlanetRecord>& record) {
-    const Planet planet = world.grid[world.sector.sweep_row];
-    if (planet.is_home() || (record && record->id != planet.row())) return;
+WorkReport merge_swept_planet(const MergeContext& merge, const std::optional<PlanetRecord>& record) {
+    SectorLink& sector = merge.post.sector;
+    const Planet planet = merge.grid[sector.sweep_row];
+    WorkReport report{.planet = planet.row()};
+    if (planet.is_home() || (record && record->id != planet.row())) return report;
 
-    const double age = seconds_since(record ? record->date : 0, world.platform.clock.now());
+    const double age = seconds_since(record ? record->date : 0, merge.post.clock.now());
     if (record) {
-        take_record(world, planet, *record);
+        take_record(merge, planet, *record);
         const double recorded_threat = planet.attack_fleet_total();
-        world.sector.record_age_days = age / seconds_per_day;
-        if (is_neglected(world.sector)) draw_next_attack(planet, world.random);
-        catch_up(world, planet, age, recorded_threat);
+        sector.record_age_days = age / seconds_per_day;
+        if (is_neglected(sector)) draw_next_attack(planet, merge.random);
+        report = catch_up(merge, planet, age, recorded_threat);
     }
-    write_back(world, planet, age);
+    write_back(merge, planet, age);
+    return report;
 }
 
 }  // namespace suns

@@ -25,104 +25,105 @@ std::optional<ChatChannel> channel_of(OnlineTab tab) {
 }
 
 /// Where a message on this channel goes: everyone's messages are addressed to their sender.
-std::optional<PlayerId> destination_of(const World& world, ChatChannel channel) {
+std::optional<PlayerId> destination_of(const TextEntryContext& editing, ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::global_chat: return world.player.id;
-        case ChatChannel::private_chat: return world.menus.private_recipient;
-        case ChatChannel::guild_chat: return world.player.guild;
+        case ChatChannel::global_chat: return editing.player.id;
+        case ChatChannel::private_chat: return editing.menus.private_recipient;
+        case ChatChannel::guild_chat: return editing.player.guild;
     }
     return std::nullopt;
 }
 
 /// The list that the controller asks for after a send. Its answer is not read: the next carrier shows the list.
-PlayerId chat_reader(const World& world, ChatChannel channel) {
+PlayerId chat_reader(const TextEntryContext& editing, ChatChannel channel) {
     switch (channel) {
         case ChatChannel::global_chat: return no_player;
-        case ChatChannel::private_chat: return world.player.id;
-        case ChatChannel::guild_chat: return world.player.guild;
+        case ChatChannel::private_chat: return editing.player.id;
+        case ChatChannel::guild_chat: return editing.player.guild;
     }
     return no_player;
 }
 
-void send_typed_message(World& world, ChatChannel channel) {
-    const std::string& text = world.typed.text();
-    const std::optional<PlayerId> destination = destination_of(world, channel);
-    if (!is_blank(text) && destination) {
-        const double stamp = std::floor(stamp_now(world.platform.clock));
-        world.requests.send_message(text, *destination, stamp, world.player.id, "", world.player.name, channel);
+void send_typed_message(const TextEntryContext& editing, ChatChannel channel) {
+    const std::string& message = editing.typed.text();
+    const std::optional<PlayerId> destination = destination_of(editing, channel);
+    if (!is_blank(message) && destination) {
+        const double stamp = std::floor(stamp_now(editing.clock));
+        editing.requests.send_message(message, *destination, stamp, editing.player.id, "", editing.player.name,
+                                      channel);
     }
-    world.typed.clear();
-    world.requests.get_chat(chat_reader(world, channel), channel);
+    editing.typed.clear();
+    editing.requests.get_chat(chat_reader(editing, channel), channel);
 }
 
 }  // namespace
 
-void start_name_edit(World& world) {
-    world.dialog.open({.title = "Change Name", .confirm = "Change", .cancel = "Cancel"});
-    world.typed.clear();
-    if (world.entry.name_done) world.entry.name_before = world.player.name;
-    world.entry.name_done = false;
+void start_name_edit(const TextEntryContext& editing) {
+    editing.dialog.open({.title = "Change Name", .confirm = "Change", .cancel = "Cancel"});
+    editing.typed.clear();
+    if (editing.entry.name_done) editing.entry.name_before = editing.player.name;
+    editing.entry.name_done = false;
 }
 
-void start_guild_name_edit(World& world) {
-    Identity& player = world.player;
-    world.dialog.open({.title = "Change guild name", .confirm = "Change", .cancel = "Cancel"});
-    world.typed.clear();
-    if (world.entry.guild_name_done) world.entry.guild_name_before = player.guild_name;
-    world.entry.guild_name_done = false;
+void start_guild_name_edit(const TextEntryContext& editing) {
+    Identity& player = editing.player;
+    editing.dialog.open({.title = "Change guild name", .confirm = "Change", .cancel = "Cancel"});
+    editing.typed.clear();
+    if (editing.entry.guild_name_done) editing.entry.guild_name_before = player.guild_name;
+    editing.entry.guild_name_done = false;
     player.guild = player.id;
 }
 
-void carry_live_text(World& world) {
-    TextEntry& entry = world.entry;
-    Identity& player = world.player;
+void carry_live_text(const TextEntryContext& editing) {
+    TextEntry& entry = editing.entry;
+    Identity& player = editing.player;
     if (!entry.name_done) {
         entry.guild_name_done = true;
-        player.name = world.typed.text();
+        player.name = editing.typed.text();
     }
-    if (!entry.guild_name_done) player.guild_name = world.typed.text();
-    if (world.menus.overlay != Overlay::players_menu && !entry.name_done) {
+    if (!entry.guild_name_done) player.guild_name = editing.typed.text();
+    if (editing.menus.overlay != Overlay::players_menu && !entry.name_done) {
         player.name = entry.name_before;
         entry.name_done = true;
     }
     if (player.guild_name.empty()) player.guild_name = no_guild_name;
 }
 
-void commit_or_send(World& world) {
-    TextEntry& entry = world.entry;
+void commit_or_send(const TextEntryContext& editing) {
+    TextEntry& entry = editing.entry;
     if (!entry.name_done) {
-        world.player.name = fit_text(world.typed.text());  // As the sector will have it.
+        editing.player.name = fit_text(editing.typed.text());  // As the sector will have it.
         entry.name_done = true;
-        world.typed.clear();
+        editing.typed.clear();
     }
     if (!entry.guild_name_done) {
-        world.player.guild_name = fit_guild_name(world.typed.text());
+        editing.player.guild_name = fit_guild_name(editing.typed.text());
         entry.guild_name_done = true;
-        world.typed.clear();
+        editing.typed.clear();
     }
-    if (world.menus.overlay == Overlay::players_menu) {
-        if (const auto channel = channel_of(world.menus.tab)) send_typed_message(world, *channel);
-        if (!is_blank(world.player.name)) push_score(world);
-        dismiss_carrier(world);
+    if (editing.menus.overlay == Overlay::players_menu) {
+        if (const auto channel = channel_of(editing.menus.tab)) send_typed_message(editing, *channel);
+        if (!is_blank(editing.player.name)) push_score(editing.requests, editing.player, editing.scores);
+        dismiss_carrier(editing.sector);
     }
-    world.typed.clear();
+    editing.typed.clear();
 }
 
-void take_dialog_answer(World& world, const TextAnswer& answer) {
+void take_dialog_answer(const TextEntryContext& editing, const TextAnswer& answer) {
     if (answer.kind == text_confirmed) {
-        world.typed.set(answer.data);
-        commit_or_send(world);
+        editing.typed.set(answer.data);
+        commit_or_send(editing);
     } else {
-        give_up_edits(world);
+        give_up_edits(editing);
     }
 }
 
-void give_up_edits(World& world) {
-    TextEntry& entry = world.entry;
-    if (!entry.name_done) world.player.name = entry.name_before;
-    if (!entry.guild_name_done) world.player.guild_name = entry.guild_name_before;
+void give_up_edits(const TextEntryContext& editing) {
+    TextEntry& entry = editing.entry;
+    if (!entry.name_done) editing.player.name = entry.name_before;
+    if (!entry.guild_name_done) editing.player.guild_name = entry.guild_name_before;
     entry.name_done = entry.guild_name_done = true;
-    world.typed.clear();
+    editing.typed.clear();
 }
 
 }  // namespace suns

@@ -65,13 +65,13 @@ double draw_message(World& world, Ui& ui, const MessageLayout& layout, const Cha
     if (button(ui, {.image = mail_image, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
         world.menus.private_recipient = message.sender;
         world.menus.tab = OnlineTab::private_chat;
-        dismiss_carrier(world);
+        dismiss_carrier(world.sector);
     }
     if (world.menus.tab == OnlineTab::private_chat) {
         const Button trash{.image = bin_image, .at = {x + 80, reply.y}, .scale = 0.3, .reach = icon_reach};
         if (button(ui, trash, colors::white, Trigger::press)) {
             world.requests.destroy_message(message.stamp, message.sender);
-            dismiss_carrier(world);
+            dismiss_carrier(world.sector);
         }
     }
     const std::string text = message_line(message);

@@ -6,7 +6,7 @@
 namespace suns {
 
 void draw_encounter_beacon(World& world, Canvas& canvas) {
-    const std::optional<Vec2> point = waiting_encounter(world);
+    const std::optional<Vec2> point = waiting_encounter(world.placing(), world.viewed_planet(), world.player.id);
     if (!point) return;
 
     constexpr double frame_count = 8;

@@ -179,4 +179,14 @@ void run_foreign_gauges(World& world, Ui& ui, const PanelLayout& panel) {
     draw_amounts(ui, panel, planet, free, {true, true, false, false});
 }
 
+void show_work(Menus& menus, const View& view, const WorkReport& report) {
+    if (report.planet != view.planet_on_view) return;
+    if (report.shared_out) menus.free_share = 0;
+    for (const StatKind kind : stat_kinds) {
+        const WorkReport::Outcome& outcome = report.outcomes[static_cast<std::size_t>(kind)];
+        if (outcome.work == Work::idle) continue;
+        menus.flash(kind) = {outcome.work == Work::paid ? colors::green : colors::red, outcome.frames};
+    }
+}
+
 }  // namespace suns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/work.h"
 #include "galaxy/world.h"
 #include "views/planet_menu.h"
 
@@ -26,6 +27,10 @@ double color_pickers_left(const Ui& ui, const PanelLayout& panel, bool portrait)
 /// The header of the player's own planet: the four gauge sliders and the free share, the planet's amounts, the page
 /// icons' flashes, and on the home planet the pickers of the player's two colours.
 void run_gauge_block(World& world, Ui& ui, const PanelLayout& panel, PageIconColors& colors);
+
+/// What the planet menu makes of a planet's work while that planet is on view: each icon whose gauge did something
+/// flashes, green when it was paid and red when it was too dear, and work shared out anew leaves no free share.
+void show_work(Menus& menus, const View& view, const WorkReport& report);
 
 /// The same bars on a planet of another owner, read only.
 void run_foreign_gauges(World& world, Ui& ui, const PanelLayout& panel);

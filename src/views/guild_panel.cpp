@@ -3,6 +3,7 @@
 #include "online/carrier.h"
 #include "online/text_entry.h"
 #include "views/players_menu.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -15,13 +16,13 @@ void accept_invitation(World& world) {
     if (name.empty() || name == " " || name == "NONE") return;
     player.guild = player.invited_by;
     player.guild_name = name;
-    push_score(world);
+    push_score(world.requests, world.player, world.scores);
 }
 
 void quit_guild(World& world) {
     world.player.guild = world.player.id;
     world.player.guild_name.clear();
-    push_score(world);
+    push_score(world.requests, world.player, world.scores);
 }
 
 }  // namespace
@@ -51,12 +52,12 @@ void press_guild_band(World& world, PanelZone zone) {
             if (is_in_own_guild(world.player)) accept_invitation(world);
             break;
         case PanelZone::guild_name:
-            is_in_own_guild(world.player) ? start_guild_name_edit(world) : quit_guild(world);
+            is_in_own_guild(world.player) ? start_guild_name_edit(text_entry_context(world)) : quit_guild(world);
             break;
         case PanelZone::toggle:
             world.menus.guild_panel =
                 world.menus.guild_panel == GuildPanel::guild_chat ? GuildPanel::members : GuildPanel::guild_chat;
-            dismiss_carrier(world);
+            dismiss_carrier(world.sector);
             break;
         case PanelZone::none:
         case PanelZone::send_bar: break;

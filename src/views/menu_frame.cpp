@@ -42,7 +42,7 @@ void run_settings_gear(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (menus.overlay == Overlay::planet_menu) return;
     if (!ui.touch.pressed_near(settings_gear_place(ui.room), gear_reach)) return;
-    dismiss_carrier(world);
+    dismiss_carrier(world.sector);
     menus.overlay = menus.overlay == Overlay::settings ? Overlay::none : Overlay::settings;
 }
 
@@ -51,11 +51,11 @@ void run_corner_buttons(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (ui.touch.pressed && corner_button_under_pointer(world) == CornerButton::planet_menu) {
         open_or_close(menus, Overlay::planet_menu);
-        dismiss_carrier(world);
+        dismiss_carrier(world.sector);
     }
     if (ui.touch.pressed_near(players_menu_button_place(ui.room), players_button_reach)) {
         open_or_close(menus, Overlay::players_menu);
-        dismiss_carrier(world);
+        dismiss_carrier(world.sector);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "galaxy/row_write.h"
 #include "views/corner_buttons.h"
 #include "views/gauge_block.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -93,13 +94,13 @@ void set_attack(World& world, Planet target) {
     std::copy(home.ships().begin(), home.ships().end(), target.attack_fleet().begin());
     target.attacker_research() = std::floor(home.research());
     target.attack_fleet_total() = home.ship_total();
-    send_row(world, target, Stamp::renew);
+    send_row(world.row_post(), target, Stamp::renew);
 }
 
 // Nothing is sent when no attack opens: the row is another side's, and sending this game's copy of it with a new stamp
 // would put older counts over the owner's.
 void conquer(World& world, Planet target) {
-    if (target.attacker() == world.player.id) return give_attack_to_faction(world, target);
+    if (target.attacker() == world.player.id) return give_attack_to_faction(world.row_post(), world.random, target);
     const bool has_fleet = world.grid[home_row].ship_total() > most_ships_kept_home;
     if (has_fleet && !is_human(target.attacker())) set_attack(world, target);
 }
@@ -206,7 +207,7 @@ void run_decolonize(World& world, Units& units, Ui& ui) {
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
-    give_up_planet(world, units, planet);
+    give_up_planet(row_pass_context(world, units), planet);
 }
 
 }  // namespace suns

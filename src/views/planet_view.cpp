@@ -7,6 +7,7 @@
 #include "views/body.h"
 #include "views/encounter_beacon.h"
 #include "views/ring.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -79,7 +80,7 @@ void draw_planet(World& world, Canvas& canvas, Planet planet) {
 void run_planet_view(World& world, Units& units, Canvas& canvas) {
     const Planet planet = world.viewed_planet();
     turn_planet(world, planet);
-    run_encounter(world, units);
+    run_encounter(row_pass_context(world, units));
     if (shows_moon(planet)) add_moon_turrets(units);
     draw_planet(world, canvas, planet);
 }

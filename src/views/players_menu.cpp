@@ -4,6 +4,7 @@
 #include "online/carrier.h"
 #include "online/text_entry.h"
 #include "views/chat_tabs.h"
+#include "views/rule_contexts.h"
 #include "views/score_lists.h"
 
 namespace suns {
@@ -36,7 +37,8 @@ void draw_frame(const World& world, Ui& ui) {
 
 void run_name_bar(World& world, Ui& ui) {
     const double height = ui.height();
-    if (is_band_hit(ui.touch, Trigger::press, height - height / 2.07 - 10, name_bar_reach)) start_name_edit(world);
+    if (is_band_hit(ui.touch, Trigger::press, height - height / 2.07 - 10, name_bar_reach))
+        start_name_edit(text_entry_context(world));
     band_text(ui, height - height / 2.1 + 15, "Name User = " + world.player.name, colors::black);
 }
 
@@ -54,7 +56,7 @@ void run_tab_bar(World& world, Ui& ui) {
         // Every held frame asks again: the list shown is the last one asked for.
         if (is_hit(ui.touch, Trigger::hold, at, tab_reach)) {
             world.menus.tab = tab.tab;
-            dismiss_carrier(world);
+            dismiss_carrier(world.sector);
         }
         icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.tab == tab.tab ? ui.second : colors::black);
     }

@@ -132,7 +132,7 @@ void run_sort_taps(World& world, const Table& table, std::size_t rows, double y)
             const std::optional<ScoreSort> sort = columns[column].sort;
             if (!sort || !touch.held_near(icon_place(table, column, line), sort_reach)) continue;
             world.menus.sort = *sort;
-            dismiss_carrier(world);
+            dismiss_carrier(world.sector);
         }
     }
 }

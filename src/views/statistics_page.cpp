@@ -15,7 +15,7 @@ void run_mail_icon(World& world, Ui& ui, Vec2 at, PlayerId owner) {
         menus.private_recipient = owner;
         menus.tab = OnlineTab::private_chat;
         menus.overlay = Overlay::players_menu;
-        dismiss_carrier(world);
+        dismiss_carrier(world.sector);
     }
     icon(ui, mail_image, 0, at, 0.5, ui.second);
 }

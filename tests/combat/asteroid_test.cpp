@@ -12,7 +12,7 @@ namespace {
 class Rocks : public Battlefield {
 protected:
     Asteroid& rock(Vec2 at, double heading = 0) {
-        Asteroid& asteroid = add_asteroid(world, units, row, at, heading);
+        Asteroid& asteroid = add_asteroid(world.random, units, row, at, heading);
         step_asteroids(world, units);
         return asteroid;
     }

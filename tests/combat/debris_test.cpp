@@ -12,7 +12,7 @@ namespace {
 class Wrecks : public Battlefield {
 protected:
     Debris& piece_at(Vec2 at, Row on = row) {
-        Debris& piece = add_debris(world, units, on, at, {});
+        Debris& piece = add_debris(world.placing(), units, on, at, {});
         piece.size = 0.4;
         return piece;
     }
@@ -39,7 +39,7 @@ TEST_F(Wrecks, APieceGoesAboardTheFirstShipOfItsPlanetThatTouchesItWhateverItsSi
 TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
     planet.ships(ShipType::horus) = 1;
     planet.resource_gauge() = 20;
-    TradeShip& ship = add_trade_ship(world, units, planet);
+    TradeShip& ship = add_trade_ship(world.random, units, planet);
     planet.resource_gauge() = 0;
     game.run(2);
     ship.body.at = off_centre(3000);
@@ -53,7 +53,7 @@ TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
 
 TEST_F(Wrecks, TurnWithTheirPlanetWhileItIsViewedAndLieStillElsewhere) {
     planet.spin_speed() = 110000;  // A degree a frame.
-    const Debris& here = add_debris(world, units, row, off_centre(400), {.radial = 0});
+    const Debris& here = add_debris(world.placing(), units, row, off_centre(400), {.radial = 0});
     const Debris& there = piece_at(off_centre(400), row + 1);
     const double spin = world.view.planet_turn;
     game.run(30);

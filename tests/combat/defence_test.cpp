@@ -59,7 +59,7 @@ TEST_F(Defences, APlatformTakesTheFirstFourHostileShipsInRangeBeforeAnyRock) {
     ship_at(at + Vec2{0, 100}, dominion, row + 1);
     ship_at(at + Vec2{0, 451}, dominion);
     const Ship& first = ship_at(at + Vec2{-300, 300}, dominion);
-    Asteroid& rock = add_asteroid(world, units, row, at + Vec2{0, -200}, 0);
+    Asteroid& rock = add_asteroid(world.random, units, row, at + Vec2{0, -200}, 0);
     rock.position = rock.body.at;
 
     let_fire();
@@ -135,7 +135,7 @@ TEST_F(Defences, TheShieldTakesWholeHitsThenTheHullAndTheDeadGiveTheirZoneUp) {
     EXPECT_EQ(unit.armour.hp, 100);
     EXPECT_EQ(world.effects.shield_sparks.size(), sparks + 10);
 
-    Asteroid& rock = add_asteroid(world, units, row, unit.position, 0);
+    Asteroid& rock = add_asteroid(world.random, units, row, unit.position, 0);
     rock.body.scale = 0.5;
     collide();
     collide();

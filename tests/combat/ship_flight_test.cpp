@@ -109,7 +109,7 @@ TEST_F(ShipFlight, AnAttackerTakesTheNearestDefenderAndOfEquallyNearOnesTheLast)
 
 TEST_F(ShipFlight, ADefenderSparesADefenceThatFightsForTheOwnerThatItWasMadeFor) {
     // A planet out of view changes hands: its defence still holds its first owner, and no defender shoots at it.
-    Defence& left_behind = add_defence(world, units, far, 1);
+    Defence& left_behind = add_defence(world.random, units, far, 1);
     far.set_owner(xahor);
     Ship& defender = make_set_up(far_row, xahor, ShipType::horus);
     defender.cache = cache_of(far, world.scale());
@@ -180,7 +180,7 @@ TEST_F(ShipFlight, AShipSentToTheMoonArmsItsTurrets) {
          {std::pair{std::array{100.0, 0.0, 30.0, -5.0}, std::array{100.0, 500.0, 30.0, -5.0}},
           {std::array{10.0, 20.0, 30.0, 40.0}, std::array{500.0, 500.0, 500.0, 500.0}}}) {
         std::ranges::copy(before, home.moon_turret_hp().begin());
-        Ship& ship = add_ship(world, units, home, game.player(), ShipType::emperor);
+        Ship& ship = add_ship(world.placing(), units, home, game.player(), ShipType::emperor);
         ship.station_angle = world.view.moon_angle;  // The way there does not cross the planet.
         put_on_rim(ship, world.centre());
         ship.order = TravelOrder::moon_repair;

@@ -103,7 +103,7 @@ TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
 }
 
 TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
-    Asteroid& rock = add_asteroid(world, units, home_row, {}, 0);
+    Asteroid& rock = add_asteroid(world.random, units, home_row, {}, 0);
     rock.scale = 0.5;
     for (const double ship_total : {3.0, 2.0}) {
         home.ship_total() = ship_total;

@@ -23,7 +23,7 @@ protected:
 
     /// A ship as its creator leaves it, on the rim.
     Ship& make(Row row, PlayerId side, ShipType type) {
-        Ship& ship = add_ship(world, units, game.planet(row), side, type);
+        Ship& ship = add_ship(world.placing(), units, game.planet(row), side, type);
         put_on_rim(ship, world.centre());
         return ship;
     }

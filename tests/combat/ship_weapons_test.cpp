@@ -115,11 +115,14 @@ TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
     EXPECT_TRUE(std::holds_alternative<Handle<MoonTurret>>(ship.turret_targets[0]));
 }
 
-TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBefore) {
+TEST_F(ShipWeapons, EachShotOnViewSoundsSofterThanTheOneBeforeAndOneOutOfViewIsNotHeard) {
     world.effects.shot_crowding = 0;
-    play_shot(world);
+    const Row seen = world.view.planet_on_view;
+    play_shot(world, seen);
     EXPECT_DOUBLE_EQ(game.audio.of(shot_sound).gain, 1 / 1.1);
-    play_shot(world);
+    play_shot(world, next_row(seen));
+    EXPECT_EQ(game.audio.of(shot_sound).plays, 1);
+    play_shot(world, seen);
     EXPECT_DOUBLE_EQ(game.audio.of(shot_sound).gain, 1 / 1.2);
     EXPECT_EQ(game.audio.of(shot_sound).plays, 2);
 }

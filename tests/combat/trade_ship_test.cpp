@@ -20,7 +20,7 @@ protected:
     /// A trade ship of the planet, set up. Its planet launches no more of its own.
     TradeShip& launch(double resource_gauge = 30) {
         planet.resource_gauge() = resource_gauge;
-        TradeShip& ship = add_trade_ship(world, units, planet);
+        TradeShip& ship = add_trade_ship(world.random, units, planet);
         planet.resource_gauge() = 0;
         game.run(2);
         return ship;
@@ -109,7 +109,7 @@ TEST_F(TradeShips, AShipBeyondItsHullsCountLeavesAtItsSetUp) {
 
 TEST_F(TradeShips, TheRefugeesOfAPlanetWithoutOwnerAreCountedNowhereAndPayNothing) {
     planet.set_owner(no_player);
-    const TradeShip& ship = add_refugee_ship(world, units, planet);
+    const TradeShip& ship = add_refugee_ship(world.random, units, planet);
     game.run(2);
     EXPECT_FALSE(ship.type);
     EXPECT_EQ(ship.hp, 30);
@@ -151,7 +151,7 @@ TEST_F(TradeShips, BoltsOfOtherSidesTakeOnePointEachAndRocksTakeTheirSize) {
     EXPECT_FALSE(units.lasers.holds(hostile));
     EXPECT_EQ(ship.hp, hp - 1);
 
-    Asteroid& rock = add_asteroid(world, units, row, ship.body.at, 0);
+    Asteroid& rock = add_asteroid(world.random, units, row, ship.body.at, 0);
     rock.body.scale = 0.25;
     collide();
     collide();

@@ -4,6 +4,7 @@
 
 #include "protocol/wire_names.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(Colonisation, TheJourneyEndsAtFiveThenTheClimateSettlesThenTheColonyIsFou
          }) {
         SCOPED_TRACE(testing::Message() << c.colonisation_countdown << " for " << c.seconds);
         fresh_planet(c.colonisation_countdown).temperature() = c.temperature;
-        advance_colonisations(world, game.units(), c.seconds);
+        advance_colonisations(row_pass_context(world, game.units()), c.seconds);
         EXPECT_NEAR(planet.colonisation_countdown(), c.countdown_after, 1e-9);
         EXPECT_NEAR(planet.temperature(), c.temperature_after, 1e-9);
         std::vector<InfoKind> news;
@@ -72,7 +73,7 @@ TEST_F(Colonisation, EveryClimateValueMovesByItsOwnStep) {
     planet.radiative_power() = 200'000;
     planet.magnetic_field() = 0.2;
     planet.carbon_dioxide() = 0.05;
-    advance_colonisations(world, game.units(), 5);
+    advance_colonisations(row_pass_context(world, game.units()), 5);
     EXPECT_DOUBLE_EQ(planet.pressure(), 1005);
     EXPECT_DOUBLE_EQ(planet.radiative_power(), 199'995);
     EXPECT_NEAR(planet.magnetic_field(), 0.24, 1e-9);
@@ -82,7 +83,7 @@ TEST_F(Colonisation, EveryClimateValueMovesByItsOwnStep) {
 
 TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
     fresh_planet(1.5);
-    advance_colonisations(world, game.units(), 1);
+    advance_colonisations(row_pass_context(world, game.units()), 1);
     EXPECT_EQ(planet.owner(), game.player());
     EXPECT_EQ(values_of(planet.ships()), (Fleet{{4, 3, 3}}.values));
     EXPECT_EQ(planet.resources(), 1000);
@@ -97,9 +98,9 @@ TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
 
 TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
     fresh_planet(5);
-    for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
+    for (int pass = 0; pass < 3; ++pass) advance_colonisations(row_pass_context(world, game.units()), 1);
     bare_planet(game, free_row + 1, no_player, {}).colonisation_countdown() = 8;
-    advance_colonisations(world, game.units(), 1);
+    advance_colonisations(row_pass_context(world, game.units()), 1);
     ASSERT_EQ(game.units().ships.size(), 1u);
     const Ship& ship = *game.units().ships.begin();
     EXPECT_TRUE(ship.colonist);
@@ -111,12 +112,12 @@ TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
 TEST_F(Colonisation, WaitsForTheSectorAndEndsWhenThePlanetHasAnOwner) {
     world.sector.sector_loaded = false;
     fresh_planet(2.5);
-    for (int pass = 0; pass < 3; ++pass) advance_colonisations(world, game.units(), 1);
+    for (int pass = 0; pass < 3; ++pass) advance_colonisations(row_pass_context(world, game.units()), 1);
     EXPECT_EQ(planet.colonisation_countdown(), 1);
     EXPECT_EQ(planet.owner(), no_player);
 
     planet.set_owner(xahor);
-    advance_colonisations(world, game.units(), 1);
+    advance_colonisations(row_pass_context(world, game.units()), 1);
     EXPECT_EQ(planet.colonisation_countdown(), 0);
     EXPECT_EQ(planet.owner(), xahor);
     EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());

@@ -6,6 +6,7 @@
 #include "economy/work.h"
 #include "galaxy/date_stamp.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(HomePlanet, AnAttackArrivesAndFightsWhileTheGameIsClosed) {
     set_attack(fresh_home({{200, 2, 2}}), xahor, 30, {{100}});
     home.date() = stamp_now(game.clock);
     game.clock.advance(5000);
-    run_home_planet(world, game.units());
+    run_home_planet(row_pass_context(world, game.units()));
     EXPECT_EQ(home.attack_countdown(), 0);
     EXPECT_EQ(home.ships(ShipType::horus), 117);
     EXPECT_EQ(home.attack_fleet(ShipType::horus), 17);

@@ -12,6 +12,7 @@
 #include "galaxy/sounds.h"
 #include "support/test_game.h"
 #include "views/encounter_beacon.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -42,7 +43,7 @@ protected:
         home.ship_total() = sum_of(hangar.values);
         home.attack_fleet_total() = sum_of(attacking.values);
         home.defenders_launched() = 0;
-        launch_wave(world, units, home, defender_factor);
+        launch_wave(row_pass_context(world, units), home, defender_factor);
         return {ships_of(home.owner()), ships_of(home.attacker())};
     }
 
@@ -94,7 +95,7 @@ TEST_F(Launches, NoWaveOrTradeLeavesOutsideTheSystemOnView) {
     world.view.system_on_view = 2;
     home.resource_gauge() = 10;
     wave({{100}}, {{100}});
-    launch_trade_ships(world, units, home);
+    launch_trade_ships(row_pass_context(world, units), home);
     EXPECT_TRUE(units.ships.empty());
     EXPECT_TRUE(units.trade_ships.empty());
     EXPECT_EQ(home.resource_gauge(), 10);
@@ -118,7 +119,7 @@ TEST_F(Launches, TradeNeedsAGaugeAShipInTheHangarAndRoomInTheSky) {
         planet.resource_gauge() = gauge;
         planet.ship_total() = ships;
         planet.flight_total() = flying;
-        launch_trade_ships(world, units, planet);
+        launch_trade_ships(row_pass_context(world, units), planet);
         EXPECT_EQ(planet.resource_gauge(), gauge_after);
         EXPECT_EQ(!units.trade_ships.empty(), launches) << gauge << ' ' << ships << ' ' << flying;
         EXPECT_EQ(planet.flight_total(), flying + static_cast<double>(units.trade_ships.size()));
@@ -138,7 +139,7 @@ TEST_F(Launches, TradeResearchShortensTheRunAndTheGaugeLengthensIt) {
         planet.resource_gauge() = gauge;
         planet.ship_total() = 90;
         planet.flight_total() = 0;
-        launch_trade_ships(world, units, planet);
+        launch_trade_ships(row_pass_context(world, units), planet);
         ASSERT_FALSE(units.trade_ships.empty());
         for (const TradeShip& ship : units.trade_ships) {
             EXPECT_EQ(ship.run.left(), run) << speed_research << ' ' << gauge;
@@ -151,15 +152,15 @@ TEST_F(Launches, EachShipBecomesARefugeeUpTo102) {
     for (const auto& [ships, refugees] : {std::pair{0, 0u}, {101, 101u}, {500, 102u}}) {
         clear_space();
         home.ship_total() = ships;
-        launch_refugees(world, units, home);
+        launch_refugees(world.random, units, home);
         EXPECT_EQ(units.trade_ships.size(), refugees);
     }
 }
 
 TEST_F(Launches, EachColonisedPlanetGetsOneColonistShip) {
-    EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(2)));
-    EXPECT_TRUE(launch_colonist_ship(world, units, game.planet(3)));
-    EXPECT_FALSE(launch_colonist_ship(world, units, game.planet(2)));
+    EXPECT_TRUE(launch_colonist_ship(world.placing(), units, world.player.id, game.planet(2)));
+    EXPECT_TRUE(launch_colonist_ship(world.placing(), units, world.player.id, game.planet(3)));
+    EXPECT_FALSE(launch_colonist_ship(world.placing(), units, world.player.id, game.planet(2)));
     EXPECT_EQ(units.ships.size(), 2u);
 }
 
@@ -169,7 +170,7 @@ TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
     home.zone_built(5) = 2;
     for (const PlayerId owner : {game.player(), game.player(), xahor}) {
         home.set_owner(owner);
-        keep_defence_units(world, units);
+        keep_defence_units(world.random, units, world.viewed_planet());
     }
     std::vector<std::pair<int, PlayerId>> made;
     for (const Defence& defence : units.defences) made.emplace_back(defence.zone, defence.side);
@@ -178,7 +179,7 @@ TEST_F(Launches, EachBuiltZoneKeepsOneUnitOfThePresentOwner) {
     // A field of rocks keeps its zones in the grid but has nothing left to man them.
     home.set_owner(dominion);
     home.integrity() = 0;
-    keep_defence_units(world, units);
+    keep_defence_units(world.random, units, world.viewed_planet());
     EXPECT_EQ(units.defences.size(), made.size());
 }
 
@@ -202,9 +203,9 @@ protected:
 
     /// Gives the number of beacons that show afterwards.
     std::size_t fly_by(PlayerId side, double distance) {
-        Ship& scout = add_ship(world, units, colony, side, ShipType::horus);
+        Ship& scout = add_ship(world.placing(), units, colony, side, ShipType::horus);
         scout.position = point + Vec2{0, distance};
-        run_encounter(world, units);
+        run_encounter(row_pass_context(world, units));
         units.ships.remove(scout);
         game.game().canvas.clear();
         draw_encounter_beacon(world, game.game().canvas);

@@ -10,6 +10,17 @@ namespace {
 
 constexpr Row target_row = 25;
 
+OldButtons buttons_of(World& world) {
+    return {.touch = world.touch(),
+            .room = world.camera.room,
+            .viewed = world.viewed_planet(),
+            .home = world.grid.home(),
+            .dark_color = world.view.dark_color,
+            .slide = world.menus.slide,
+            .player = world.player.id,
+            .random = world.random};
+}
+
 class OlderActions : public testing::Test {
 protected:
     OlderActions() {
@@ -46,7 +57,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         home.resources() = c.resources;
         target.colonisation_countdown() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
-        old_colonise_button(world, c.is_under_way ? colors::red : world.view.dark_color);
+        old_colonise_button(buttons_of(world), c.is_under_way ? colors::red : world.view.dark_color);
         EXPECT_EQ(home.resources(), c.resources_after);
         EXPECT_EQ(target.colonisation_countdown(), c.countdown_after);
     }
@@ -54,21 +65,21 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
 
 TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     release(0);
-    EXPECT_EQ(old_attack_button(world), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.dark_color);
     EXPECT_EQ(target.attacker(), game.player());
     EXPECT_EQ(target.attack_countdown(), 40);
     EXPECT_EQ(target.attack_fleet_total(), 12);
     EXPECT_EQ(target.attack_fleet(ShipType::horus), 50) << "the fleet is left as it was";
 
     release(0);
-    EXPECT_EQ(old_attack_button(world), colors::red);
+    EXPECT_EQ(old_attack_button(buttons_of(world)), colors::red);
     EXPECT_TRUE(target.attacker() == dominion || target.attacker() == xahor);
     EXPECT_GE(target.attack_countdown(), 100);
     EXPECT_LT(target.attack_countdown(), 500);
     EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
 
     world.input.pointer.released = false;
-    EXPECT_EQ(old_attack_button(world), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.dark_color);
     EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 

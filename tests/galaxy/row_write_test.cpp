@@ -35,7 +35,7 @@ TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
     planet.set_guild(PlayerId{12});
     game.clock.advance(7);
 
-    write_row(world, planet);
+    write_row(world.row_post(), planet);
     const std::vector<PostedRequest> writes = game.network.posted_to(update_planet_file);
     ASSERT_EQ(writes.size(), 1u);
     const PostedRequest& write = writes[0];
@@ -54,9 +54,9 @@ TEST_F(RowWrite, SendsEveryFieldFromTheRowItIsGiven) {
 
 TEST_F(RowWrite, NothingLeavesBeforeTheSectorHasLoadedNorForTheHomePlanet) {
     world.sector.sector_loaded = false;
-    write_row(world, game.planet(25));
+    write_row(world.row_post(), game.planet(25));
     world.sector.sector_loaded = true;
-    write_row(world, game.home());
+    write_row(world.row_post(), game.home());
     EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 

@@ -276,7 +276,7 @@ TEST_F(Journeys, AFactionsPlanetIsConqueredVisitedAndGivenUpWithoutAShipLostOrDo
     const Planet target = bare_planet(game, target_row, dominion, {{40}});
     target.date() = stamp_now(game.clock);
     wait_for_sector();
-    write_row(world(), target);
+    write_row(world().row_post(), target);
 
     travel_to(game, target_row);
     open_menu();
@@ -360,7 +360,7 @@ TEST_P(AttackOnAColony, EndsAndStaysEndedAndItsLossesStayLost) {
     for (int zone = 1; zone <= 10; ++zone) colony.zone_built(zone) = 1;  // So strong a defence holds.
     colony.encounter_timer() = 100'000;  // Nor do derelicts or raiders wait near it, to change its ships.
     set_attack(colony, xahor, countdown, {{80, 30, 15, 5}});
-    write_row(world(), colony);
+    write_row(world().row_post(), colony);
 
     travel_to(game, colony_row);
     ASSERT_TRUE(game.run_until([&] { return colony.attack_countdown() <= 0; }, (countdown + 1) * row_count));

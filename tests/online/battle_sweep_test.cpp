@@ -29,7 +29,7 @@ TEST(BattleSweep, AColonysBattleOfHundredsOfShipsHoldsTheSweepOnItsRowForAFewAns
     for (int zone = 1; zone <= zone_count; ++zone) colony.zone_built(zone) = 1;
     colony.encounter_timer() = 100'000;  // Nothing but the battle changes its ships.
     set_attack(colony, xahor, 1, {{800, 400, 200, 50, 10}});
-    write_row(game.world(), colony);
+    write_row(game.world().row_post(), colony);
     game.look_at(colony_row);
     ASSERT_TRUE(game.run_until([&] { return colony.attack_countdown() <= 0; }, 2 * row_count));
 

@@ -5,6 +5,7 @@
 #include "online/merge.h"
 #include "server/embedded_sector.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 // The economy and the merge each rewrite the same rows every few seconds. These tests run both for hours, against the
 // real sector, to see that neither undoes the other.
@@ -19,7 +20,7 @@ void sweep(TestGame& game, Row row) {
     world.sector.sweep_row = row;
     const RequestId asked = world.requests.get_planet(row);
     while (const std::optional<HttpAnswer> answer = game.network.poll()) {
-        if (answer->id == asked) merge_swept_planet(world, read_planet_record(answer->result));
+        if (answer->id == asked) merge_swept_planet(merge_context(world), read_planet_record(answer->result));
     }
 }
 
@@ -34,7 +35,7 @@ protected:
 
     Planet publish(PlayerId owner, const Fleet& ships) {
         const Planet planet = bare_planet(game, far_row, owner, ships);
-        write_row(game.world(), planet);
+        write_row(game.world().row_post(), planet);
         return planet;
     }
 
@@ -102,7 +103,7 @@ TEST_F(LongPlay, AnAttackArrivesEndsAndStaysEnded) {
         SCOPED_TRACE(c.name);
         const Planet planet = publish(c.owner, {{c.defenders}});
         set_attack(planet, c.attacker, 100, {{c.attackers}});
-        write_row(game.world(), planet);
+        write_row(game.world().row_post(), planet);
 
         ASSERT_TRUE(within_hours(1, [&] { return planet.attack_countdown() <= 0; }));
         const PlayerId arrived = planet.attacker();
@@ -125,7 +126,7 @@ TEST_F(LongPlay, APlanetGivenUpStaysFreeInEveryGame) {
     game.clock.advance(5);
     planet.set_owner(no_player);
     reset_garrison(planet);
-    write_row(game.world(), planet);
+    write_row(game.world().row_post(), planet);
     EXPECT_FALSE(within_hours(1, [&] {
         sweep(other, far_row);
         pass(other, far_row);

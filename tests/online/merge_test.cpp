@@ -5,6 +5,7 @@
 #include "galaxy/date_stamp.h"
 #include "protocol/wire_names.h"
 #include "support/passes.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -24,9 +25,9 @@ protected:
         game.clock.advance(age);
     }
 
-    void merge(const std::optional<PlanetRecord>& answer) {
+    WorkReport merge(const std::optional<PlanetRecord>& answer) {
         world.sector.sweep_row = swept_row;
-        merge_swept_planet(world, answer);
+        return merge_swept_planet(merge_context(world), answer);
     }
 
     bool was_written() { return !game.network.posted_to(update_planet_file).empty(); }
@@ -148,18 +149,17 @@ TEST_F(Merge, ADefenceGaugeThatCannotBePaidIsSwitchedOff) {
         double gauge, resources, gauge_after, defence_after;
         int flash_frames;
     };
-    world.view.planet_on_view = swept_row;
     for (const Case& c :
          {Case{10, 99'999, 0, 0, 0}, Case{10, 100'000, 10, 0, 10}, Case{9, 1e9, 0, 0, 0}, Case{20, 1e9, 20, 5, 10}}) {
         SCOPED_TRACE(testing::Message() << c.gauge << " with " << c.resources);
         start_over(me, 61);
-        world.menus.flashes = {};
         record.resources = c.resources;
         record.gauges = {0, 0, 0, c.gauge};  // No ship, so one cycle only.
-        merge(record);
+        const WorkReport report = merge(record);
         EXPECT_EQ(planet.defence_gauge(), c.gauge_after);
         EXPECT_EQ(planet.defence(), c.defence_after);
-        EXPECT_EQ(world.menus.flash(StatKind::defence).frames_left, c.flash_frames);
+        EXPECT_EQ(report.planet, swept_row);
+        EXPECT_EQ(report.outcomes[static_cast<std::size_t>(StatKind::defence)].frames, c.flash_frames);
     }
 }
 

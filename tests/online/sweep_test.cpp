@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/row_pass.h"
 #include "galaxy/date_stamp.h"
 #include "galaxy/images.h"
 #include "galaxy/row_write.h"
@@ -33,7 +34,7 @@ protected:
     void open_players_menu(OnlineTab tab) {
         game.world().menus.overlay = Overlay::players_menu;
         game.world().menus.tab = tab;
-        dismiss_carrier(game.world());
+        dismiss_carrier(game.world().sector);
         game.run();
     }
 
@@ -45,7 +46,7 @@ protected:
 
     void close_players_menu() {
         game.world().menus.overlay = Overlay::none;
-        dismiss_carrier(game.world());
+        dismiss_carrier(game.world().sector);
         game.run();
     }
 
@@ -83,7 +84,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
     PlanetRecord stranger{.id = home_row, .date = 9e9, .ships = {500}, .owner = PlayerId{777}};
     game.world().requests.update_planet(stranger);
     sector().sweep_row = last_row;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row == 1; }, 10));
     EXPECT_EQ(values_of(home.ships()), ships.values);
     EXPECT_EQ(home.owner(), game.player());
@@ -92,7 +93,7 @@ TEST_F(Sweep, NeverTakesTheHomePlanetFromTheSector) {
 TEST_F(Sweep, AfterAFailureItAsksAgainByItselfAfterAPauseThatGrowsUntilAnAnswerComes) {
     game.world().server.base = "https://sector.example";
     game.network.is_cut = true;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     game.run();
     const Row waiting_at = sector().sweep_row;
     const Row economy_at = game.world().economy.pass_row;
@@ -179,10 +180,10 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     sector().sector_loaded = true;
     const Row row = 30;
     sector().sweep_row = row;
-    dismiss_carrier(game.world());
+    dismiss_carrier(game.world().sector);
     game.run();
     const Planet planet = bare_planet(game, row, game.player(), {{40}});
-    write_row(game.world(), planet);  // Sent after the request, so its answer knows nothing of it.
+    write_row(game.world().row_post(), planet);  // Sent after the request, so its answer knows nothing of it.
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row; }, 30));
     std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
@@ -192,7 +193,7 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     const Row battle_row = row + 1;
     const Planet battle = bare_planet(game, battle_row, game.player(), {{40}});
     for (int frame = 0; frame < 100 && sector().sweep_row == battle_row; ++frame) {
-        write_row(game.world(), battle);
+        write_row(game.world().row_post(), battle);
         game.run();
     }
     EXPECT_EQ(sector().sweep_row, battle_row + 1);
@@ -339,6 +340,24 @@ TEST(SweepAnswers, AFieldLeftOutIsClearedNotTakenFromTheRecordBefore) {
     EXPECT_EQ(bare->guild, no_player);
     EXPECT_EQ(read_planet_record("27x-1-0-2-3-4-5-6-7-8-9-10-11-12-13-777-idname|")->owner_name, "idname")
         << "an owner may have a name that reads like a header word";
+}
+
+TEST_F(Sweep, APlanetOnViewShowsTheWorkOfItsCatchUpInTheMenu) {
+    constexpr Row colony_row = 25;
+    game.world().sector.sector_loaded = true;
+    const Planet colony = bare_planet(game, colony_row, game.player(), {{10}});
+    colony.defence_gauge() = 20;
+    fill(colony.stocks(), 1e8);  // A pass works the planet's resources out of its stocks.
+    recount_holdings(colony);
+    send_row(game.world().row_post(), colony, Stamp::renew);
+    game.clock.advance(120);  // The record is two minutes old when the sweep comes back to it.
+    game.look_at(colony_row);
+    game.world().menus.flashes = {};
+
+    sweep_past(colony_row);
+    EXPECT_EQ(colony.zone_built(1), 1);
+    EXPECT_EQ(game.world().menus.flash(StatKind::defence).color, colors::green);
+    EXPECT_EQ(game.world().menus.flash(StatKind::defence).frames_left, 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "protocol/wire_names.h"
 #include "support/test_game.h"
+#include "views/rule_contexts.h"
 
 namespace suns {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void open_players_menu(OnlineTab tab) {
         world.menus.overlay = Overlay::players_menu;
         world.menus.tab = tab;
-        dismiss_carrier(world);
+        dismiss_carrier(world.sector);
         game.run();
     }
 
@@ -92,17 +93,17 @@ TEST_F(TextEntryTest, TheDialogAsksForTheNameAndItsCancelKeepsTheOldOne) {
 
 TEST_F(TextEntryTest, AnEditLeftUnfinishedGivesTheOldNamesBack) {
     open_players_menu(OnlineTab::scores);
-    start_name_edit(world);
+    start_name_edit(text_entry_context(world));
     world.menus.overlay = Overlay::none;
     game.run();
     EXPECT_EQ(world.player.name, "Ada") << "leaving the menu";
 
     open_players_menu(OnlineTab::guild);
-    start_guild_name_edit(world);
+    start_guild_name_edit(text_entry_context(world));
     game.tap_key(Key::escape);
     EXPECT_EQ(world.player.guild_name, "Oaks");
 
-    start_name_edit(world);
+    start_name_edit(text_entry_context(world));
     game.close_for(1);
     EXPECT_EQ(game.world().player.name, "Ada") << "ending the game";
 }

@@ -99,7 +99,7 @@ TEST_F(TwoGames, OneConquersAPlanetAndTheOtherSeesTheNewOwner) {
     const Planet conquered = a.planet(contested_row);
     conquered.set_attacker(no_player);
     conquered.set_owner(a.player());
-    write_row(a.world(), conquered);  // As the war cycle writes a planet that has fallen.
+    write_row(a.world().row_post(), conquered);  // As the war cycle writes a planet that has fallen.
     sweep_both(contested_row);
 
     const Planet seen = b.planet(contested_row);
@@ -165,7 +165,7 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     colony.set_owner(a.player());
     colony.set_guild(a.player());
     set_fleet(colony.ships(), {{10}});
-    write_row(a.world(), colony);
+    write_row(a.world().row_post(), colony);
     sweep_both(contested_row);
     const Planet landing = b.planet(contested_row);
     ASSERT_EQ(landing.ships(ShipType::horus), 10);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/step.h"
+#include "game/economy_step.h"
 #include "support/test_game.h"
 
 // For tests that follow a planet from pass to pass, without the 499 frames in between.

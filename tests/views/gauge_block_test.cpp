@@ -1,3 +1,5 @@
+#include "views/gauge_block.h"
+
 #include <gtest/gtest.h>
 
 #include "galaxy/images.h"
@@ -268,6 +270,34 @@ TEST(GaugeFlashes, AFlashWaitsForTheMenuAndShowsForItsFullCount) {
     game.run(19);
     EXPECT_EQ(game.world().menus.flash(StatKind::ships).color, colors::white);
     EXPECT_EQ(frames_of(game, stat_icons, 1).at(0).look.tint, colors::black);
+}
+
+TEST(GaugeFlashes, TheMenuShowsTheWorkOfThePlanetOnViewAlone) {
+    TestGame game;
+    Menus& menus = game.world().menus;
+    View& view = game.world().view;
+    const auto ships = static_cast<std::size_t>(StatKind::ships);
+    WorkReport report{.planet = 25, .shared_out = true};
+    report.note(StatKind::ships, Work::too_dear);
+    report.note(StatKind::research, Work::paid, 10);
+    report.note(StatKind::research, Work::idle);  // Leaves the paid step's flash.
+    EXPECT_EQ(report.outcomes[ships].frames, 100);
+
+    view.planet_on_view = 24;
+    menus.free_share = 30;
+    show_work(menus, view, report);
+    EXPECT_EQ(menus.flash(StatKind::ships).color, colors::white);
+    EXPECT_EQ(menus.free_share, 30);
+
+    view.planet_on_view = 25;
+    menus.flash(StatKind::defence) = {colors::green, 7};
+    show_work(menus, view, report);
+    EXPECT_EQ(menus.flash(StatKind::ships).color, colors::red);
+    EXPECT_EQ(menus.flash(StatKind::ships).frames_left, 100);
+    EXPECT_EQ(menus.flash(StatKind::research).color, colors::green);
+    EXPECT_EQ(menus.flash(StatKind::research).frames_left, 10);
+    EXPECT_EQ(menus.flash(StatKind::defence).frames_left, 7);  // An idle gauge leaves its running flash alone.
+    EXPECT_EQ(menus.free_share, 0);
 }
 
 }  // namespace

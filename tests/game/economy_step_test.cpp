@@ -1,4 +1,4 @@
-#include "economy/step.h"
+#include "game/economy_step.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace suns {
 namespace {
 
-class FrameDuties : public testing::Test {
+class EconomyStep : public testing::Test {
 protected:
     void step(int frames = 1) {
         for (; frames > 0; --frames) run_economy_step(world, game.units());
@@ -18,7 +18,7 @@ protected:
     World& world = game.world();
 };
 
-TEST_F(FrameDuties, EveryRowIsPassedOnceInFiveHundredFrames) {
+TEST_F(EconomyStep, EveryRowIsPassedOnceInFiveHundredFrames) {
     const Planet home = game.home();
     const double antimatter = home.antimatter();
     step(row_count);
@@ -27,12 +27,12 @@ TEST_F(FrameDuties, EveryRowIsPassedOnceInFiveHundredFrames) {
     EXPECT_EQ(home.antimatter(), antimatter + 2);
 }
 
-TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
+TEST_F(EconomyStep, TheFirstFourRowsOfSelectedShipsAreNoted) {
     for (const Row row : {30, 12, 30, 40, 12, 41, 42})
-        add_ship(world, game.units(), game.planet(row), xahor, ShipType::horus);
-    add_ship(world, game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
+        add_ship(world.placing(), game.units(), game.planet(row), xahor, ShipType::horus);
+    add_ship(world.placing(), game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
     for (Ship& ship : game.units().ships) ship.selected = ship.planet_row != 50;
-    add_piloted_ship(world, game.units()).selected = true;
+    add_piloted_ship(world.placing(), game.units(), world.viewed_planet()).selected = true;
     step();
     EXPECT_EQ(world.pointer.selected_rows, (std::vector<Row>{30, 12, 40, 41}));
 
@@ -41,7 +41,7 @@ TEST_F(FrameDuties, TheFirstFourRowsOfSelectedShipsAreNoted) {
     EXPECT_TRUE(world.pointer.selected_rows.empty());
 }
 
-TEST_F(FrameDuties, ShotsFadeFasterTheMoreCrowdedTheyAre) {
+TEST_F(EconomyStep, ShotsFadeFasterTheMoreCrowdedTheyAre) {
     for (const auto& [before, after] : {std::pair{30.0, 27.5}, {0.5, -0.525}, {-0.525, -0.525}, {0.0, 0.0}}) {
         world.effects.shot_crowding = before;
         step();
@@ -49,7 +49,7 @@ TEST_F(FrameDuties, ShotsFadeFasterTheMoreCrowdedTheyAre) {
     }
 }
 
-TEST_F(FrameDuties, TheSystemsPlanetsMoveATenthOfADegreeAFrame) {
+TEST_F(EconomyStep, TheSystemsPlanetsMoveATenthOfADegreeAFrame) {
     const auto angles = world.orbits.slot_angles;
     step(3600);
     for (std::size_t slot = 0; slot < angles.size(); ++slot) {

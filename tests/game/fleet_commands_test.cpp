@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "combat/ship_test_support.h"
 #include "galaxy/images.h"
-#include "ship_test_support.h"
 
 // The player's fleets under the pointer, from the launch to the arrival elsewhere.
 
 namespace suns {
 namespace {
 
-class FleetOrders : public ShipTest {
+class FleetCommands : public ShipTest {
 protected:
-    FleetOrders() {
+    FleetCommands() {
         world.sector.sector_loaded = true;
         game.look_at(home_row);
     }
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem) {
+TEST_F(FleetCommands, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem) {
     const std::vector<Ship*> selected = launch_and_select();
     EXPECT_EQ(selected.size(), 7u);
     EXPECT_EQ(sum_of(home.flight()), 7);
@@ -39,7 +39,7 @@ TEST_F(FleetOrders, ATapOnThePlanetLaunchesOneShipOfEachHullAndADragSelectsThem)
     for (const Ship* ship : selected) EXPECT_EQ(ship->sent_to, (Vec2{1500, 300}));
 }
 
-TEST_F(FleetOrders, CommandsWaitForTheGuardAfterASystemIsEnteredUntilItReadsBelow0) {
+TEST_F(FleetCommands, CommandsWaitForTheGuardAfterASystemIsEnteredUntilItReadsBelow0) {
     for (const auto& [held, launches] : {std::pair{9, false}, std::pair{10, true}}) {
         game.run(25);
         game.press(world.centre());
@@ -50,7 +50,7 @@ TEST_F(FleetOrders, CommandsWaitForTheGuardAfterASystemIsEnteredUntilItReadsBelo
     }
 }
 
-TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTapsAndOneThatMoves30Drags) {
+TEST_F(FleetCommands, APointerThatMovesLessThan30PixelsTapsAndOneThatMoves30Drags) {
     for (const auto& [moved, launches] : {std::pair{30.0, false}, std::pair{29.0, true}}) {
         game.run(25);
         game.drag(world.centre(), world.centre() + Vec2{0, moved});
@@ -58,7 +58,7 @@ TEST_F(FleetOrders, APointerThatMovesLessThan30PixelsTapsAndOneThatMoves30Drags)
     }
 }
 
-TEST_F(FleetOrders, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
+TEST_F(FleetCommands, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
     launch_and_select();
     const struct {
         int frames_apart;
@@ -77,7 +77,7 @@ TEST_F(FleetOrders, ASecondTapUpTo20FramesAfterTheFirstLetsTheSelectionGo) {
     }
 }
 
-TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInItsCounts) {
+TEST_F(FleetCommands, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInItsCounts) {
     bare_planet(game, far_row, game.player(), {{1, 1, 1, 1, 1}});
     far.remoteness() = 100;
     const std::vector<Ship*> selected = launch_and_select();
@@ -94,7 +94,7 @@ TEST_F(FleetOrders, ShipsSentToAnotherOfThePlayersPlanetsArriveThereAndLandInIts
     EXPECT_EQ(world.notifications.queue.back().mode, InfoKind::arrived);
 }
 
-TEST_F(FleetOrders, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {
+TEST_F(FleetCommands, ShipsSentOntoAFactionsPlanetOpenTheAttackAndLeave) {
     far.remoteness() = 50;
     const std::vector<Ship*> selected = launch_and_select();
     game.look_at(far_row);
