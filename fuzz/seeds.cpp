@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                         .owner = player,
                         .owner_name = "Guest:1234567"};
     requests.update_planet(record);
-    requests.send_ship({1, 2, 3, 0, 0, 0, 1}, 25);
+    requests.send_ships({1, 2, 3, 0, 0, 0, 1}, 25);
     requests.get_planet(25);
     requests.get_chat(player, ChatChannel::global_chat);
     requests.get_chat(PlayerId{7654321}, ChatChannel::private_chat);

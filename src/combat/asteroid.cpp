@@ -85,7 +85,7 @@ void draw_asteroids(const World& world, const Units& units, Canvas& canvas) {
     if (!world.scenery.had_backdrop) return;
     for (const Asteroid& asteroid : units.asteroids) {
         if (!world.view.shows(asteroid.planet_row)) continue;
-        const Color tint = Color::from_packed(world.grid.cells(asteroid.planet_row).numbers[column::light_color]);
+        const Color tint = Color::from_packed(world.grid.cells(asteroid.planet_row).numbers[column::first_color]);
         canvas.image(asteroid_image, asteroid.frame, asteroid.body.at,
                      {.scale = asteroid.body.scale, .angle = asteroid.tumble, .tint = tint});
     }

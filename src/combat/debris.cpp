@@ -72,7 +72,7 @@ void draw_debris(const World& world, const Units& units, Canvas& canvas) {
         canvas.image(debris_image, piece.frame, piece.body.at,
                      {.scale = piece.body.scale,
                       .angle = piece.body.angle,
-                      .tint = piece.is_dark ? view.dark_color : view.light_color});
+                      .tint = piece.is_dark ? view.second_color : view.first_color});
     }
 }
 

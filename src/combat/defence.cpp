@@ -93,13 +93,13 @@ void shoot(World& world, Units& units, Defence& unit, Vec2 aim) {
 void fire(World& world, Units& units, Defence& unit) {
     if (unit.planet_row != world.view.planet_on_view) place(world, unit);
     if (unit.on_ground()) {
-        unit.turn = 1;
+        unit.turret_slot = 1;
         scan(world, units, unit);
     } else {
-        unit.turn = unit.turn < 5 ? unit.turn + 1 : 1;
-        if (unit.turn == 1) scan(world, units, unit);
+        unit.turret_slot = unit.turret_slot < 5 ? unit.turret_slot + 1 : 1;
+        if (unit.turret_slot == 1) scan(world, units, unit);
     }
-    const Target& served = unit.turret_targets[unit.turn - 1];
+    const Target& served = unit.turret_targets[unit.turret_slot - 1];
     if (std::holds_alternative<std::monostate>(served)) {
         unit.wanted_angle = outward(world, unit);
     } else if (const std::optional<Vec2> aim = target_point(units, served)) {
@@ -182,11 +182,11 @@ void draw_defences(const World& world, const Units& units, Canvas& canvas) {
         const double out = outward(world, unit);
         if (unit.on_ground()) {
             canvas.image(turret_images, 0, unit.position,
-                         {.scale = scale, .angle = unit.body.angle, .tint = view.dark_color});
-            canvas.image(turret_images, 1, unit.position, {.scale = scale, .angle = out, .tint = view.light_color});
+                         {.scale = scale, .angle = unit.body.angle, .tint = view.second_color});
+            canvas.image(turret_images, 1, unit.position, {.scale = scale, .angle = out, .tint = view.first_color});
         } else {
             canvas.image(turret_images, 2, unit.position,
-                         {.scale = scale, .angle = unit.platform_angle + view.planet_turn, .tint = view.dark_color});
+                         {.scale = scale, .angle = unit.platform_angle + view.planet_turn, .tint = view.second_color});
         }
     }
 }

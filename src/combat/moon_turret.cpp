@@ -111,7 +111,7 @@ void draw_moon_turrets(const World& world, const Units& units, Canvas& canvas) {
     for (const MoonTurret& turret : units.moon_turrets) {
         if (!turret.is_standing) continue;
         canvas.image(moon_turret_image, 11, turret.position,
-                     {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.light_color});
+                     {.scale = turret.body.scale, .angle = turret.body.angle, .tint = world.view.first_color});
     }
 }
 

@@ -22,7 +22,7 @@ constexpr int gun_bolt_frames = 70;
 void hold_camera(World& world) {
     world.developer.pilot_holds_camera = true;
     world.view.planet_scale = world.view.fitted_scale = piloted_scale;
-    world.zoom.zoom = piloted_zoom;
+    world.zoom.factor = piloted_zoom;
     Camera& camera = world.camera;
     camera.size = camera.room / piloted_zoom;
     camera.corner = camera.room_centre() - camera.size / 2;
@@ -111,7 +111,7 @@ void move(World& world, Units& units, Ship& ship, bool is_viewed) {
     cockpit.ease_point += ship.velocity * world.scale();
     ease(ship.position, cockpit.ease_point);
     Camera& camera = world.camera;
-    if (world.zoom.zoom > 1 && is_viewed) camera.corner = ship.position - camera.size / 2;
+    if (world.zoom.factor > 1 && is_viewed) camera.corner = ship.position - camera.size / 2;
     if (engine_power > 1 && is_viewed) emit_engine_trail(world, ship.position, ship.body.angle, engine_power, 0.01);
 
     const auto keep_inside = [](double& at, double& velocity, double far_edge) {
@@ -136,7 +136,7 @@ void fly_piloted_ship(World& world, Units& units, Ship& ship) {
 
     const Planet planet = world.grid[ship.planet_row];
     ship.body.at = ship.position;
-    ship.tint = planet.light_color();
+    ship.tint = planet.first_color();
     if (ship.cache.attacker <= no_player || !world.scenery.had_backdrop) return;
 
     ship.tint = side_tint(world, ship, ship.tint);

@@ -26,8 +26,8 @@ inline PlanetCache cache_of(Planet planet, double scale) {
 
 /// A factor of a ship's speed, which swells as it goes to warp.
 struct Warp {
-    double warp_factor = 1;
-    double warp_target = 1;  ///< What it is easing toward.
+    double factor = 1;
+    double target = 1;  ///< What it is easing toward.
 };
 
 /// Where a ship is counted as out in space.
@@ -44,8 +44,8 @@ struct Ship {
     // Given by its creator.
     Row planet_row = home_row;
     PlayerId side = no_player;
-    ShipType type = ShipType::horus;  ///< As asked for; the set-up may cap it.
-    PlayerId color_of = no_player;    ///< Whose colour it wears.
+    ShipType type = ShipType::type_i;  ///< As asked for; the set-up may cap it.
+    PlayerId color_of = no_player;     ///< Whose colour it wears.
     bool is_piloted = false;
     bool colonist = false;          ///< The colonist ship.
     bool raider = false;            ///< Attacks, whoever the planet's attacker is.
@@ -81,7 +81,7 @@ struct Ship {
     Target target;                          ///< What it steers for. Kept until another is found, even when it is gone.
     bool has_business = true;               ///< A defender has found a target, or keeps station.
     std::array<Target, 11> turret_targets;  ///< What its turrets fire at, in turn.
-    int turn = 0;                           ///< The turn: a slot of `turret_targets`, counted from 1.
+    int turret_slot = 0;                    ///< The turret whose turn it is: a slot of `turret_targets`, from 1.
 
     // The player's orders.
     bool selected = false;        ///< Selected by the player.

@@ -38,9 +38,9 @@ void count_in(World& world, const Ship& ship) {
 
 /// The piloted ship gives the camera back.
 void let_go_of_camera(World& world) {
-    world.zoom.zoom = 1;
+    world.zoom.factor = 1;
     world.developer.pilot_holds_camera = false;
-    world.camera.size = world.camera.room / world.zoom.zoom;
+    world.camera.size = world.camera.room / world.zoom.factor;
 }
 
 }  // namespace

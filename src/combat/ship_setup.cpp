@@ -24,12 +24,12 @@ void choose_look(Ship& ship, Planet planet) {
     const std::optional<PlayerId> look = look_of(ship, planet);
     const bool is_factions = look && is_faction(*look);
     int mode = number_of(ship.type);
-    if (flies_small_hulls(ship.side) || is_factions) mode = std::min(mode, number_of(ShipType::emperor));
+    if (flies_small_hulls(ship.side) || is_factions) mode = std::min(mode, number_of(ShipType::type_v));
 
-    const bool is_large = mode > number_of(ShipType::emperor);
+    const bool is_large = mode > number_of(ShipType::type_v);
     if (is_large && is_human(ship.side)) {
         ship.type = ShipType{mode};
-        ship.frame = crusader_frame + mode - number_of(ShipType::crusader);
+        ship.frame = crusader_frame + mode - number_of(ShipType::type_vi);
         return;
     }
     // Nobody's and other sides' large hulls wear the looks that follow the common five.
@@ -82,8 +82,8 @@ void set_up_ship(World& world, Units& units, Ship& ship) {
     ship.propulsion = 1 + planet.speed_research() / 50;
     choose_look(ship, planet);
     if (ship.is_piloted) {
-        ship.type = ShipType::terhen;
-        ship.frame = number_of(ShipType::terhen) - 1;
+        ship.type = ShipType::type_iii;
+        ship.frame = number_of(ShipType::type_iii) - 1;
     }
     give_stats(ship, world.random, fleet_research);
 

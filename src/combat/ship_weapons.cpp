@@ -75,17 +75,17 @@ void fire_bolt(World& world, Units& units, const Ship& ship, Vec2 at, double hea
 
 /// Each turret in turn, one a tick; the sights are filled anew after the last turret but one.
 void fire_turret(World& world, Units& units, Ship& ship) {
-    if (ship.turn <= ship.turret_count) {
-        ++ship.turn;
+    if (ship.turret_slot <= ship.turret_count) {
+        ++ship.turret_slot;
     } else {
-        ship.turn = 1;
+        ship.turret_slot = 1;
         fill_sights(world, units, ship);
     }
-    const std::optional<Sighting> target = sight(units, ship.turret_targets[ship.turn - 1]);
+    const std::optional<Sighting> target = sight(units, ship.turret_targets[ship.turret_slot - 1]);
     if (target) {
         const double s = world.scale();
         const Vec2 aim = target->at + target->velocity * (aim_lead_frames * s);
-        const Vec2 muzzle = ship.position + polar(2.5 * number_of(ship.type) * s, 36.0 * ship.turn);
+        const Vec2 muzzle = ship.position + polar(2.5 * number_of(ship.type) * s, 36.0 * ship.turret_slot);
         fire_bolt(world, units, ship, muzzle, direction(muzzle, aim));
     }
     ship.weapons.set(3);

@@ -49,11 +49,11 @@ void put_on_rim(Ship& ship, Vec2 centre) {
 }
 
 Ship& add_piloted_ship(const Placing& placing, Units& units, Planet viewed) {
-    Ship& ship = units.piloted_ships.add(new_ship(placing, viewed, viewed.owner(), ShipType::terhen));
+    Ship& ship = units.piloted_ships.add(new_ship(placing, viewed, viewed.owner(), ShipType::type_iii));
     ship.is_piloted = true;
     ship.keeps_station = true;
     // Unlike a combat ship, it can be hit before its set-up.
-    ship.body.shape = &ship_outline(number_of(ShipType::terhen) - 1);
+    ship.body.shape = &ship_outline(number_of(ShipType::type_iii) - 1);
     ship.body.scale = 1;
     put_on_rim(ship, placing.centre());
     ship.wanted_angle = ship.body.angle;

@@ -58,7 +58,7 @@ void set_up(World& world, Units& units, TradeShip& ship) {
     ship.left_under_attack = planet.attack_countdown() <= 5;
     ship.radius = planet.radius() * world.scale();
     ship.propulsion = 1 + planet.speed_research() / 50;
-    ship.tint = planet.light_color();
+    ship.tint = planet.first_color();
     ship.body = {.shape = &ship_outline(ship.frame), .at = ship.body.at, .angle = 0, .scale = 1};
 
     if (!is_trade(ship) || !ship.type) return;
@@ -70,7 +70,7 @@ void set_up(World& world, Units& units, TradeShip& ship) {
 void tick(World& world, Units& units, TradeShip& ship) {
     const Planet planet = world.grid[ship.planet_row];
     ship.radius = planet.radius() * world.scale();
-    const double pace = ship.cruise_speed * ship.frames_per_step * ship.warp.warp_factor;
+    const double pace = ship.cruise_speed * ship.frames_per_step * ship.warp.factor;
     if (is_homebound(ship)) {
         ship.height -= std::floor(pace);
     } else {
@@ -84,10 +84,10 @@ void tick(World& world, Units& units, TradeShip& ship) {
     ship.is_turned_home = is_homebound(ship);
 
     const Row row = ship.planet_row;
-    ship.view = false;
+    ship.moves_every_frame = false;
     if (world.scenery.had_backdrop) {
-        ship.view = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
-        if (!ship.view) ship.frames_per_step += tick_frames;
+        ship.moves_every_frame = row == world.economy.pass_row || row == world.view.planet_on_view || row == home_row;
+        if (!ship.moves_every_frame) ship.frames_per_step += tick_frames;
     }
     if (is_trade(ship) && planet.attack_countdown() <= 10) return destroy_trade_ship(world, units, ship);
     ship.tick.set(tick_frames);
@@ -148,7 +148,7 @@ void fly(World& world, TradeShip& ship) {
     const BattleSounds sounds = world.battle_sounds();
     sounds.follow_view(trade_warp_sound);
     const bool homebound = is_homebound(ship);
-    const double pace = ship.cruise_speed * ship.frames_per_step * ship.propulsion * ship.warp.warp_factor;
+    const double pace = ship.cruise_speed * ship.frames_per_step * ship.propulsion * ship.warp.factor;
     ship.height += homebound ? -pace : pace;
     ship.frames_per_step = 1;
 
@@ -157,15 +157,15 @@ void fly(World& world, TradeShip& ship) {
     const double from_centre = distance(ship.body.at, world.centre());
     const double warp_goal = (1 + planet.speed_research()) * 2;
     const bool is_in_band = band.band_inner * s < from_centre && from_centre < band.band_outer * s;
-    ship.warp.warp_target = is_in_band ? warp_goal : 1;
+    ship.warp.target = is_in_band ? warp_goal : 1;
     if (!world.view.shows(ship.planet_row)) return;
 
-    ease(ship.warp.warp_factor, ship.warp.warp_target);
+    ease(ship.warp.factor, ship.warp.target);
     if (!ship.warp_sound_tried && from_centre > (band.band_inner - 170) * s) {
         if (warp_goal > 6) sounds.start_alone(ship.planet_row, trade_warp_sound, 3);
         ship.warp_sound_tried = true;
     }
-    if (ship.warp.warp_factor > 2) emit_warp_trail(world, ship.body.at, ship.station_angle, ship.warp.warp_factor);
+    if (ship.warp.factor > 2) emit_warp_trail(world, ship.body.at, ship.station_angle, ship.warp.factor);
     place(world, ship);
 }
 
@@ -192,13 +192,13 @@ void collide_trade_ships(World& world, Units& units) {
 
 void fly_trade_ships(World& world, Units& units) {
     for (TradeShip& ship : units.trade_ships) {
-        if (ship.view) fly(world, ship);
+        if (ship.moves_every_frame) fly(world, ship);
     }
 }
 
 void draw_trade_ships(const World& world, const Units& units, Canvas& canvas) {
     for (const TradeShip& ship : units.trade_ships) {
-        if (!ship.view || !world.view.shows(ship.planet_row)) continue;
+        if (!ship.moves_every_frame || !world.view.shows(ship.planet_row)) continue;
         canvas.image(
             ship_image, ship.frame, ship.body.at,
             {.scale = world.scale(), .angle = ship.station_angle + (ship.is_turned_home ? 180 : 0), .tint = ship.tint});

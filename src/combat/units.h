@@ -31,10 +31,10 @@ struct TradeShip {
     double radius = 0;               ///< Its planet's on screen, as of its last tick.
 
     Body body;
-    double height = 0;            ///< How far it has come from the rim.
-    double frames_per_step = 1;   ///< The frames that its next step stands for.
-    bool view = false;            ///< It is moved in every frame, and not by its tick alone.
-    bool is_turned_home = false;  ///< As its last tick saw it.
+    double height = 0;               ///< How far it has come from the rim.
+    double frames_per_step = 1;      ///< The frames that its next step stands for.
+    bool moves_every_frame = false;  ///< It is moved in every frame, and not by its tick alone.
+    bool is_turned_home = false;     ///< As its last tick saw it.
     Warp warp;
     bool warp_sound_tried = false;  ///< Its warp sound has had its chance.
     double cargo = 0;               ///< Cargo.
@@ -62,7 +62,7 @@ struct Defence {
     double wanted_angle = 0;               ///< What the barrel is turning toward.
     double platform_angle = 0;             ///< How a platform is turned.
     std::array<Target, 5> turret_targets;  ///< What it fires at, in turn. The last slot stays empty.
-    int turn = 1;                          ///< The turn, counted from 1.
+    int turret_slot = 1;                   ///< The turret slot whose turn it is, from 1.
 
     Timer set_up{1};
     Timer weapons;

@@ -21,7 +21,7 @@ double wear_down_defenders(Planet planet, double units) {
         // single hull of a large type, leaves that type whole rather than wiping it out.
         if (spare <= within_reach) {
             ships_lost += count;
-            units -= type == ShipType::horus ? spare : count * units_per_ship[type];
+            units -= type == ShipType::type_i ? spare : count * units_per_ship[type];
             planet.attack_fleet_total() -= count;  // Type I too: every hull wiped out takes as many attackers with it.
             count = hull_of(type).reserve;
         } else if (planet.attack_fleet_total() > least_threat) {

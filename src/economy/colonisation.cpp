@@ -60,9 +60,9 @@ void found_colony(const RowPassContext& pass, Planet planet) {
     planet.set_owner(pass.player());
     planet.resources() = 1000;
     planet.ship_total() = 3;
-    planet.ships(ShipType::horus) += 3;
-    planet.ships(ShipType::eagle) += 2;
-    planet.ships(ShipType::terhen) += 2;
+    planet.ships(ShipType::type_i) += 3;
+    planet.ships(ShipType::type_ii) += 2;
+    planet.ships(ShipType::type_iii) += 2;
     planet.research() = 0;
     fill(planet.research_tracks(), 0);
     planet.defence() = 1;
@@ -104,8 +104,8 @@ void give_up_planet(const RowPassContext& pass, Planet planet) {
     const Planet home = pass.grid[home_row];
     for (const ShipType type : ship_types) home.ships(type) += planet.ships(type);
 
-    planet.attack_fleet(ShipType::crusader) = 0;
-    planet.attack_fleet(ShipType::imperator) = 0;
+    planet.attack_fleet(ShipType::type_vi) = 0;
+    planet.attack_fleet(ShipType::type_vii) = 0;
     planet.research() = 0;
     reset_garrison(planet);
     send_row(pass.post, planet, Stamp::renew);

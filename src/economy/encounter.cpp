@@ -21,7 +21,7 @@ bool is_found_by(const Pool<Ship>& ships, const RowPassContext& pass, Vec2 point
 
 Ship& release_ship(const RowPassContext& pass, PlayerId side, Vec2 point) {
     Random& random = pass.random();
-    const ShipType type{1 + random.index(number_of(ShipType::emperor))};
+    const ShipType type{1 + random.index(number_of(ShipType::type_v))};
     Ship& ship = add_ship(pass.placing, pass.units, pass.grid[pass.view().planet_on_view], side, type);
     ship.position = ship.body.at =
         point + Vec2{random.uniform(-spread, spread), random.uniform(-spread, spread)} * pass.placing.scale();

@@ -34,7 +34,7 @@ bool launch_colonist_ship(const Placing& placing, Units& units, PlayerId player,
     for (const Ship& ship : units.ships) {
         if (ship.colonist && ship.planet_row == planet.row()) return false;
     }
-    Ship& ship = add_ship(placing, units, planet, player, ShipType::emperor);
+    Ship& ship = add_ship(placing, units, planet, player, ShipType::type_v);
     ship.colonist = true;
     ship.color_of = planet.attacker();
     return true;

@@ -23,7 +23,7 @@ void old_colonise_button(const OldButtons& buttons, Color button_color) {
     const Planet planet = buttons.viewed;
     const double price = planet.remoteness() * 1000;
     double& funds = buttons.home.resources();
-    if (button_color != buttons.dark_color) {
+    if (button_color != buttons.second_color) {
         funds += price;
         planet.colonisation_countdown() = 0;
     } else if (funds > price) {
@@ -34,9 +34,9 @@ void old_colonise_button(const OldButtons& buttons, Color button_color) {
 
 Color old_attack_button(const OldButtons& buttons) {
     const Planet planet = buttons.viewed;
-    const Color button_color = planet.attacker() == buttons.player ? colors::red : buttons.dark_color;
+    const Color button_color = planet.attacker() == buttons.player ? colors::red : buttons.second_color;
     if (is_button_released(buttons, 0)) {
-        button_color == buttons.dark_color ? order_attack(buttons, planet) : hand_over_attack(planet, buttons.random);
+        button_color == buttons.second_color ? order_attack(buttons, planet) : hand_over_attack(planet, buttons.random);
     }
     return button_color;
 }

@@ -16,8 +16,8 @@ struct OldButtons {
     Vec2 room;
     Planet viewed;
     Planet home;
-    Color dark_color;  ///< The viewed planet's second colour.
-    double slide;      ///< The planet menu's.
+    Color second_color;  ///< The viewed planet's second colour.
+    double slide;        ///< The planet menu's.
     PlayerId player;
     Random& random;
 };

@@ -48,11 +48,11 @@ void roll_tile(Planet planet, Random& random, int tile) {
 }
 
 void charge_moon_turret(Planet planet) {
-    if (planet.flight(ShipType::emperor) <= 0) return;
+    if (planet.flight(ShipType::type_v) <= 0) return;
     for (double& hp : planet.moon_turret_hp()) {
         if (hp > 0) continue;
         hp += moon_turret_hp;
-        take(planet.flight(ShipType::emperor));
+        take(planet.flight(ShipType::type_v));
         take(planet.flight_total());
         return;
     }

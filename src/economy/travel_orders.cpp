@@ -45,7 +45,7 @@ void transfer(const RowPassContext& pass, Planet target, TravelOrder order) {
 
 void colonise(const RowPassContext& pass, Planet target) {
     for (Ship& ship : pass.units.ships) {
-        if (ship.type != ShipType::emperor || !is_selected_elsewhere(ship, target)) continue;
+        if (ship.type != ShipType::type_v || !is_selected_elsewhere(ship, target)) continue;
         if (!is_at_own_planet(pass, ship)) continue;
         write_off(pass, ship);
         target.colonisation_countdown() = send_off(pass, ship, TravelOrder::colonise, target);
@@ -78,7 +78,7 @@ void attack(const RowPassContext& pass, Planet target) {
 
 void send_ship_to_moon(const RowPassContext& pass) {
     for (Ship& ship : pass.units.ships) {
-        if (ship.type != ShipType::emperor || !ship.selected) continue;
+        if (ship.type != ShipType::type_v || !ship.selected) continue;
         if (ship.planet_row != pass.view().planet_on_view || !is_at_own_planet(pass, ship)) continue;
         write_off(pass, ship);
         give_order(ship, TravelOrder::moon_repair);

@@ -28,7 +28,7 @@ void launch_defenders(const RowPassContext& pass, Planet planet, double tries) {
         return planet.flight(type) + launched[type] < planet.ships(type) - kept_at_home[type];
     };
     for (; tries > tolerance; --tries) {
-        const std::optional<ShipType> type = largest_hull(ShipType::imperator, can_spare);
+        const std::optional<ShipType> type = largest_hull(ShipType::type_vii, can_spare);
         if (!type) return;
         ++launched[*type];
         ++planet.defenders_launched();
@@ -37,7 +37,7 @@ void launch_defenders(const RowPassContext& pass, Planet planet, double tries) {
 }
 
 void launch_attackers(const RowPassContext& pass, Planet planet, double tries) {
-    const ShipType largest_flown = is_human(planet.attacker()) ? ShipType::imperator : ShipType::emperor;
+    const ShipType largest_flown = is_human(planet.attacker()) ? ShipType::type_vii : ShipType::type_v;
     const ShipType drawn{1 + pass.random().index(number_of(largest_flown))};
     const auto is_in_fleet = [planet](ShipType type) { return planet.attack_fleet(type) > 0; };
     for (; tries >= 1; --tries) {

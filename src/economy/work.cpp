@@ -21,8 +21,8 @@ bool settle_gauge(double& gauge, double off) {
 ShipType hull_to_build(double ship_gauge, double resources) {
     using enum ShipType;
     if (ship_gauge <= 80) return ShipType{static_cast<int>(std::ceil(ship_gauge / 20))};
-    if (resources >= hull_of(imperator).price) return imperator;
-    return resources >= hull_of(crusader).price ? crusader : emperor;
+    if (resources >= hull_of(type_vii).price) return type_vii;
+    return resources >= hull_of(type_vi).price ? type_vi : type_v;
 }
 
 void pay_from_each_stock(Planet planet, double cost) {

@@ -63,8 +63,8 @@ struct View {
     double planet_scale_target = 1;  ///< What the scale is easing toward.
     double fitted_scale = 1;         ///< The scale that the units' places were last fitted to.
 
-    Color light_color;           ///< The viewed body's first colour, and so the menus'.
-    Color dark_color;            ///< Its second.
+    Color first_color;           ///< The viewed body's first colour, and so the menus'.
+    Color second_color;          ///< Its second.
     bool rubble_on_view = true;  ///< The viewed planet is a field of rocks.
     double planet_turn = 0;      ///< How far the viewed body has turned, in degrees.
     double moon_angle = 0;       ///< How far its moon has come on its orbit.
@@ -78,9 +78,9 @@ struct View {
 
 /// What steers the camera.
 struct Zoom {
-    double zoom = 1;         ///< The camera shows the room's size divided by this.
-    double zoom_target = 1;  ///< What it is easing toward: 1, 1.5, 2 or 2.5.
-    Vec2 corner_target;      ///< What the camera's corner is easing toward.
+    double factor = 1;   ///< The camera shows the room's size divided by this.
+    double target = 1;   ///< What it is easing toward: 1, 1.5, 2 or 2.5.
+    Vec2 corner_target;  ///< What the camera's corner is easing toward.
 };
 
 /// The planets that the system view shows.
@@ -233,7 +233,7 @@ struct Timers {
 
 /// Switches that stay off in play.
 struct DeveloperMode {
-    bool developer_mode = false;      ///< The developer's keys work.
+    bool keys_work = false;           ///< The developer's keys work.
     bool pilot_holds_camera = false;  ///< The piloted ship holds the camera.
     bool draws_streaks = false;       ///< It draws warp streaks.
 };

@@ -96,9 +96,9 @@ void settle(Planet planet, PlayerId owner, double resources, double ships, doubl
     planet.ship_total() = ships;
     planet.research() = research;
     planet.defence() = defence;
-    planet.ships(ShipType::horus) = 5;
-    planet.ships(ShipType::eagle) = 3;
-    planet.ships(ShipType::terhen) = 2;
+    planet.ships(ShipType::type_i) = 5;
+    planet.ships(ShipType::type_ii) = 3;
+    planet.ships(ShipType::type_iii) = 2;
 }
 
 void give_moon(Planet planet, double size, double distance) {
@@ -119,8 +119,8 @@ struct HandMadePlanet {
     double star_distance;
     double breathable;
     double size;
-    Color light_color;
-    Color dark_color;
+    Color first_color;
+    Color second_color;
     double remoteness;
     double asteroid_pause;
 };
@@ -145,7 +145,7 @@ Planet begin_hand_made_planet(Grid& grid, Row row) {
     planet.star_distance() = made.star_distance;
     planet.breathable() = made.breathable;
     planet.size() = made.size;
-    planet.set_colors(made.light_color, made.dark_color);
+    planet.set_colors(made.first_color, made.second_color);
     planet.remoteness() = made.remoteness;
     planet.asteroid_pause() = made.asteroid_pause;
     return planet;
@@ -265,7 +265,7 @@ void draw_first_attack(Planet planet, Random& random) {
     planet.attack_countdown() = planet.owner() != no_player ? random.whole(50, 10000) : random.whole(500, 200000);
     planet.attack_fleet_total() = planet.attack_countdown() / 10;
     planet.set_attacker(random.one_of({dominion, xahor}));
-    planet.attack_fleet(ShipType::horus) = random.whole(100, 500);
+    planet.attack_fleet(ShipType::type_i) = random.whole(100, 500);
     for (double& ships : planet.attack_fleet().subspan<1, 4>()) ships = random.whole(10, 50);
 }
 

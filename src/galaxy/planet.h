@@ -93,11 +93,11 @@ public:
 
     // Looks
 
-    Color light_color() const { return Color::from_packed(cell(column::light_color)); }  ///< The light one.
-    Color dark_color() const { return Color::from_packed(cell(column::dark_color)); }    ///< The dark one.
+    Color first_color() const { return Color::from_packed(cell(column::first_color)); }    ///< The light one.
+    Color second_color() const { return Color::from_packed(cell(column::second_color)); }  ///< The dark one.
     void set_colors(Color light, Color dark) const {
-        cell(column::light_color) = light.packed();
-        cell(column::dark_color) = dark.packed();
+        cell(column::first_color) = light.packed();
+        cell(column::second_color) = dark.packed();
     }
     /// Tile 0 to 71 stands at 5 degrees times its number. Its value, a frame of `tile_images`, is of a `TileKind`.
     int tile(int tile) const { return whole_within(cell(column::tile + tile), 0, barren_tiles + 9); }

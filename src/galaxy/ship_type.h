@@ -6,17 +6,17 @@ namespace suns {
 
 /// The seven hulls, known by their numerals I to VII. What each one is stands in `ship_hulls`.
 enum class ShipType {
-    horus = 1,  ///< I
-    eagle,      ///< II
-    terhen,     ///< III
-    baltyor,    ///< IV
-    emperor,    ///< V
-    crusader,   ///< VI
-    imperator,  ///< VII
+    type_i = 1,
+    type_ii,
+    type_iii,
+    type_iv,
+    type_v,
+    type_vi,
+    type_vii,
 };
 
-inline constexpr std::array ship_types{ShipType::horus,   ShipType::eagle,    ShipType::terhen,   ShipType::baltyor,
-                                       ShipType::emperor, ShipType::crusader, ShipType::imperator};
+inline constexpr std::array ship_types{ShipType::type_i, ShipType::type_ii, ShipType::type_iii, ShipType::type_iv,
+                                       ShipType::type_v, ShipType::type_vi, ShipType::type_vii};
 
 /// 1 to 7.
 constexpr int number_of(ShipType type) { return static_cast<int>(type); }

@@ -21,7 +21,7 @@ void enrich(Planet planet) {
 }  // namespace
 
 void handle_developer_keys(World& world, Units& units) {
-    if (!world.developer.developer_mode) return;
+    if (!world.developer.keys_work) return;
     const KeySet& pressed = world.input.pressed;
     if (world.input.right_button_pressed) board_piloted_ship(world, units);
     if (pressed.has(Key::down)) draw_encounter(world.grid.home(), world.random, {55, 69}, {600, 2100});

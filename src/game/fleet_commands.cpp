@@ -40,7 +40,7 @@ void launch_patrol(World& world, Units& units, Planet planet) {
     const auto is_in_hangar = [planet](ShipType type) { return planet.flight(type) < planet.ships(type); };
     for (const ShipType hull : ship_types) {
         const bool can_spare = is_in_hangar(hull) && planet.ships(hull) > hull_of(hull).reserve;
-        const ShipType type = can_spare ? hull : ShipType::horus;
+        const ShipType type = can_spare ? hull : ShipType::type_i;
         if (!is_in_hangar(type)) continue;
         Ship& ship = launch_defender(world.placing(), units, planet, type);
         ship.keeps_station = true;

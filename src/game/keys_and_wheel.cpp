@@ -23,7 +23,7 @@ void change_scale(double& scale, bool is_up) {
 
 void pan_with_arrows(Zoom& zoom, const KeySet& held, Vec2 room) {
     Vec2& corner = zoom.corner_target;
-    const Vec2 furthest = furthest_corner(room, zoom.zoom_target);
+    const Vec2 furthest = furthest_corner(room, zoom.target);
     if (held.has(Key::down) && corner.y < furthest.y) corner.y += pan_step;
     if (held.has(Key::right) && corner.x < furthest.x) corner.x += pan_step;
     if (held.has(Key::up) && corner.y > 0) corner.y -= pan_step;

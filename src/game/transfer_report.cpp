@@ -12,7 +12,7 @@ constexpr int frames_between_firings = 3;
 void post_arrivals(World& world) {
     std::vector<Row>& reported = world.sector.reported_transfers;
     for (const auto& [destination, ships] : std::exchange(world.sector.arrived_ships, {})) {
-        world.requests.send_ship(ships.values, destination);
+        world.requests.send_ships(ships.values, destination);
         if (std::find(reported.begin(), reported.end(), destination) == reported.end()) reported.push_back(destination);
     }
 }

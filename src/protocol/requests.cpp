@@ -76,7 +76,7 @@ RequestId Requests::get_planet(Row row) {
     return post_if_switched_on(get_planet_file, FormBody().number(id_field, row));
 }
 
-void Requests::send_ship(const std::array<double, 7>& ships, Row row) {
+void Requests::send_ships(const std::array<double, 7>& ships, Row row) {
     FormBody body;
     for (std::size_t type = 0; type < ships.size(); ++type) body.number(ship_fields[type], ships[type]);
     post_if_switched_on(send_ships_file, body.number(id_field, row));
@@ -100,7 +100,7 @@ RequestId Requests::post(std::string_view file, const FormBody& body) {
 }
 
 RequestId Requests::post_if_switched_on(std::string_view file, const FormBody& body) {
-    return server ? post(file, body) : RequestId::none;
+    return posting ? post(file, body) : RequestId::none;
 }
 
 }  // namespace suns

@@ -42,11 +42,11 @@ public:
 
     RequestId get_planet(Row row);
     /// Adds ships of types I to VII to those of a planet.
-    void send_ship(const std::array<double, 7>& ships, Row row);
+    void send_ships(const std::array<double, 7>& ships, Row row);
     /// The planet write: replaces the sector's copy of a planet.
     void update_planet(const PlanetRecord& planet);
 
-    bool server = true;  ///< The posting switch. While it is off, only the lists are asked for.
+    bool posting = true;  ///< Posting is switched on. While it is off, only the lists are asked for.
 
 private:
     RequestId post(std::string_view file, const FormBody& body);

@@ -48,11 +48,11 @@ void draw_band(World& world, Canvas& canvas, const Notification& news) {
     const Planet planet = world.grid[news.planet];
     const Vec2 room = world.camera.room;
     const Vec2 shift{world.notifications.slide, 0};
-    canvas.box({shift.x, room.y / 10, shift.x + room.x, room.y / 4}, {planet.dark_color()});
-    canvas.image(gear_icons, 1, button_place(room) + shift, {.tint = planet.light_color()});
+    canvas.box({shift.x, room.y / 10, shift.x + room.x, room.y / 4}, {planet.second_color()});
+    canvas.image(gear_icons, 1, button_place(room) + shift, {.tint = planet.first_color()});
     canvas.text(Vec2{room.x / 2, room.y / 6} + shift, text_of(news),
                 {.font = world.view.portrait ? small_font : main_font,
-                 .color = planet.light_color(),
+                 .color = planet.first_color(),
                  .align = Align::centre,
                  .valign = VAlign::middle,
                  .wrap_width = wrap_width(room),

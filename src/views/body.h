@@ -9,8 +9,8 @@ namespace suns {
 
 /// The viewed body lends its colours to the menus.
 inline void take_colors(View& view, Planet body) {
-    view.light_color = body.light_color();
-    view.dark_color = body.dark_color();
+    view.first_color = body.first_color();
+    view.second_color = body.second_color();
 }
 
 /// Degrees a frame.

@@ -17,11 +17,11 @@ struct PanArrow {
 
 constexpr std::array<PanArrow, 4> pan_arrows{{{{1, 0}, 0}, {{0, 1}, -90}, {{-1, 0}, -180}, {{0, -1}, -270}}};
 
-bool has_pan_arrows(const World& world) { return world.zoom.zoom > 1 && !world.developer.pilot_holds_camera; }
+bool has_pan_arrows(const World& world) { return world.zoom.factor > 1 && !world.developer.pilot_holds_camera; }
 
 /// The middle of the camera's edge on an arrow's side, moved inward by `inset`.
 Vec2 edge_point(const World& world, const PanArrow& arrow, double inset) {
-    const Vec2 half = world.camera.room / world.zoom.zoom / 2;
+    const Vec2 half = world.camera.room / world.zoom.factor / 2;
     return world.camera.corner + half + Vec2{arrow.way.x * half.x, arrow.way.y * half.y} - arrow.way * inset;
 }
 
@@ -33,30 +33,30 @@ bool has_room_beyond(const World& world, const PanArrow& arrow) {
 }
 
 void show_whole_room(Camera& camera, Zoom& zoom) {
-    zoom.zoom = 1;
+    zoom.factor = 1;
     camera.corner = {};
     camera.size = camera.room;
 }
 
 void cycle_zoom(Camera& camera, Zoom& zoom) {
-    if (zoom.zoom_target < closest_zoom) {
-        zoom.zoom_target += zoom_step;
-        zoom.corner_target = furthest_corner(camera.room, zoom.zoom_target) / 2;
+    if (zoom.target < closest_zoom) {
+        zoom.target += zoom_step;
+        zoom.corner_target = furthest_corner(camera.room, zoom.target) / 2;
     } else {
-        zoom.zoom_target = 1;
+        zoom.target = 1;
         show_whole_room(camera, zoom);
     }
 }
 
 void pan(World& world) {
     for (const PanArrow& arrow : pan_arrows) {
-        const bool is_held = world.touch().held_near(place_of(world, arrow), 60 / world.zoom.zoom);
+        const bool is_held = world.touch().held_near(place_of(world, arrow), 60 / world.zoom.factor);
         if (is_held && has_room_beyond(world, arrow)) world.zoom.corner_target += arrow.way * pan_step;
     }
 }
 
 void hold_corner_in_room(Camera& camera, const Zoom& zoom) {
-    const Vec2 furthest = furthest_corner(camera.room, zoom.zoom_target);
+    const Vec2 furthest = furthest_corner(camera.room, zoom.target);
     camera.corner = {std::clamp(camera.corner.x, 0.0, furthest.x), std::clamp(camera.corner.y, 0.0, furthest.y)};
 }
 
@@ -65,7 +65,7 @@ void hold_corner_in_room(Camera& camera, const Zoom& zoom) {
 void restrain_camera(World& world) {
     hold_corner_in_room(world.camera, world.zoom);
     if (world.view.level == ViewLevel::planet) return;
-    world.zoom.zoom = 1;
+    world.zoom.factor = 1;
     world.developer.pilot_holds_camera = false;
     world.camera.size = world.camera.room;
 }
@@ -76,8 +76,8 @@ void steer_camera(World& world) {
     if (world.touch().released && corner_button_under_pointer(world) == CornerButton::zoom) cycle_zoom(camera, zoom);
     if (world.menus.has_overlay()) show_whole_room(camera, zoom);
 
-    camera.size = camera.room / zoom.zoom;
-    ease(zoom.zoom, zoom.zoom_target);
+    camera.size = camera.room / zoom.factor;
+    ease(zoom.factor, zoom.target);
     if (has_pan_arrows(world)) pan(world);
     ease(camera.corner, zoom.corner_target);
     // The target may lie outside the room, and this is the corner that the frame is shown with.
@@ -86,11 +86,10 @@ void steer_camera(World& world) {
 
 void draw_camera_controls(const World& world, Canvas& canvas) {
     const Zoom& zoom = world.zoom;
-    canvas.image(magnifier_image, 0, zoom_button_place(world.camera, zoom.zoom_target),
-                 {.scale = 0.8 / zoom.zoom_target});
+    canvas.image(magnifier_image, 0, zoom_button_place(world.camera, zoom.target), {.scale = 0.8 / zoom.target});
     if (!has_pan_arrows(world)) return;
     for (const PanArrow& arrow : pan_arrows) {
-        canvas.image(arrow_image, 0, place_of(world, arrow), {.scale = 0.5 / zoom.zoom, .angle = arrow.angle});
+        canvas.image(arrow_image, 0, place_of(world, arrow), {.scale = 0.5 / zoom.factor, .angle = arrow.angle});
     }
 }
 

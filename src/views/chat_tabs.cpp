@@ -32,9 +32,9 @@ std::string_view title_of(OnlineTab tab) {
 }
 
 void draw_title(const World& world, Ui& ui, double x, double y, bool with_title) {
-    band(ui, 0, 0, ui.height() / 15, ui.second);
+    band(ui, 0, 0, ui.height() / 15, ui.second_color);
     if (!with_title) return;
-    text_line(ui, {x + 10, y}, title_of(world.menus.tab), {.color = ui.first, .valign = VAlign::middle});
+    text_line(ui, {x + 10, y}, title_of(world.menus.tab), {.color = ui.first_color, .valign = VAlign::middle});
 }
 
 /// How a message is laid out in the room's orientation.
@@ -44,7 +44,7 @@ struct MessageLayout {
         // would run under the envelope and lose its first letter to the edge. Landscape lines end 60 px short of the
         // right edge, clear of the scroll bar; portrait lines end at five sixths of the room's width.
         const double right = portrait ? ui.width() / 1.2 : ui.width() - 60;
-        words = {.color = ui.second,
+        words = {.color = ui.second_color,
                  .valign = VAlign::top,
                  .wrap_width = right - message_indent,
                  .line_separation = message_line_separation};
@@ -62,7 +62,8 @@ double draw_message(World& world, Ui& ui, const MessageLayout& layout, const Cha
                     double line) {
     const Vec2 reply{x + 30, line - 15 - (layout.portrait ? 25 : 0)};
     // Once a press: a hold would act again with every answer, and end on whichever message came under it.
-    if (button(ui, {.image = mail_image, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second, Trigger::press)) {
+    if (button(ui, {.image = mail_image, .at = reply, .scale = 0.5, .reach = icon_reach}, ui.second_color,
+               Trigger::press)) {
         world.menus.private_recipient = message.sender;
         world.menus.tab = OnlineTab::private_chat;
         dismiss_carrier(world.sector);
@@ -96,7 +97,7 @@ void draw_messages(World& world, Ui& ui, const Carrier& carrier, double x, doubl
         // Each separator stands just above the message after it.
         const double next_top = y + height - world.menus.scroll * 10 - layout.rise();
         const double separator = next_top - separator_clearance - separator_thickness;
-        band(ui, 0, separator, separator + separator_thickness, ui.second);
+        band(ui, 0, separator, separator + separator_thickness, ui.second_color);
     }
     // Over the list, which scrolls up under it.
     draw_title(world, ui, x, y, true);
@@ -120,7 +121,7 @@ void draw_send_bar(const World& world, Ui& ui, const LowerPanel& panel) {
     const bool is_private = world.menus.tab == OnlineTab::private_chat;
     std::string text = "Send Message = " + world.typed.text();
     if (is_private) text += " @" + reply_target(world);
-    band_text(ui, panel.send_bar + 10, text, ui.first);
+    band_text(ui, panel.send_bar + 10, text, ui.first_color);
 }
 
 void open_send_dialog(World& world) {
@@ -179,7 +180,7 @@ void draw_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     const LowerPanel panel(ui.height());
     const bool guild_tab = world.menus.tab == OnlineTab::guild;
 
-    band(ui, 0, 0, ui.height(), ui.first);
+    band(ui, 0, 0, ui.height(), ui.first_color);
     if (world.menus.guild_panel == GuildPanel::guild_chat) {
         draw_messages(world, ui, carrier, x, y);
     } else {
@@ -187,7 +188,7 @@ void draw_chat(World& world, Canvas& canvas, const Carrier& carrier) {
         draw_member_list(world, canvas, carrier);
     }
 
-    band(ui, 0, panel.top, ui.height(), ui.first);
+    band(ui, 0, panel.top, ui.height(), ui.first_color);
     players_band(ui, panel.send_bar, 40, 20);
     if (guild_tab) {
         for (const double at : {panel.invitation, panel.guild_name, panel.toggle}) players_band(ui, at, 35, 15);
@@ -197,7 +198,7 @@ void draw_chat(World& world, Canvas& canvas, const Carrier& carrier) {
     if (guild_tab) draw_guild_panel(world, ui, panel);
     run_lower_panel(world, ui.touch, panel);
 
-    icon(ui, trophy_image, 0, {ui.width() - ui.width() / 12, ui.height() - ui.height() / 20}, 1, ui.second);
+    icon(ui, trophy_image, 0, {ui.width() - ui.width() / 12, ui.height() - ui.height() / 20}, 1, ui.second_color);
     run_tab_bar(world, ui);
 }
 

@@ -15,17 +15,17 @@ void run_defence_page(World& world, Ui& ui, const PanelLayout& panel) {
     const double x = panel.text;
     page_title(ui, {x + 50, 297}, "Military defence");
 
-    icon(ui, action_icons, 3, {x + 10, 487}, 0.3, ui.second);
-    icon(ui, action_icons, 1, {x + 10, 537}, 0.3, ui.second);
-    icon(ui, stat_icons, 1, {x + 10, 587}, 0.3, ui.second);
-    icon(ui, stat_icons, 2, {x + 10, 637}, 0.3, ui.second);
-    icon(ui, tile_images, 34, {x - 15, 787}, 0.65, ui.second);
-    icon(ui, stat_icons, 0, {x + 10, 837}, 0.3, ui.second);
+    icon(ui, action_icons, 3, {x + 10, 487}, 0.3, ui.second_color);
+    icon(ui, action_icons, 1, {x + 10, 537}, 0.3, ui.second_color);
+    icon(ui, stat_icons, 1, {x + 10, 587}, 0.3, ui.second_color);
+    icon(ui, stat_icons, 2, {x + 10, 637}, 0.3, ui.second_color);
+    icon(ui, tile_images, 34, {x - 15, 787}, 0.65, ui.second_color);
+    icon(ui, stat_icons, 0, {x + 10, 837}, 0.3, ui.second_color);
 
-    band(ui, panel.left, 387, 427, ui.second);
-    band(ui, panel.left, 687, 727, ui.second);
+    band(ui, panel.left, 387, 427, ui.second_color);
+    band(ui, panel.left, 687, 727, ui.second_color);
     Words heading = page_words(ui, panel);
-    heading.color = ui.first;
+    heading.color = ui.first_color;
     heading.valign = VAlign::middle;  // On its bar, whose middle this is.
     text_line(ui, {x, 407}, "THREAT : ", heading);
     text_line(ui, {x, 707}, "DEFENCE : ", heading);

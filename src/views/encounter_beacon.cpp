@@ -13,7 +13,7 @@ void draw_encounter_beacon(World& world, Canvas& canvas) {
     View& view = world.view;
     view.beacon_frame = std::fmod(view.beacon_frame + 0.05, frame_count);
     canvas.image(beacon_image, static_cast<int>(view.beacon_frame), *point,
-                 {.scale = 1.5 * world.scale(), .tint = view.light_color});
+                 {.scale = 1.5 * world.scale(), .tint = view.first_color});
 }
 
 }  // namespace suns

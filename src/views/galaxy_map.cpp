@@ -31,7 +31,7 @@ void draw_systems(Canvas& canvas, bool portrait) {
 void draw_names(World& world, Canvas& canvas) {
     for (int system = 1; system <= system_count; ++system) {
         draw_map_label(world, canvas, constellation(system, world.view.portrait), star_name(system),
-                       world.grid[system].dark_color());
+                       world.grid[system].second_color());
     }
 }
 

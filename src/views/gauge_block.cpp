@@ -40,7 +40,8 @@ void drag_gauges(Ui& ui, const PanelLayout& panel, Planet planet) {
 void draw_bars(Ui& ui, const PanelLayout& panel, Planet planet, double free) {
     for (std::size_t row = 0; row < bar_tops.size(); ++row) {
         const double value = row == 0 ? free : planet.gauges()[row - 1];
-        bar(ui, {panel.gauges, bar_tops[row], panel.gauges + bar_width, bar_tops[row] + bar_height}, value, ui.second);
+        bar(ui, {panel.gauges, bar_tops[row], panel.gauges + bar_width, bar_tops[row] + bar_height}, value,
+            ui.second_color);
     }
 }
 
@@ -60,8 +61,9 @@ void draw_knobs(Ui& ui, const PanelLayout& panel, Planet planet) {
 
 /// `grouped` tells which of ress, ships, research and defence show their digits in groups.
 void draw_amounts(Ui& ui, const PanelLayout& panel, Planet planet, double free, std::array<bool, 4> grouped) {
-    const Words words{
-        .color = colors::white, .valign = panel.amounts_under ? VAlign::top : VAlign::middle, .outline = ui.second};
+    const Words words{.color = colors::white,
+                      .valign = panel.amounts_under ? VAlign::top : VAlign::middle,
+                      .outline = ui.second_color};
     // Beside the bar, on its middle; or under its left end, in the gap before the next bar.
     const auto place = [&](double bar_top) -> Vec2 {
         if (panel.amounts_under) return {panel.gauges, bar_top + bar_height + 2};
@@ -134,7 +136,7 @@ void run_color_pickers(World& world, Ui& ui, const PanelLayout& panel) {
                 value = (touch.at.x - left) * 2.5;
             }
             value = value > 255 ? 255 : value <= 0 ? 0 : value;
-            bar(ui, {left, row - 10, left + picker_span, row + 10}, value / 255 * 100, ui.second);
+            bar(ui, {left, row - 10, left + picker_span, row + 10}, value / 255 * 100, ui.second_color);
         }
     }
     const auto packed = [](const std::array<double, 3>& rgb) { return Color::from_channels(rgb[0], rgb[1], rgb[2]); };

@@ -42,7 +42,7 @@ void draw_gestures(const World& world, Canvas& canvas) {
     const Rect selection = Rect::between(pointer.pressed_at, pointer.released_at);
     // A pale keyline shows the rectangle in a dark colour too, and over the planet that it has its colour from.
     canvas.box_outline(selection.grown(1), {colors::white, 0.45});
-    canvas.box_outline(selection, {world.view.light_color});
+    canvas.box_outline(selection, {world.view.first_color});
 }
 
 }  // namespace suns

@@ -29,7 +29,7 @@ void quit_guild(World& world) {
 
 void draw_guild_panel(const World& world, Ui& ui, const LowerPanel& panel) {
     const Identity& player = world.player;
-    const Color color = ui.first;
+    const Color color = ui.first_color;
     std::string invitation = "GUILD NAME = " + player.guild_name;
     if (is_in_own_guild(player)) {
         invitation = player.invited_by_name.empty() ? "None invitation"

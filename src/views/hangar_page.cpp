@@ -22,7 +22,7 @@ void run_hull_card(World& world, Ui& ui, const PanelLayout& panel, ShipType type
     const ShipHull& hull = hull_of(type);
     const HangarCard& card = hull.card;
     const Words words = page_words(ui, panel);
-    ui.canvas.box({panel.left, top, panel.right + 10, top + 40}, {ui.second});
+    ui.canvas.box({panel.left, top, panel.right + 10, top + 40}, {ui.second_color});
     const std::string heading = std::string(hull.numeral) + "." + std::string(hull.name) + "  (" +
                                 string_add_delimiter(planet.flight(type)) + " / " +
                                 string_add_delimiter(planet.ships(type)) + ")";
@@ -36,7 +36,7 @@ void run_hull_card(World& world, Ui& ui, const PanelLayout& panel, ShipType type
     const double x = panel.text + (portrait ? 0.75 * ui.width() : ui.width() - ui.width() / 1.4);
     const Vec2 picture{x, top + 170};
     const double scale = portrait ? card.portrait_scale : card.landscape_scale;
-    icon(ui, hangar_hulls, number_of(type) - 1, picture, scale, ui.second);
+    icon(ui, hangar_hulls, number_of(type) - 1, picture, scale, ui.second_color);
     if (ui.touch.held_near(picture, choice_reach)) choose(planet, card);
 }
 

@@ -44,19 +44,19 @@ void draw_panel(World& world, Ui& ui) {
     const double factor = world.view.portrait ? 1.5 : 1;
     const auto y = [&](double base) { return base * factor - help_scroll * scroll_step; };
 
-    ui.canvas.box({0, 0, width, ui.height()}, {ui.first});
+    ui.canvas.box({0, 0, width, ui.height()}, {ui.first_color});
     for (const HelpPage& page : help_pages) {
         if (page.separator > 0) {
-            ui.canvas.box({0, y(page.separator), width, y(page.separator + separator_height)}, {ui.second});
+            ui.canvas.box({0, y(page.separator), width, y(page.separator + separator_height)}, {ui.second_color});
         }
     }
-    const Words words{.color = ui.second,
+    const Words words{.color = ui.second_color,
                       .valign = VAlign::top,
                       .wrap_width = width - ui.width() / 40 - 10,
                       .line_separation = line_separation};
     for (std::size_t number = 0; number < help_pages.size(); ++number) {
         const HelpPage& page = help_pages[number];
-        icon(ui, *page.image, page.frame, {50, y(page.icon_y)}, 0.6, ui.second);
+        icon(ui, *page.image, page.frame, {50, y(page.icon_y)}, 0.6, ui.second_color);
         // The title beside its icon, whatever the width of the blanks before it in this font.
         const std::string_view text = advice_pages[number];
         const std::size_t title_end = text.find("\r\n");
@@ -74,7 +74,7 @@ void draw_panel(World& world, Ui& ui) {
 void run_help(World& world, Ui& ui) {
     Menus& menus = world.menus;
     if (menus.help_open) draw_panel(world, ui);
-    if (button(ui, {action_icons, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second, Trigger::press)) {
+    if (button(ui, {action_icons, 4, {40, ui.height() - 40}, 0.5, help_reach}, ui.second_color, Trigger::press)) {
         menus.help_open = !menus.help_open;
     }
 }

@@ -23,7 +23,7 @@ void guard_page(World& world) {
 
 /// The overlay lives on the backdrop it was opened over, unzoomed.
 bool overlay_may_show(World& world) {
-    if (world.scenery.backdrop && is_about(world.zoom.zoom, 1)) return true;
+    if (world.scenery.backdrop && is_about(world.zoom.factor, 1)) return true;
     world.menus.overlay = Overlay::none;
     return false;
 }
@@ -60,8 +60,8 @@ void run_corner_buttons(World& world, Ui& ui) {
 }
 
 void draw_corner_icons(Ui& ui) {
-    icon(ui, gear_icons, 1, planet_menu_button_place(ui.room), 1, ui.second);
-    icon(ui, trophy_image, 0, players_menu_button_place(ui.room), 1, ui.second);
+    icon(ui, gear_icons, 1, planet_menu_button_place(ui.room), 1, ui.second_color);
+    icon(ui, trophy_image, 0, players_menu_button_place(ui.room), 1, ui.second_color);
 }
 
 /// The planet level: help, then the menus of an intact planet.
@@ -88,7 +88,7 @@ void run_menus(World& world, Units& units, Canvas& canvas) {
     if (world.view.level == ViewLevel::planet) run_distance_slider(world, units, ui);
     run_settings_screen(world, ui, settings_were_open);
     if (world.menus.overlay != Overlay::planet_menu)
-        icon(ui, gear_icons, 0, settings_gear_place(ui.room), 1, ui.second);
+        icon(ui, gear_icons, 0, settings_gear_place(ui.room), 1, ui.second_color);
     if (world.view.level == ViewLevel::planet) run_planet_level(world, ui);
     run_guild_button(world, ui);
     run_decolonize(world, units, ui);

@@ -47,7 +47,7 @@ void hint(World& world, Ui& ui, const PanelLayout& panel, std::string_view text,
     if (is_hint_in_the_way(world, ui, panel, text, at)) {
         at.y = body_top - 5;
         right.color = colors::white;
-        right.outline = words.outline.value_or(ui.second);
+        right.outline = words.outline.value_or(ui.second_color);
     }
     text_line(ui, at, text, right);
 }
@@ -146,14 +146,14 @@ bool has_guild_button(const World& world, Planet planet) {
 
 void run_colonisation_gauge(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const Color tint = planet.colonisation_countdown() > 0 ? colors::red : ui.second;
+    const Color tint = planet.colonisation_countdown() > 0 ? colors::red : ui.second_color;
     action_icon(ui, panel, colonise_frame, tint, share_of(planet.colonisation_countdown(), planet.remoteness()));
     if (is_held_on_action(ui, panel)) hint(world, ui, panel, "Colonize with ship Type-V", {.outline = colors::black});
 }
 
 void run_conquer(World& world, Ui& ui, const PanelLayout& panel) {
     const Planet planet = world.viewed_planet();
-    const Color tint = planet.attacker() == world.player.id ? colors::red : ui.second;
+    const Color tint = planet.attacker() == world.player.id ? colors::red : ui.second_color;
     const bool is_released = ui.touch.released_near(action_place(ui, panel), action_reach) && panel.settled &&
                              !is_taken_by_guild_button(world, ui, panel);
     if (world.sector.sector_loaded && is_released) conquer(world, planet);
@@ -178,12 +178,12 @@ void run_guild_button(World& world, Ui& ui) {
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
     const Button guild{leave_icons, 1, guild_button_place(ui, panel), 1, three_click_reach};
-    if (button(ui, guild, ui.second, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
+    if (button(ui, guild, ui.second_color, Trigger::release) && !is_taken_by_conquer(ui, panel)) ++clicks;
 
     const bool banishes = planet.guild() == world.player.id;
     if (panel.settled && ui.touch.held_near(guild.at, three_click_reach) && !is_taken_by_conquer(ui, panel)) {
         const std::string_view start = banishes ? "Click 3 time to banish (" : "Click 3 time to invit in alliance (";
-        hint(world, ui, panel, count_label(start, clicks), {.color = ui.second});
+        hint(world, ui, panel, count_label(start, clicks), {.color = ui.second_color});
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;
@@ -201,9 +201,9 @@ void run_decolonize(World& world, Units& units, Ui& ui) {
     }
     const PanelLayout panel = PanelLayout::of(world, ui);
     const Button leave{leave_icons, 0, action_place(ui, panel), 1, three_click_reach};
-    if (button(ui, leave, ui.second, Trigger::release)) ++clicks;
+    if (button(ui, leave, ui.second_color, Trigger::release)) ++clicks;
     if (panel.settled && ui.touch.held_near(leave.at, three_click_reach)) {
-        hint(world, ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second});
+        hint(world, ui, panel, count_label("Click 3 time to decolonize (", clicks), {.color = ui.second_color});
     }
     if (clicks < clicks_to_act) return;
     clicks = 0;

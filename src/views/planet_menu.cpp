@@ -39,15 +39,15 @@ struct PageIcon {
 constexpr std::array<PageIcon, 5> page_icons{{{4, 19}, {0, 69}, {1, 119}, {2, 169}, {3, 219}}};
 
 void draw_backdrop(Ui& ui, const PanelLayout& panel) {
-    band(ui, panel.left, title_band_top, title_band_bottom, ui.second);
-    band(ui, panel.left, title_band_top - 5, title_band_top, ui.first);
-    band(ui, panel.left, body_top, ui.height(), ui.first);
+    band(ui, panel.left, title_band_top, title_band_bottom, ui.second_color);
+    band(ui, panel.left, title_band_top - 5, title_band_top, ui.first_color);
+    band(ui, panel.left, body_top, ui.height(), ui.first_color);
 }
 
 PageIconColors icon_colors(PlanetPage page, const Ui& ui) {
     PageIconColors colors{};
     for (std::size_t number = 0; number < colors.size(); ++number) {
-        colors[number] = static_cast<std::size_t>(page) == number ? ui.second : suns::colors::black;
+        colors[number] = static_cast<std::size_t>(page) == number ? ui.second_color : suns::colors::black;
     }
     return colors;
 }
@@ -90,7 +90,7 @@ void run_planet_menu(World& world, Ui& ui) {
     draw_backdrop(ui, panel);
     if (page == PlanetPage::hangar) run_hangar_page(world, ui, panel);
     if (page == PlanetPage::research) run_research_page(world, ui, panel);
-    band(ui, panel.left, 0, title_band_top, ui.first);
+    band(ui, panel.left, 0, title_band_top, ui.first_color);
 
     PageIconColors colors = icon_colors(page, ui);
     run_gauges(world, ui, panel, colors);
@@ -112,15 +112,15 @@ void run_page_icons(World& world, Ui& ui, const PanelLayout& panel, const PageIc
 }
 
 Words page_words(const Ui& ui, const PanelLayout& panel) {
-    return {.color = ui.second, .wrap_width = panel.right - panel.text};
+    return {.color = ui.second_color, .wrap_width = panel.right - panel.text};
 }
 
 void page_title(Ui& ui, Vec2 at, std::string_view title) {
-    text_line(ui, at, title, {.color = colors::white, .outline = ui.second});
+    text_line(ui, at, title, {.color = colors::white, .outline = ui.second_color});
 }
 
 void scrolling_page_title(Ui& ui, const PanelLayout& panel, std::string_view title) {
-    band(ui, panel.left, title_band_top, body_top, ui.second);
+    band(ui, panel.left, title_band_top, body_top, ui.second_color);
     page_title(ui, {panel.text, 300}, title);
 }
 

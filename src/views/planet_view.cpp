@@ -40,15 +40,15 @@ void turn_planet(World& world, Planet planet) {
 
 void draw_halo(const World& world, Canvas& canvas, Planet planet) {
     const double radius = (planet.radius() + halo_width(planet)) * world.scale() * (planet.is_intact() ? 1 : 3);
-    draw_glow(canvas, world.centre(), radius, {halo_color(planet.light_color()), 0.2});
+    draw_glow(canvas, world.centre(), radius, {halo_color(planet.first_color()), 0.2});
 }
 
 /// `radius` is at scale 1.
 void draw_globe(World& world, Canvas& canvas, Vec2 centre, double radius, const GlobeLook& look) {
     const Planet planet = world.viewed_planet();
     const double scale = world.scale();
-    const Color light = planet.light_color();
-    const Color dark = planet.dark_color();
+    const Color light = planet.first_color();
+    const Color dark = planet.second_color();
     canvas.disc(centre, radius * scale, {light});
     canvas.gradient_disc(centre, radius * look.shaded_share * scale, {light}, dark);
 
@@ -69,7 +69,7 @@ void draw_planet(World& world, Canvas& canvas, Planet planet) {
     draw_encounter_beacon(world, canvas);
     if (shows_moon(planet)) draw_globe(world, canvas, world.view.moon_centre, planet.moon_radius(), moon_look);
     draw_ring(world, canvas, ring_of(planet, world.scenery),
-              {.inner_radius = planet.radius(), .tint = planet.light_color()});
+              {.inner_radius = planet.radius(), .tint = planet.first_color()});
     if (planet.is_intact()) draw_globe(world, canvas, world.centre(), planet.radius(), planet_look);
     draw_ring(world, canvas, rubble_of(planet, world.scenery), {});
     draw_aiming_hint(world, canvas);

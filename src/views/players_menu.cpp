@@ -26,8 +26,8 @@ constexpr std::array tab_icons{
     TabIcon{OnlineTab::private_chat, 60, &chat_icons, 1, 0.4}, TabIcon{OnlineTab::guild, 160, &chat_icons, 2, 0.4}};
 
 void draw_frame(const World& world, Ui& ui) {
-    band(ui, 0, 0, ui.height(), ui.first);
-    band(ui, 0, 0, ui.height() / 15, ui.second);
+    band(ui, 0, 0, ui.height(), ui.first_color);
+    band(ui, 0, 0, ui.height() / 15, ui.second_color);
     players_band(ui, ui.height() - ui.height() / 2.1, 40, 20);
     if (world.menus.tab != OnlineTab::guild) return;
     // Until the guild panel is drawn over them.
@@ -44,7 +44,7 @@ void run_name_bar(World& world, Ui& ui) {
 
 }  // namespace
 
-void players_band(Ui& ui, double y, double above, double below) { band(ui, 0, y - above, y + below, ui.second); }
+void players_band(Ui& ui, double y, double above, double below) { band(ui, 0, y - above, y + below, ui.second_color); }
 
 void band_text(Ui& ui, double y, std::string_view text, Color color) {
     text_line(ui, {ui.width() / 2, y}, text, {.color = color, .align = Align::centre});
@@ -58,7 +58,7 @@ void run_tab_bar(World& world, Ui& ui) {
             world.menus.tab = tab.tab;
             dismiss_carrier(world.sector);
         }
-        icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.tab == tab.tab ? ui.second : colors::black);
+        icon(ui, *tab.image, tab.frame, at, tab.scale, world.menus.tab == tab.tab ? ui.second_color : colors::black);
     }
 }
 

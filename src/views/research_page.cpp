@@ -47,9 +47,9 @@ std::string last_line(const Technology& technology, double level) {
 }
 
 void draw_entry(Ui& ui, const PanelLayout& panel, const Technology& technology, double level, double top) {
-    ui.canvas.box({panel.left, top, panel.right + 10, top + technology.bar_height}, {ui.second});
+    ui.canvas.box({panel.left, top, panel.right + 10, top + technology.bar_height}, {ui.second_color});
     Words words = page_words(ui, panel);
-    words.color = level >= technology.threshold ? ui.second : colors::red;
+    words.color = level >= technology.threshold ? ui.second_color : colors::red;
     text_line(ui, {panel.text, top + 70}, technology.name, words);
     text_line(ui, {panel.text, top + 120}, "Level required : (" + number_text(level) + std::string(technology.mark),
               words);
@@ -66,7 +66,7 @@ void run_research_page(World& world, Ui& ui, const PanelLayout& panel) {
     for (std::size_t entry = 0; entry < technologies.size(); ++entry) {
         draw_entry(ui, panel, technologies[entry], level, 417 + 250 * static_cast<double>(entry) - up);
     }
-    ui.canvas.box({panel.left, 2917 - up, panel.right + 10, 2957 - up}, {ui.second});
+    ui.canvas.box({panel.left, 2917 - up, panel.right + 10, 2957 - up}, {ui.second_color});
     scrolling_page_title(ui, panel, "Research and development");
 }
 

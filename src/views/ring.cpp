@@ -38,12 +38,12 @@ void ready_body(World& world) {
     Scenery& scenery = world.scenery;
     take_colors(world.view, body);
     if (!body.is_intact()) {
-        scroll(rubble_of(body, scenery), rubble, body.light_color(), body.dark_color(), world.random);
+        scroll(rubble_of(body, scenery), rubble, body.first_color(), body.second_color(), world.random);
     } else if (body.ring_count() == 0) {
         std::fill(scenery.ring.begin(), scenery.ring.end(), RingPiece{});
     } else {
         const Rocks ring{{body.ring_inner(), body.ring_outer()}, {0.02, body.ring_scale()}};
-        scroll(ring_of(body, scenery), ring, body.light_color(), body.dark_color(), world.random);
+        scroll(ring_of(body, scenery), ring, body.first_color(), body.second_color(), world.random);
     }
 }
 

@@ -98,8 +98,8 @@ Vec2 icon_place(const Table& table, int column, double line) {
 void draw_row(World& world, Canvas& canvas, const Table& table, std::size_t index, double line, double scrolled = 0) {
     const Cells& row = table.rows[index];
     const bool is_header = index == 0;
-    const Color color = is_header ? world.view.light_color : world.view.dark_color;
-    canvas.box({0, line - scrolled + 2, world.camera.room.x, line - scrolled + 5}, {world.view.dark_color});
+    const Color color = is_header ? world.view.first_color : world.view.second_color;
+    canvas.box({0, line - scrolled + 2, world.camera.room.x, line - scrolled + 5}, {world.view.second_color});
     if (!is_header) line -= scrolled;
 
     const TextStyle style{.font = table.font, .color = color, .valign = VAlign::bottom};
@@ -111,7 +111,7 @@ void draw_row(World& world, Canvas& canvas, const Table& table, std::size_t inde
         // Only the header row holds icons: a player's text that reads like a header word is still his text.
         if (is_header && look.icon) {
             canvas.image(*look.icon, look.frame, icon_place(table, column, line),
-                         {.scale = look.icon_scale, .tint = world.view.light_color});
+                         {.scale = look.icon_scale, .tint = world.view.first_color});
         } else {
             canvas.text({table.start[column], line}, row[column], style);
         }

@@ -93,10 +93,10 @@ void handle_bands(World& world, const Ui& ui, bool was_open) {
 }
 
 void draw_screen(const World& world, Ui& ui) {
-    ui.canvas.box({0, 0, ui.width(), ui.height()}, {ui.first});
+    ui.canvas.box({0, 0, ui.width(), ui.height()}, {ui.first_color});
     for (const SettingsLine& line : settings_lines) {
         const double middle = middle_of(ui, line.band);
-        band(ui, 0, middle - band_reach, middle + band_reach, ui.second);
+        band(ui, 0, middle - band_reach, middle + band_reach, ui.second_color);
     }
     draw_distance_bar(world, ui);
 
@@ -104,7 +104,7 @@ void draw_screen(const World& world, Ui& ui) {
     const std::array<std::string_view, 4> labels{"Quit game", mode ? mode->label : "", "NEW GAME", "Distance of view"};
     for (const SettingsLine& line : settings_lines) {
         text_line(ui, {ui.width() / 2, middle_of(ui, line.band)}, labels[static_cast<std::size_t>(line.band)],
-                  {.color = ui.first, .align = Align::centre});
+                  {.color = ui.first_color, .align = Align::centre});
     }
 }
 

@@ -14,7 +14,7 @@ constexpr int stages_per_segment = 5;
 double radius_of(Planet star) { return star.star_size() / 25; }
 
 std::array<Color, 3> fire_colors(Planet star) {
-    return {shifted(star.light_color(), 100), shifted(star.dark_color(), 50), star.light_color()};
+    return {shifted(star.first_color(), 100), shifted(star.second_color(), 50), star.first_color()};
 }
 
 /// About a hundred a frame. One in eight keeps to the outer edge, which gives the cloud a rim. Some fifteen hundred
@@ -62,7 +62,7 @@ void draw_gate(const World& world, Canvas& canvas, Planet star) {
         if (segment > 0 && stage <= 0) return;
         const Vec2 at = world.centre() + polar((radius_of(star) + 100 * segment) * world.scale(), view.planet_turn);
         canvas.image(gate_image, stage, at,
-                     {.scale = 0.1 * world.scale(), .angle = view.planet_turn, .tint = view.light_color});
+                     {.scale = 0.1 * world.scale(), .angle = view.planet_turn, .tint = view.first_color});
     }
 }
 
@@ -74,7 +74,7 @@ void run_star_view(World& world, Canvas& canvas) {
     world.view.planet_turn += spin_of(star);
     if (is_lit) burn(world, star);
 
-    const Color color = world.view.light_color;
+    const Color color = world.view.first_color;
     const double halo_radius = 2 * (radius_of(star) + halo_width(star)) * world.scale();
     draw_glow(canvas, world.centre(), halo_radius, {halo_color(color), 0.3});
     canvas.surface(world.scenery.backdrop);

@@ -17,7 +17,7 @@ void run_mail_icon(World& world, Ui& ui, Vec2 at, PlayerId owner) {
         menus.overlay = Overlay::players_menu;
         dismiss_carrier(world.sector);
     }
-    icon(ui, mail_image, 0, at, 0.5, ui.second);
+    icon(ui, mail_image, 0, at, 0.5, ui.second_color);
 }
 
 }  // namespace

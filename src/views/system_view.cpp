@@ -34,7 +34,7 @@ std::vector<Orbiter> place_planets(World& world) {
 }
 
 void draw_sky_and_star(World& world, Canvas& canvas) {
-    const Color color = world.grid[world.view.system_on_view].light_color();
+    const Color color = world.grid[world.view.system_on_view].first_color();
     draw_glow(canvas, world.centre(), 45, {color, 0.1});
     canvas.surface(world.scenery.backdrop);
     canvas.disc(world.centre(), 15, {color});
@@ -45,7 +45,7 @@ void draw_planet(const World& world, Canvas& canvas, const Orbiter& orbiter) {
     if (world.touch().held && has_selected_ships(world.pointer, planet.row())) {
         canvas.line(at, world.pointer.held_at, 1, {colors::red});
     }
-    canvas.disc(at, planet.size() / 1000 * orbit_shrink(world.view), {planet.light_color()});
+    canvas.disc(at, planet.size() / 1000 * orbit_shrink(world.view), {planet.first_color()});
 }
 
 std::string_view owner_name(Planet planet, const Identity& player) {
@@ -74,7 +74,7 @@ void run_system_view(World& world, Canvas& canvas) {
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);
     for (const auto& [planet, at] : orbiters) {
-        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.dark_color());
+        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.second_color());
     }
 
     pick_body(world, orbiters);

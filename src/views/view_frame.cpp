@@ -30,7 +30,7 @@ void lay_out_room(World& world) {
 
     view.portrait = portrait;
     world.camera.room = room;
-    world.camera.size = room / world.zoom.zoom;
+    world.camera.size = room / world.zoom.factor;
     // Neither fits another room.
     world.scenery.backdrop.reset();
     world.effects.orbit_trails.clear();

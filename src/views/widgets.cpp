@@ -16,8 +16,8 @@ Ui Ui::of(const World& world, Canvas& canvas) {
     return {canvas,
             world.touch(),
             room,
-            world.view.light_color,
-            world.view.dark_color,
+            world.view.first_color,
+            world.view.second_color,
             room.x < narrow_room ? small_font : main_font};
 }
 

@@ -13,11 +13,11 @@ namespace suns {
 /// What a menu draws with in one frame.
 struct Ui {
     Canvas& canvas;
-    Touch touch;   ///< This frame's press, hold or release, at the place where the pointer was last held.
-    Vec2 room;     ///< Its width and height.
-    Color first;   ///< The viewed planet's colours, which every menu wears.
-    Color second;  ///<
-    Font font;     ///< Narrow rooms get the small one.
+    Touch touch;         ///< This frame's press, hold or release, at the place where the pointer was last held.
+    Vec2 room;           ///< Its width and height.
+    Color first_color;   ///< The viewed planet's colours, which every menu wears.
+    Color second_color;  ///<
+    Font font;           ///< Narrow rooms get the small one.
 
     static Ui of(const World& world, Canvas& canvas);
 

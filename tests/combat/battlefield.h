@@ -24,7 +24,7 @@ protected:
 
     /// A combat ship that stands still, with the outline of the smallest hull.
     Ship& ship_at(Vec2 at, PlayerId side, Row on = row) {
-        Ship& ship = add_ship(world.placing(), units, world.grid[on], side, ShipType::horus);
+        Ship& ship = add_ship(world.placing(), units, world.grid[on], side, ShipType::type_i);
         ship.position = at;
         ship.body = {.shape = &ship_outline(0), .at = at, .scale = 1};
         return ship;

@@ -37,7 +37,7 @@ TEST_F(Wrecks, APieceGoesAboardTheFirstShipOfItsPlanetThatTouchesItWhateverItsSi
 }
 
 TEST_F(Wrecks, ATradeShipTakesThemTooAndPaysTheirSumWhenItEnds) {
-    planet.ships(ShipType::horus) = 1;
+    planet.ships(ShipType::type_i) = 1;
     planet.resource_gauge() = 20;
     TradeShip& ship = add_trade_ship(world.random, units, planet);
     planet.resource_gauge() = 0;

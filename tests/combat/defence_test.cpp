@@ -177,7 +177,7 @@ TEST_F(Defences, LeavingTheSystemTakesTheUnitsAwayAndLeavesTheirZonesBuilt) {
 }
 
 TEST_F(Defences, AreDrawnInThePlanetsColours) {
-    world.view.light_color = Color{1, 2, 3};
+    world.view.first_color = Color{1, 2, 3};
     build(1);
     build(11);
     const std::vector<marks::Picture> drawn = game.pictures_of(turret_images);
@@ -185,7 +185,7 @@ TEST_F(Defences, AreDrawnInThePlanetsColours) {
     EXPECT_EQ(drawn[0].frame, 2);
     EXPECT_EQ(drawn[1].frame, 0) << "the barrel under its base";
     EXPECT_EQ(drawn[2].frame, 1);
-    EXPECT_EQ(drawn[2].look.tint, world.view.light_color);
+    EXPECT_EQ(drawn[2].look.tint, world.view.first_color);
     EXPECT_EQ(drawn[0].look.scale, 0.5);
 }
 

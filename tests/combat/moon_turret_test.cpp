@@ -52,11 +52,11 @@ TEST_F(MoonTurrets, OnlyAnArmedSlotStandsOnTheMoonAndFightsForTheOwner) {
 TEST_F(MoonTurrets, ASlotThatTheEconomyChargesOnAForeignPlanetFightsForItsOwner) {
     const Planet foreign = bare_planet(game, row + 1, xahor, {{0, 0, 0, 0, 2}});
     foreign.moon_size() = 500;
-    foreign.flight(ShipType::emperor) = 1;
+    foreign.flight(ShipType::type_v) = 1;
     fill(foreign.moon_turret_hp(), 0);
     pass(game, foreign.row());
     EXPECT_EQ(foreign.moon_turret_hp()[0], 500);
-    EXPECT_EQ(foreign.flight(ShipType::emperor), 0);
+    EXPECT_EQ(foreign.flight(ShipType::type_v), 0);
 
     game.look_at(foreign.row());
     const MoonTurret& first = *units.moon_turrets.begin();

@@ -29,21 +29,21 @@ TEST_F(PilotedShip, OnlyTheDeveloperModeGivesOneAndNeverTwo) {
     right_press();
     EXPECT_TRUE(units.piloted_ships.empty());
 
-    world.developer.developer_mode = true;
+    world.developer.keys_work = true;
     right_press();
     right_press();
     ASSERT_EQ(units.piloted_ships.size(), 1u);
     game.run(2);
-    EXPECT_EQ(pilot().type, ShipType::terhen);
+    EXPECT_EQ(pilot().type, ShipType::type_iii);
     EXPECT_EQ(pilot().turret_count, 2);
-    EXPECT_EQ(home.flight(ShipType::terhen), 1);
+    EXPECT_EQ(home.flight(ShipType::type_iii), 1);
     EXPECT_TRUE(world.developer.pilot_holds_camera);
-    EXPECT_DOUBLE_EQ(world.zoom.zoom, 2.5);
+    EXPECT_DOUBLE_EQ(world.zoom.factor, 2.5);
     EXPECT_DOUBLE_EQ(world.scale(), 0.3);
 }
 
 TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
-    world.developer.developer_mode = true;
+    world.developer.keys_work = true;
     right_press();
     game.run(2);
     hold(Key::z, 50);
@@ -60,13 +60,13 @@ TEST_F(PilotedShip, ZDrivesSBrakesAndTheEndGivesTheCameraBack) {
     game.run();
     EXPECT_TRUE(units.piloted_ships.empty());
     EXPECT_EQ(units.debris.size(), 7u);
-    EXPECT_EQ(home.flight(ShipType::terhen), 0);
+    EXPECT_EQ(home.flight(ShipType::type_iii), 0);
     EXPECT_FALSE(world.developer.pilot_holds_camera);
     EXPECT_DOUBLE_EQ(world.scale(), 0.3) << "the scale is not given back";
 }
 
 TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
-    world.developer.developer_mode = true;
+    world.developer.keys_work = true;
     right_press();
     game.run(2);
     for (Laser& bolt : units.lasers) units.lasers.remove(bolt);
@@ -80,7 +80,7 @@ TEST_F(PilotedShip, ThePointerFiresTheGunEveryThirdFrame) {
 }
 
 TEST_F(PilotedShip, WarpStreaksFallOnlyWhileTheirSwitchIsOn) {
-    world.developer.developer_mode = true;
+    world.developer.keys_work = true;
     right_press();
     game.run(2);
     world.effects.warp_streaks.clear();

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
-    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    Ship& ship = ready(home_row, game.player(), ShipType::type_v);
     ship.armour = {100, 5};
     Laser& first = bolt_at(ship, xahor, 8);
     collide_units(world, units);
@@ -60,7 +60,7 @@ TEST_F(ShipLosses, TheShieldTakesAWholeHitAndThenTheHullTakesTheRest) {
 }
 
 TEST_F(ShipLosses, FriendlyFireAndOtherPlanetsShotsPassThroughEvenAColonistShip) {
-    Ship& colonist = ready(far_row, game.player(), ShipType::emperor);
+    Ship& colonist = ready(far_row, game.player(), ShipType::type_v);
     colonist.colonist = true;
     far.colonisation_countdown() = 4;
     const double shield = colonist.armour.shield;
@@ -84,10 +84,10 @@ TEST_F(ShipLosses, ShotsSpareTheLastShipsOfEachHullAndCountTheOwnersLosses) {
         ShipType type;
         double in_hangar;
         bool is_booked;
-    } cases[] = {{ShipType::horus, 2, false},
-                 {ShipType::horus, 3, true},
-                 {ShipType::terhen, 1, false},
-                 {ShipType::baltyor, 1, true}};
+    } cases[] = {{ShipType::type_i, 2, false},
+                 {ShipType::type_i, 3, true},
+                 {ShipType::type_iii, 1, false},
+                 {ShipType::type_iv, 1, true}};
     for (const auto& [type, in_hangar, is_booked] : cases) {
         home.ships(type) = in_hangar;
         home.ship_total() = 20;
@@ -107,8 +107,8 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
     rock.scale = 0.5;
     for (const double ship_total : {3.0, 2.0}) {
         home.ship_total() = ship_total;
-        home.ships(ShipType::baltyor) = 1;
-        Ship& ship = ready(home_row, game.player(), ShipType::baltyor);
+        home.ships(ShipType::type_iv) = 1;
+        Ship& ship = ready(home_row, game.player(), ShipType::type_iv);
         rock.body = {.shape = &ship_outline(0), .at = ship.body.at, .scale = rock.scale * world.scale()};
         ship.armour = {95, 0};
         for (int frame = 0; frame < 9; ++frame) collide_units(world, units);
@@ -117,7 +117,7 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
         EXPECT_FALSE(units.ships.holds(ship));
         EXPECT_TRUE(units.asteroids.holds(rock));
         EXPECT_EQ(home.ship_total(), 2);
-        EXPECT_EQ(home.ships(ShipType::baltyor), ship_total == 3 ? 0 : 1);
+        EXPECT_EQ(home.ships(ShipType::type_iv), ship_total == 3 ? 0 : 1);
         EXPECT_EQ(home.defenders_lost(), 0);
     }
 }
@@ -125,30 +125,30 @@ TEST_F(ShipLosses, ARockSparesAPlanetsLastTwoShipsWhateverTheirHull) {
 TEST_F(ShipLosses, ThePlayersAttackIsCalledOffWhenTooFewShipsAreLeftAtHome) {
     set_attack(far, game.player(), 0, {{4}});
     home.ship_total() = 3;
-    home.ships(ShipType::horus) = 3;
-    Ship& ship = ready(far_row, game.player(), ShipType::horus);
+    home.ships(ShipType::type_i) = 3;
+    Ship& ship = ready(far_row, game.player(), ShipType::type_i);
     kill(ship, dominion);
     EXPECT_EQ(home.ship_total(), 2);
-    EXPECT_EQ(home.ships(ShipType::horus), 2);
-    EXPECT_EQ(home.flight(ShipType::horus), 0);
+    EXPECT_EQ(home.ships(ShipType::type_i), 2);
+    EXPECT_EQ(home.flight(ShipType::type_i), 0);
     EXPECT_EQ(far.attacker(), game.player());
     EXPECT_EQ(far.attack_countdown(), std::floor(far.attack_countdown()));
     EXPECT_GE(far.attack_countdown(), 1000);
     EXPECT_LT(far.attack_countdown(), 50000);
     EXPECT_DOUBLE_EQ(far.attack_fleet_total(), far.attack_countdown() / 100);
-    EXPECT_EQ(far.attacker_losses(ShipType::horus), 1);
+    EXPECT_EQ(far.attacker_losses(ShipType::type_i), 1);
 }
 
 TEST_F(ShipLosses, AnAmbushCountsNoLossAndSpendsNoFleet) {
     set_attack(far, xahor, 0, {{4}});
     far.set_owner(game.player());
-    Ship& raider = ready(far_row, xahor, ShipType::horus);
+    Ship& raider = ready(far_row, xahor, ShipType::type_i);
     raider.encounter_raider = raider.raider = true;
     kill(raider, game.player());
     EXPECT_EQ(far.attack_fleet_total(), 4);
     EXPECT_EQ(sum_of(far.loss_counters()), 0);
 
-    Ship& attacker = ready(far_row, xahor, ShipType::horus);
+    Ship& attacker = ready(far_row, xahor, ShipType::type_i);
     kill(attacker, game.player());
     EXPECT_EQ(far.attack_fleet_total(), 3);
 }
@@ -158,8 +158,8 @@ TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithIt
     far.set_owner(game.player());
     far.date() = 12345;
     far.ship_total() = 50;
-    Ship& first = ready(far_row, game.player(), ShipType::baltyor);
-    Ship& second = ready(far_row, game.player(), ShipType::baltyor);
+    Ship& first = ready(far_row, game.player(), ShipType::type_iv);
+    Ship& second = ready(far_row, game.player(), ShipType::type_iv);
     first.armour = second.armour = {1, 0};
     bolt_at(first, xahor, 1);
     bolt_at(second, xahor, 1);
@@ -169,11 +169,11 @@ TEST_F(ShipLosses, APlayersPlanetThatLosesAShipIsWrittenOnceAtTheFramesEndWithIt
     const PostedRequest write = game.network.posted_to(update_planet_file).back();
     EXPECT_EQ(write.field(ship_fields[3]), "8");
     EXPECT_EQ(write.field(date_field), "12345");
-    EXPECT_EQ(far.owner_losses(ShipType::baltyor), 0) << "the sector has these losses already";
+    EXPECT_EQ(far.owner_losses(ShipType::type_iv), 0) << "the sector has these losses already";
 }
 
 TEST_F(ShipLosses, AKilledShipLeavesWreckageAndLosesItsCargo) {
-    for (const auto& [type, pieces] : {std::pair{ShipType::imperator, 15}, {ShipType::horus, 3}}) {
+    for (const auto& [type, pieces] : {std::pair{ShipType::type_vii, 15}, {ShipType::type_i, 3}}) {
         for (Debris& piece : units.debris) units.debris.remove(piece);
         home.resources() = 0;
         Ship& ship = ready(home_row, game.player(), type);
@@ -185,14 +185,14 @@ TEST_F(ShipLosses, AKilledShipLeavesWreckageAndLosesItsCargo) {
 }
 
 TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
-    Ship& owners = ready(home_row, game.player(), ShipType::horus);
+    Ship& owners = ready(home_row, game.player(), ShipType::type_i);
     owners.cargo = 2.5;
     remove_ship(world, units, owners);
     EXPECT_EQ(home.resources(), 2000);
     EXPECT_EQ(home.stocks()[8], 250);
     EXPECT_EQ(home.flight_total(), 0);
 
-    Ship& attackers = ready(home_row, dominion, ShipType::horus);
+    Ship& attackers = ready(home_row, dominion, ShipType::type_i);
     attackers.cargo = 2.5;
     remove_ship(world, units, attackers);
     EXPECT_EQ(home.resources(), 2000);
@@ -201,20 +201,20 @@ TEST_F(ShipLosses, AShipThatLandsPaysItsCargoIfItFliesForTheOwner) {
 
 TEST_F(ShipLosses, ShipsWrittenOffByTheirOrdersAreNotUncountedAgain) {
     for (const TravelOrder order : {TravelOrder::colonise, TravelOrder::moon_repair}) {
-        Ship& ship = ready(home_row, game.player(), ShipType::emperor);
-        Ship& other = ready(home_row, game.player(), ShipType::emperor);
+        Ship& ship = ready(home_row, game.player(), ShipType::type_v);
+        Ship& other = ready(home_row, game.player(), ShipType::type_v);
         ship.order = order;
-        const double flying = home.flight(ShipType::emperor);
+        const double flying = home.flight(ShipType::type_v);
         remove_ship(world, units, ship);
-        EXPECT_EQ(home.flight(ShipType::emperor), flying);
+        EXPECT_EQ(home.flight(ShipType::type_v), flying);
         remove_ship(world, units, other);
         remove_ship(world, units, other);
-        EXPECT_EQ(home.flight(ShipType::emperor), flying - 1) << "a ship is removed once";
+        EXPECT_EQ(home.flight(ShipType::type_v), flying - 1) << "a ship is removed once";
     }
 }
 
 TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
-    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    Ship& ship = ready(home_row, game.player(), ShipType::type_v);
     ship.armour = {1, 0};
     fire_rocket(world, units, {home_row, xahor, 1, ship.body.at, 0, 150});
     const std::size_t sparks = world.effects.explosions.size();
@@ -231,7 +231,7 @@ namespace suns {
 namespace {
 
 TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
-    Ship& ship = ready(home_row, game.player(), ShipType::emperor);
+    Ship& ship = ready(home_row, game.player(), ShipType::type_v);
     ship.armour = {100, 2};
     ship.colonist = true;
     home.colonisation_countdown() = 4;

@@ -18,7 +18,7 @@ protected:
         world.sector.sector_loaded = true;
     }
 
-    Ship& send(Row from, TravelOrder order, Row to, ShipType type = ShipType::eagle) {
+    Ship& send(Row from, TravelOrder order, Row to, ShipType type = ShipType::type_ii) {
         Ship& ship = make_set_up(from, game.player(), type);
         ship.order = order;
         ship.transfer_to = to;
@@ -32,9 +32,9 @@ protected:
 
 TEST_F(ShipOrders, ATransferMovesOneShipOfItsTypeAndAFleetTellsOfItOnce) {
     for (int ship = 0; ship < 3; ++ship) arrive(world, units, send(home_row, TravelOrder::transfer, far_row));
-    EXPECT_EQ(home.ships(ShipType::eagle), 7);
-    EXPECT_EQ(far.ships(ShipType::eagle), 13);
-    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+    EXPECT_EQ(home.ships(ShipType::type_ii), 7);
+    EXPECT_EQ(far.ships(ShipType::type_ii), 13);
+    EXPECT_EQ(home.flight(ShipType::type_ii), 0);
     EXPECT_TRUE(units.ships.empty());
     EXPECT_EQ(arrivals(), 1u);
     EXPECT_EQ(world.notifications.queue.back().planet, far_row);
@@ -62,7 +62,7 @@ TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
     const Planet other = bare_planet(game, ally_row + 1, PlayerId{78}, {});
     arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
     arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
-    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row, ShipType::emperor));
+    arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row, ShipType::type_v));
     arrive(world, units, send(far_row, TravelOrder::guild_transfer, other.row()));
 
     const std::vector<GuildTransfer>& arrived = world.sector.arrived_ships;
@@ -71,9 +71,9 @@ TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
     EXPECT_EQ(arrived[0].ships, (Fleet{{0, 2, 0, 0, 1}}));
     EXPECT_EQ(arrived[1].destination, other.row());
     EXPECT_EQ(arrived[1].ships, (Fleet{{0, 1}}));
-    EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 3);
-    EXPECT_EQ(other.ships(ShipType::eagle), 1);
-    EXPECT_EQ(far.ships(ShipType::eagle), 9);
+    EXPECT_EQ(game.planet(ally_row).ships(ShipType::type_ii), 3);
+    EXPECT_EQ(other.ships(ShipType::type_ii), 1);
+    EXPECT_EQ(far.ships(ShipType::type_ii), 9);
     EXPECT_EQ(world.timers.transfer_report.left(), 3);
     EXPECT_EQ(arrivals(), 0u);
 
@@ -84,20 +84,20 @@ TEST_F(ShipOrders, GuildTransfersAreReportedEachUnderItsOwnDestination) {
 TEST_F(ShipOrders, AGuildTransferMovesNothingBeforeTheSectorHasLoaded) {
     world.sector.sector_loaded = false;
     arrive(world, units, send(home_row, TravelOrder::guild_transfer, ally_row));
-    EXPECT_EQ(home.ships(ShipType::eagle), 10);
-    EXPECT_EQ(game.planet(ally_row).ships(ShipType::eagle), 1);
+    EXPECT_EQ(home.ships(ShipType::type_ii), 10);
+    EXPECT_EQ(game.planet(ally_row).ships(ShipType::type_ii), 1);
     EXPECT_TRUE(world.sector.arrived_ships.empty());
-    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+    EXPECT_EQ(home.flight(ShipType::type_ii), 0);
 }
 
 TEST_F(ShipOrders, AColonistsArrivalChangesNoCount) {
-    Ship& ship = send(home_row, TravelOrder::colonise, far_row, ShipType::emperor);
+    Ship& ship = send(home_row, TravelOrder::colonise, far_row, ShipType::type_v);
     const Fleet before{{10, 10, 10, 10, 10, 10, 10}};
-    home.flight(ShipType::emperor) = 0;  // The order wrote it off.
+    home.flight(ShipType::type_v) = 0;  // The order wrote it off.
     arrive(world, units, ship);
-    EXPECT_EQ(home.ships(ShipType::emperor), before[ShipType::emperor]);
-    EXPECT_EQ(home.flight(ShipType::emperor), 0);
-    EXPECT_EQ(far.ships(ShipType::emperor), 10);
+    EXPECT_EQ(home.ships(ShipType::type_v), before[ShipType::type_v]);
+    EXPECT_EQ(home.flight(ShipType::type_v), 0);
+    EXPECT_EQ(far.ships(ShipType::type_v), 10);
 }
 
 TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingAttack) {
@@ -107,15 +107,15 @@ TEST_F(ShipOrders, TheTravelTimerBringsTheShipThereAndAnOrderLapsesUnderAComingA
     EXPECT_TRUE(units.ships.holds(ship));
     game.run();
     EXPECT_FALSE(units.ships.holds(ship));
-    EXPECT_EQ(far.ships(ShipType::eagle), 11);
+    EXPECT_EQ(far.ships(ShipType::type_ii), 11);
 
     Ship& stopped = send(home_row, TravelOrder::transfer, far_row);
     stopped.travel.set(100);
     home.attack_countdown() = 5;
     game.run(11);  // The ship learns of it when it next looks at its planet.
     EXPECT_FALSE(units.ships.holds(stopped));
-    EXPECT_EQ(far.ships(ShipType::eagle), 11);
-    EXPECT_EQ(home.flight(ShipType::eagle), 0);
+    EXPECT_EQ(far.ships(ShipType::type_ii), 11);
+    EXPECT_EQ(home.flight(ShipType::type_ii), 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     }
 
     Ship& enemy_at(Vec2 at) {
-        Ship& ship = make_set_up(home_row, dominion, ShipType::horus);
+        Ship& ship = make_set_up(home_row, dominion, ShipType::type_i);
         ship.position = at;
         return ship;
     }
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurnedToIt) {
-    Ship& ship = make_set_up(home_row, game.player(), ShipType::horus);
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::type_i);
     ship.body.angle = 0;
     tick(ship);
     EXPECT_TRUE(units.lasers.empty()) << "no target yet";
@@ -53,10 +53,10 @@ TEST_F(ShipWeapons, TheNoseGunFiresOnlyAtATargetInReachWhileTheShipIsNearlyTurne
 }
 
 TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
-    Ship& back = make_set_up(home_row, game.player(), ShipType::baltyor);
+    Ship& back = make_set_up(home_row, game.player(), ShipType::type_iv);
     back.patrol.cancel();
-    Ship& nobodys_bolt = make_set_up(home_row, no_player, ShipType::baltyor);
-    Ship& attacker = make_set_up(home_row, dominion, ShipType::baltyor);
+    Ship& nobodys_bolt = make_set_up(home_row, no_player, ShipType::type_iv);
+    Ship& attacker = make_set_up(home_row, dominion, ShipType::type_iv);
     attacker.patrol.cancel();
     for (Ship* ship : {&back, &nobodys_bolt, &attacker}) ship->weapons.set(3);
     tick(back);
@@ -64,11 +64,11 @@ TEST_F(ShipWeapons, AnOwnersShipBackFromPatrolAndAShipOfNobodyNeverFire) {
     tick(attacker);
     EXPECT_EQ(back.weapons.left(), 3) << "not armed again";
     EXPECT_EQ(nobodys_bolt.weapons.left(), 3);
-    EXPECT_EQ(attacker.turn, 1) << "an attacker fights on";
+    EXPECT_EQ(attacker.turret_slot, 1) << "an attacker fights on";
 }
 
 TEST_F(ShipWeapons, TurretsFireInTurnAtTheFirstElevenUnitsOfTheirLastScan) {
-    Ship& ship = make_set_up(home_row, game.player(), ShipType::imperator);
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::type_vii);
     for (int side = 0; side < 14; ++side) enemy_at(ship.position + Vec2{10.0 + side, 0});
     enemy_at(ship.position + Vec2{351, 0});
     tick(ship, 11);
@@ -84,7 +84,7 @@ TEST_F(ShipWeapons, TurretsFireInTurnAtTheFirstElevenUnitsOfTheirLastScan) {
 }
 
 TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
-    Ship& ship = make_set_up(home_row, game.player(), ShipType::terhen);
+    Ship& ship = make_set_up(home_row, game.player(), ShipType::type_iii);
     tick(ship);
     EXPECT_TRUE(units.rockets.empty());
     EXPECT_EQ(ship.rocket_cooldown.left(), 150);
@@ -98,7 +98,7 @@ TEST_F(ShipWeapons, ARocketSalvoNeedsAnAimAndStartsTheCooldownEitherWay) {
 
 TEST_F(ShipWeapons, MoonTurretsAreInSightOnlyOnTheViewedPlanet) {
     add_moon_turrets(units);
-    Ship& ship = make_set_up(far_row, dominion, ShipType::terhen);
+    Ship& ship = make_set_up(far_row, dominion, ShipType::type_iii);
     const auto stand_by_the_ship = [&] {
         for (MoonTurret& turret : units.moon_turrets) {
             turret.planet_row = far_row;

@@ -92,7 +92,7 @@ TEST_F(Colonisation, TheFoundedColonyIsThePlayersUnderANewAttackAndIsWritten) {
     EXPECT_GE(planet.attack_countdown(), 500);
     EXPECT_LT(planet.attack_countdown(), 4000);
     EXPECT_EQ(planet.attack_fleet_total(), std::floor(planet.attack_countdown() / 2));
-    EXPECT_EQ(planet.attack_fleet(ShipType::horus), std::floor(planet.attack_countdown() / 10));
+    EXPECT_EQ(planet.attack_fleet(ShipType::type_i), std::floor(planet.attack_countdown() / 10));
     EXPECT_EQ(game.network.posted_to(update_planet_file).size(), 1u);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Colonisation, OneColonistShipForEachPlanetAndNoneForTheJourney) {
     const Ship& ship = *game.units().ships.begin();
     EXPECT_TRUE(ship.colonist);
     EXPECT_EQ(ship.planet_row, free_row);
-    EXPECT_EQ(ship.type, ShipType::emperor);
+    EXPECT_EQ(ship.type, ShipType::type_v);
     EXPECT_EQ(ship.side, game.player());
 }
 

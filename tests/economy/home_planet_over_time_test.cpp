@@ -45,7 +45,7 @@ TEST_F(HomePlanetOverTime, ItBuildsOneShipForEachTenSecondsAwayWhileTheStockLast
     close_until_first_pass(4000);
 
     // 4008.33 seconds give an attempt for each of 0 to 400, and the resource gauge is off, so nothing comes in.
-    EXPECT_EQ(game.home().ships(ShipType::horus), 3 + 401);
+    EXPECT_EQ(game.home().ships(ShipType::type_i), 3 + 401);
     EXPECT_EQ(game.home().stocks()[0], std::floor((90'000'000 - 401 * 50'000) / 9.0));
     EXPECT_EQ(game.world().notifications.queue.at(0), (Notification{"401", InfoKind::built, home_row}));
 }
@@ -56,7 +56,7 @@ TEST_F(HomePlanetOverTime, AnAttackComesOnePassNearerForEachHundredSecondsAway) 
 
     // 5008.33 seconds take 50 passes off, and the war cycle of the same pass one more.
     EXPECT_EQ(game.home().attack_countdown(), 100 - 50 - 1);
-    EXPECT_EQ(game.home().ships(ShipType::horus), 200) << "the battle has not begun";
+    EXPECT_EQ(game.home().ships(ShipType::type_i), 200) << "the battle has not begun";
 }
 
 TEST_F(HomePlanetOverTime, ABattleWhileAwayTakesEachHullAtItsOwnRate) {
@@ -68,7 +68,7 @@ TEST_F(HomePlanetOverTime, ABattleWhileAwayTakesEachHullAtItsOwnRate) {
     EXPECT_EQ(values_of(game.home().ships()), (Fleet{{2, 2, 1, 4}}.values));
     // The attacker loses 80 type I ships to the minutes, and one more to the war cycle's battle pass; no wave comes,
     // since the home system is not on view.
-    EXPECT_EQ(game.home().attack_fleet(ShipType::horus), 200 - 80 - 1);
+    EXPECT_EQ(game.home().attack_fleet(ShipType::type_i), 200 - 80 - 1);
 }
 
 TEST_F(HomePlanetOverTime, TheBannerTellsOfAnAbsenceOfMoreThan500Seconds) {

@@ -65,7 +65,7 @@ TEST_F(HomePlanet, TellsOfAnAbsenceButNotOfAnOrdinaryPass) {
     fill(home.stocks(), 1e6);
     pass_after(8);
     EXPECT_TRUE(world.notifications.queue.empty());
-    EXPECT_EQ(home.ships(ShipType::horus), 14);
+    EXPECT_EQ(home.ships(ShipType::type_i), 14);
     EXPECT_EQ(world.menus.flash(StatKind::ships).color, colors::green);
 
     // The engine doubles the work but not the absence: 300 seconds away tell what was gathered in 600, not what was
@@ -88,7 +88,7 @@ TEST_F(HomePlanet, AClosedGameCatchesUpAtItsFirstPassAndTheBannerSaysSo) {
     game.run();
     EXPECT_TRUE(game.shows_text("During your absence you brought back 401228 resources on your home planet"));
     EXPECT_EQ(game.world().notifications.queue.at(1), (Notification{"72", built, home_row}));  // 3611052 / 50000
-    EXPECT_EQ(game.home().ships(ShipType::horus), 3 + 72);
+    EXPECT_EQ(game.home().ships(ShipType::type_i), 3 + 72);
 }
 
 TEST_F(HomePlanet, TheShipGaugePicksTheHull) {
@@ -185,8 +185,8 @@ TEST_F(HomePlanet, AnAttackArrivesAndFightsWhileTheGameIsClosed) {
     game.clock.advance(5000);
     run_home_planet(row_pass_context(world, game.units()));
     EXPECT_EQ(home.attack_countdown(), 0);
-    EXPECT_EQ(home.ships(ShipType::horus), 117);
-    EXPECT_EQ(home.attack_fleet(ShipType::horus), 17);
+    EXPECT_EQ(home.ships(ShipType::type_i), 117);
+    EXPECT_EQ(home.attack_fleet(ShipType::type_i), 17);
     EXPECT_EQ(world.notifications.queue.back(), (Notification{"83", lost, 0}));
 
     set_attack(home, xahor, 30, {{5}});

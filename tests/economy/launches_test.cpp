@@ -58,8 +58,8 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
     for (int draw = 0; draw < 200; ++draw) {
         const auto [defenders, attackers] = wave({{100}}, {{100}}, 1.5);
         sizes.emplace(sum_of(defenders.values), sum_of(attackers.values));
-        EXPECT_EQ(home.defenders_launched(), defenders[ShipType::horus]);
-        EXPECT_EQ(home.attack_fleet(ShipType::horus), 100 - attackers[ShipType::horus]);
+        EXPECT_EQ(home.defenders_launched(), defenders[ShipType::type_i]);
+        EXPECT_EQ(home.attack_fleet(ShipType::type_i), 100 - attackers[ShipType::type_i]);
     }
     EXPECT_EQ(sizes, (decltype(sizes){{2, 1}, {3, 3}, {5, 4}, {6, 6}, {8, 7}, {11, 10}, {12, 12}}));
     EXPECT_EQ(game.audio.of(wave_warp_sound).plays, 1);
@@ -73,10 +73,10 @@ TEST_F(Launches, AWavesSizeSetsItsDefendersAndAttackersAndBothAreBooked) {
 
 TEST_F(Launches, TheLargestDefendersRiseFirstAndOneOfEachSmallHullStaysHome) {
     Fleet most;
-    home.flight(ShipType::horus) = 1;
+    home.flight(ShipType::type_i) = 1;
     for (int draw = 0; draw < 50; ++draw) {
         const Fleet defenders = wave({{5, 1, 0, 0, 0, 0, 2}}, {{100}}, 2).defenders;
-        EXPECT_EQ(defenders[ShipType::imperator], 2);
+        EXPECT_EQ(defenders[ShipType::type_vii], 2);
         most.values = std::max(most.values, defenders.values);
     }
     EXPECT_EQ(most, (Fleet{{3, 0, 0, 0, 0, 0, 2}}));
@@ -203,7 +203,7 @@ protected:
 
     /// Gives the number of beacons that show afterwards.
     std::size_t fly_by(PlayerId side, double distance) {
-        Ship& scout = add_ship(world.placing(), units, colony, side, ShipType::horus);
+        Ship& scout = add_ship(world.placing(), units, colony, side, ShipType::type_i);
         scout.position = point + Vec2{0, distance};
         run_encounter(row_pass_context(world, units));
         units.ships.remove(scout);

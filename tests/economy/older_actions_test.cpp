@@ -15,7 +15,7 @@ OldButtons buttons_of(World& world) {
             .room = world.camera.room,
             .viewed = world.viewed_planet(),
             .home = world.grid.home(),
-            .dark_color = world.view.dark_color,
+            .second_color = world.view.second_color,
             .slide = world.menus.slide,
             .player = world.player.id,
             .random = world.random};
@@ -57,7 +57,7 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
         home.resources() = c.resources;
         target.colonisation_countdown() = c.is_under_way ? 40 : 0;
         release(c.offset, 30);
-        old_colonise_button(buttons_of(world), c.is_under_way ? colors::red : world.view.dark_color);
+        old_colonise_button(buttons_of(world), c.is_under_way ? colors::red : world.view.second_color);
         EXPECT_EQ(home.resources(), c.resources_after);
         EXPECT_EQ(target.colonisation_countdown(), c.countdown_after);
     }
@@ -65,11 +65,11 @@ TEST_F(OlderActions, ColonisingCostsAThousandForEachUnitOfRemoteness) {
 
 TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     release(0);
-    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.second_color);
     EXPECT_EQ(target.attacker(), game.player());
     EXPECT_EQ(target.attack_countdown(), 40);
     EXPECT_EQ(target.attack_fleet_total(), 12);
-    EXPECT_EQ(target.attack_fleet(ShipType::horus), 50) << "the fleet is left as it was";
+    EXPECT_EQ(target.attack_fleet(ShipType::type_i), 50) << "the fleet is left as it was";
 
     release(0);
     EXPECT_EQ(old_attack_button(buttons_of(world)), colors::red);
@@ -79,7 +79,7 @@ TEST_F(OlderActions, AnAttackIsOrderedThenHandedToAFaction) {
     EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
 
     world.input.pointer.released = false;
-    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.dark_color);
+    EXPECT_EQ(old_attack_button(buttons_of(world)), world.view.second_color);
     EXPECT_TRUE(game.network.posted_to(update_planet_file).empty());
 }
 

@@ -82,7 +82,7 @@ TEST_F(RowPass, GaugesBuildOnTheSurfaceOrLeaveItToNature) {
 
 TEST_F(RowPass, AForeignPlanetArmsOneMoonTurretWithEachTypeVInFlight) {
     std::ranges::copy(std::array{7.0, -30.0, 0.0, 0.0}, planet.moon_turret_hp().begin());
-    planet.flight(ShipType::emperor) = 2;
+    planet.flight(ShipType::type_v) = 2;
     planet.set_owner(game.player());
     pass(game, far_row);
     EXPECT_EQ(planet.moon_turret_hp()[1], -30);

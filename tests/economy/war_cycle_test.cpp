@@ -60,7 +60,7 @@ TEST_F(WarCycle, ABattlePassHoldsEndsOrTakesThePlanet) {
         EXPECT_EQ(refugees() - refugees_before, c.refugees);
         EXPECT_EQ(writes(), c.writes);
         EXPECT_EQ(planet.attack_countdown() >= 500 && is_faction(planet.attacker()), c.is_over);
-        EXPECT_EQ(planet.attack_fleet(ShipType::eagle), c.is_over ? std::floor(planet.attack_countdown() / 20) : 49);
+        EXPECT_EQ(planet.attack_fleet(ShipType::type_ii), c.is_over ? std::floor(planet.attack_countdown() / 20) : 49);
         EXPECT_EQ(planet.ship_total(), c.owner_after == rival ? 5 : c.ships);
     }
 }

@@ -72,7 +72,7 @@ TEST(Generator, TheHandMadeRowsKeepTheirOwnNumbers) {
         const Planet planet = grid[row];
         EXPECT_EQ(planet.star_distance(), rows[row].star_distance);
         EXPECT_EQ(planet.size(), rows[row].size);
-        EXPECT_EQ(planet.light_color(), rows[row].light);
+        EXPECT_EQ(planet.first_color(), rows[row].light);
         EXPECT_EQ(planet.remoteness(), rows[row].remoteness);
         EXPECT_EQ(planet.asteroid_pause(), rows[row].asteroid_pause);
         EXPECT_EQ(planet.has_moon(), rows[row].has_moon);
@@ -91,7 +91,7 @@ TEST(Generator, TheHandMadeRowsKeepTheirOwnNumbers) {
     for (Row row = 7; row < 10; ++row) {
         EXPECT_EQ(grid[row].size(), 0);
         EXPECT_THAT(grid[row].attack_countdown(), in(500, 200000)) << "a free row";
-        EXPECT_THAT(grid[row].attack_fleet(ShipType::horus), in(100, 500));
+        EXPECT_THAT(grid[row].attack_fleet(ShipType::type_i), in(100, 500));
         for (const double stock : grid[row].stocks()) EXPECT_THAT(stock, in(50, 150));
     }
 }

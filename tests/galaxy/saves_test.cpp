@@ -232,7 +232,7 @@ TEST_F(Saves, NoCountInAGalaxyFileCanHangTheGameOrTakeItOutOfItsTables) {
 TEST(StartUp, ClearsWhatLivesForOneRunAndTheStampsOfAnotherSector) {
     TestGame game;
     const Planet before = game.planet(400);
-    before.flight(ShipType::imperator) = before.defenders_launched() = before.attacker_losses(ShipType::imperator) = 3;
+    before.flight(ShipType::type_vii) = before.defenders_launched() = before.attacker_losses(ShipType::type_vii) = 3;
     before.date() = 5;
     game.close_for(0);
     for (const int column : {60, 239, 273}) EXPECT_EQ(game.planet(400).cell(column), 0) << column;

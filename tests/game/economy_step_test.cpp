@@ -29,8 +29,8 @@ TEST_F(EconomyStep, EveryRowIsPassedOnceInFiveHundredFrames) {
 
 TEST_F(EconomyStep, TheFirstFourRowsOfSelectedShipsAreNoted) {
     for (const Row row : {30, 12, 30, 40, 12, 41, 42})
-        add_ship(world.placing(), game.units(), game.planet(row), xahor, ShipType::horus);
-    add_ship(world.placing(), game.units(), game.planet(50), xahor, ShipType::horus);  // Not selected.
+        add_ship(world.placing(), game.units(), game.planet(row), xahor, ShipType::type_i);
+    add_ship(world.placing(), game.units(), game.planet(50), xahor, ShipType::type_i);  // Not selected.
     for (Ship& ship : game.units().ships) ship.selected = ship.planet_row != 50;
     add_piloted_ship(world.placing(), game.units(), world.viewed_planet()).selected = true;
     step();

@@ -22,7 +22,7 @@ TEST(Keys, ArrowsPanAsFarAsTheRoomsEdges) {
     hold_key(game, Key::right, 5);
     EXPECT_EQ(zoom.corner_target, (Vec2{0, 0})) << "unzoomed, the whole room is on view";
 
-    zoom.zoom_target = 2;
+    zoom.target = 2;
     hold_key(game, Key::right, 120);
     hold_key(game, Key::down, 120);
     EXPECT_EQ(zoom.corner_target, (Vec2{960, 540}));
@@ -100,7 +100,7 @@ TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
     EXPECT_TRUE(game.units().asteroids.empty());
     EXPECT_LT(game.home().stocks()[0], 1e9);
 
-    game.world().developer.developer_mode = true;
+    game.world().developer.keys_work = true;
     press_them_all();
     press_them_all();
     EXPECT_EQ(game.units().piloted_ships.size(), 1u);
@@ -112,7 +112,7 @@ TEST(Keys, TheDevelopersKeysWorkOnlyInHisMode) {
 class TransferReport : public testing::Test {
 protected:
     void arrive(Row destination, double eagles) {
-        game.planet(destination).ships(ShipType::eagle) += eagles;
+        game.planet(destination).ships(ShipType::type_ii) += eagles;
         game.world().sector.arrived_ships.push_back({destination, {{0, eagles}}});
         game.world().timers.transfer_report.set(3);
     }
@@ -131,7 +131,7 @@ protected:
     void SetUp() override {
         for (const Row row : {20, 30}) {
             game.planet(row).set_owner(PlayerId{77});
-            game.planet(row).ships(ShipType::eagle) = 10;
+            game.planet(row).ships(ShipType::type_ii) = 10;
         }
     }
 

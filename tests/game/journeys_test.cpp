@@ -230,14 +230,14 @@ TEST_F(Journeys, AShipOfTypeVSentToAFreePlanetMakesItAColonyAfterTheNight) {
     ASSERT_GE(home().resources(), 1'250'000);
     ASSERT_LT(home().resources(), 10'800'000);
     set_home_gauges(10, 90);
-    ASSERT_TRUE(game.run_until([&] { return home().ships(ShipType::emperor) == 1; }, row_count));
-    EXPECT_EQ(home().ships(ShipType::crusader) + home().ships(ShipType::imperator), 0);
+    ASSERT_TRUE(game.run_until([&] { return home().ships(ShipType::type_v) == 1; }, row_count));
+    EXPECT_EQ(home().ships(ShipType::type_vi) + home().ships(ShipType::type_vii), 0);
 
     launch_and_select();  // It, and one ship of each other hull.
     travel_to(game, free_row);
     game.click(room_centre);
     EXPECT_EQ(target().colonisation_countdown(), target().remoteness()) << "its travel time";
-    EXPECT_EQ(home().ships(ShipType::emperor), 0);
+    EXPECT_EQ(home().ships(ShipType::type_v), 0);
 
     game.close_window_for(10 * hour);
     wait_for_sector();

@@ -48,7 +48,7 @@ class Monkey {
 public:
     Monkey(std::uint64_t seed, bool developer) : chance_(seed), game_({.seed = seed, .sector = &sector_}) {
         game_.network.records = false;
-        game_.world().developer.developer_mode = developer;
+        game_.world().developer.keys_work = developer;
         // A faction's fleet is on its way to the home planet, so that there is a battle to click through.
         const Planet home = game_.home();
         set_attack(home, dominion, 3, {{30, 10, 4, 2}});

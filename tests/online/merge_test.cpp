@@ -125,7 +125,7 @@ TEST_F(Merge, CatchesUpAndWritesBackWhatThisGameAnswersFor) {
         record.resources = 9e8;
         record.gauges = {50, 7, 0, 9};
         merge(record);
-        EXPECT_EQ(planet.ships(ShipType::horus), 9 + c.built);
+        EXPECT_EQ(planet.ships(ShipType::type_i), 9 + c.built);
         EXPECT_NEAR(planet.resources(), c.resources, 8);
         EXPECT_EQ(was_written(), c.is_written);
         EXPECT_EQ(planet.date(),
@@ -179,9 +179,9 @@ TEST_F(Merge, TenMinutesAreTwentyPassesOrTwentyBattleUnits) {
         record.ships = {30};
         merge(record);
         EXPECT_EQ(planet.attack_countdown(), c.countdown_after);
-        EXPECT_EQ(planet.ships(ShipType::horus), c.defenders_after);
-        EXPECT_EQ(planet.attack_fleet(ShipType::horus), c.fleet_after);
-        EXPECT_EQ(game.home().ships(ShipType::horus), c.home_after);
+        EXPECT_EQ(planet.ships(ShipType::type_i), c.defenders_after);
+        EXPECT_EQ(planet.attack_fleet(ShipType::type_i), c.fleet_after);
+        EXPECT_EQ(game.home().ships(ShipType::type_i), c.home_after);
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(Sweep, AnAnswerToARowWrittenMeanwhileIsAskedForAgainAFewTimesAtMost) {
     ASSERT_TRUE(game.run_until([&] { return sector().sweep_row != row; }, 30));
     std::vector<int> asked = rows_asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), row), 2);
-    EXPECT_EQ(planet.ships(ShipType::horus), 40);
+    EXPECT_EQ(planet.ships(ShipType::type_i), 40);
 
     // A long battle writes its row at every ship lost: the sweep leaves such a row for its next lap.
     const Row battle_row = row + 1;

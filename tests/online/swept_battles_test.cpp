@@ -76,10 +76,10 @@ TEST_F(SweptBattles, OnlyThePlayerArmsTheMoonsOfHisColonies) {
         SCOPED_TRACE(owner == me ? "the player's" : "a faction's");
         bare_planet(game, swept_row, owner, {{9}}).date() = 1;
         fill(planet.moon_turret_hp(), 0);
-        planet.flight(ShipType::emperor) = 1;
+        planet.flight(ShipType::type_v) = 1;
         sweep({.attack_countdown = 5000, .attacker = dominion, .ships = {9}, .owner = owner}, 600);
         EXPECT_EQ(planet.moon_turret_hp()[0], armed);
-        EXPECT_EQ(planet.flight(ShipType::emperor), 1 - armed / 500);
+        EXPECT_EQ(planet.flight(ShipType::type_v), 1 - armed / 500);
     }
 }
 

@@ -168,14 +168,14 @@ TEST_F(TwoGames, AGuildInvitesAcceptsChatsSharesShipsAndBanishes) {
     write_row(a.world().row_post(), colony);
     sweep_both(contested_row);
     const Planet landing = b.planet(contested_row);
-    ASSERT_EQ(landing.ships(ShipType::horus), 10);
-    landing.ships(ShipType::horus) += 5;
+    ASSERT_EQ(landing.ships(ShipType::type_i), 10);
+    landing.ships(ShipType::type_i) += 5;
     b.world().sector.arrived_ships.push_back({contested_row, {{5}}});
     b.world().timers.transfer_report.set(3);
     sweep_both(contested_row);
     sweep_both(contested_row);
-    EXPECT_EQ(colony.ships(ShipType::horus), 15);
-    EXPECT_EQ(landing.ships(ShipType::horus), 15);
+    EXPECT_EQ(colony.ships(ShipType::type_i), 15);
+    EXPECT_EQ(landing.ships(ShipType::type_i), 15);
 
     a.world().requests.send_banishment(b.player());
     open_tab(b, OnlineTab::scores);  // B tells the sector of his guild again, which it no longer takes.

@@ -39,7 +39,7 @@ struct RequestsTest : testing::Test {
         requests.send_guild_invitation("Red", PlayerId{9}, PlayerId{8});
         requests.send_banishment(PlayerId{8});
         requests.get_planet(499);
-        requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 12);
+        requests.send_ships({1, 2, 3, 4, 5, 6, 7}, 12);
         // Fractions, which go as whole numbers but in the fleet.
         PlanetRecord planet = full_planet_record();
         planet.attack_countdown += 0.9;
@@ -83,7 +83,7 @@ TEST_F(RequestsTest, EveryBodyHasItsFieldsInTheWiresOrder) {
 }
 
 TEST_F(RequestsTest, WithTheSwitchOffOnlyListsAreAskedFor) {
-    requests.server = false;
+    requests.posting = false;
     post_one_of_each();
     EXPECT_THAT(http.posted, testing::AllOf(testing::SizeIs(7), testing::Each(testing::StartsWith("display"))));
     EXPECT_EQ(requests.get_planet(1), RequestId::none);

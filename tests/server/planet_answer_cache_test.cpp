@@ -85,7 +85,7 @@ TEST(PlanetAnswerCacheTest, AfterAnAcknowledgedWriteEveryThreadReadsIt) {
             Game game(sector);
             for (int round = 1; round <= rounds; ++round) {
                 game.requests.update_planet({.id = row, .resources = static_cast<double>(round)});
-                game.requests.send_ship({1}, row);
+                game.requests.send_ships({1}, row);
                 if (game.answers() != std::vector<std::string>{"ok", "ok"}) ++failed_writes;
                 const std::optional<PlanetRecord> seen = read_planet_record(game.planet(row));
                 if (!seen || seen->resources != round || seen->ships[0] != 1) ++stale_reads;

@@ -89,7 +89,7 @@ TEST_F(SectorTest, NeverAnswersTheEmptyText) {
     for (const ChatChannel channel : {global_chat, private_chat, guild_chat}) requests.get_chat(no_player, channel);
     EXPECT_EQ(client.answers(), std::vector<std::string>(7, "none"));
 
-    requests.send_ship({1}, 5);
+    requests.send_ships({1}, 5);
     requests.destroy_message(1, ann);
     requests.send_guild_invitation("Red", ann, bob);
     requests.send_banishment(bob);
@@ -107,8 +107,8 @@ TEST_F(SectorTest, TheLastWriteOfAPlanetWinsAndTransfersAddToIt) {
     requests.update_planet(last);
     requests.update_planet({.id = 1, .ships = {1e15}});
     Client other(sector);
-    other.requests.send_ship({1, 2, 3, 4, 5, 6, 7}, 499);
-    other.requests.send_ship({5}, 1);
+    other.requests.send_ships({1, 2, 3, 4, 5, 6, 7}, 499);
+    other.requests.send_ships({5}, 1);
 
     EXPECT_EQ(planet(499),
               "499.-30-1$2.5$3$4$5$6$7$8-2-2000000000-99-12-14-16-18-20-22-24-20-21-7-007-10-20-30-40--9|");

@@ -17,7 +17,7 @@ std::optional<Vec2> drawn_dot(TestGame& game, Planet planet) {
     const double radius = planet.size() / 1000 * (game.world().view.portrait ? 1.5 : 1);
     for (const Mark& mark : game.game().canvas.marks()) {
         const auto* disc = std::get_if<marks::Disc>(&mark);
-        if (disc && disc->paint.color == planet.light_color() && std::abs(disc->radius - radius) < 1e-6) {
+        if (disc && disc->paint.color == planet.first_color() && std::abs(disc->radius - radius) < 1e-6) {
             return disc->centre;
         }
     }

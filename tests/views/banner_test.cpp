@@ -103,7 +103,7 @@ TEST_F(Banner, TakesTheColoursOfItsPlanetAndSlidesInFromTheRight) {
 
     const std::vector<marks::Picture> buttons = banner_buttons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0].look.tint, colony.light_color());
+    EXPECT_EQ(buttons[0].look.tint, colony.first_color());
     EXPECT_NEAR(buttons[0].at.x, button().x, 1) << "within a pixel of its place after 81 frames";
 
     game.run(415);

@@ -70,8 +70,8 @@ TEST(ColorPickers, DragTheHomePlanetsColoursInBandsThatOverlapInLandscape) {
         game.run();
         open_planet_menu(game);
         hold_at(game, at);
-        EXPECT_EQ(game.home().light_color(), first) << at.x << ", " << at.y;
-        EXPECT_EQ(game.home().dark_color(), second) << at.x << ", " << at.y;
+        EXPECT_EQ(game.home().first_color(), first) << at.x << ", " << at.y;
+        EXPECT_EQ(game.home().second_color(), second) << at.x << ", " << at.y;
     }
 }
 
@@ -79,15 +79,15 @@ TEST(ColorPickers, OpeningTheMenuAtHomeWritesTheSavedColours) {
     TestGame game;
     game.world().settings.first_color = {255, 255, 255};
     const Planet other = look_at_planet_of(game, game.player());
-    const Color before = game.home().light_color();
+    const Color before = game.home().first_color();
     open_planet_menu(game);
-    EXPECT_EQ(game.home().light_color(), before) << "not from another planet of the player";
+    EXPECT_EQ(game.home().first_color(), before) << "not from another planet of the player";
     EXPECT_TRUE(frames_of(game, action_icons, 1).empty());
     other.set_owner(no_player);
 
     game.look_at(home_row);
     game.run();
-    EXPECT_EQ(game.home().light_color(), colors::white);
+    EXPECT_EQ(game.home().first_color(), colors::white);
 }
 
 std::optional<Vec2> place_of_text(TestGame& game, std::string_view text) {

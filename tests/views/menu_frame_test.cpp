@@ -51,8 +51,8 @@ TEST(MenuFrame, ThePanelSlidesInFromTheRight) {
 TEST(MenuFrame, AZoomedOrRepaintedViewClosesTheOverlayAndDrawsNone) {
     TestGame game;
     game.click(gear);
-    game.world().zoom.zoom = 1.5;
-    game.world().zoom.zoom_target = 1.5;
+    game.world().zoom.factor = 1.5;
+    game.world().zoom.target = 1.5;
     game.run();
     EXPECT_EQ(game.world().menus.overlay, Overlay::none);
     EXPECT_TRUE(game.pictures_of(gear_icons).empty());
@@ -102,12 +102,12 @@ TEST(MenuFrame, OnlyTheNearerOfTheZoomAndPlanetMenuButtonsActs) {
 
     game.click(nearer_menu);
     EXPECT_EQ(game.world().menus.overlay, Overlay::planet_menu);
-    EXPECT_EQ(game.world().zoom.zoom_target, 1);
+    EXPECT_EQ(game.world().zoom.target, 1);
     game.click(menu_button);
 
     game.click(nearer_zoom);
     EXPECT_EQ(game.world().menus.overlay, Overlay::none);
-    EXPECT_EQ(game.world().zoom.zoom_target, 1.5);
+    EXPECT_EQ(game.world().zoom.target, 1.5);
 }
 
 }  // namespace

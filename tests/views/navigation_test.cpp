@@ -68,7 +68,7 @@ TEST(Navigation, FromTheHomePlanetOutToTheMapAndIntoAnotherSystemsPlanetAndStar)
     go(game, orbit_place(game, 2));
     EXPECT_TRUE(world.view.shows(12));
     EXPECT_FALSE(world.view.shows_star);
-    EXPECT_EQ(world.view.light_color, game.planet(12).light_color());
+    EXPECT_EQ(world.view.first_color, game.planet(12).first_color());
 
     go(game, back_button);
     EXPECT_EQ(world.view.level, ViewLevel::system);
@@ -168,8 +168,8 @@ TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
             labels[std::string(game.game().canvas.text_of(*text))] = text->style.color;
         }
     }
-    EXPECT_EQ(labels["Xahor"], game.planet(5).dark_color());
-    EXPECT_EQ(labels["Dominion"], game.planet(4).dark_color());
+    EXPECT_EQ(labels["Xahor"], game.planet(5).second_color());
+    EXPECT_EQ(labels["Dominion"], game.planet(4).second_color());
     EXPECT_TRUE(labels.contains("Céhènyth"));
     EXPECT_TRUE(labels.contains("Zoë"));
     EXPECT_TRUE(labels.contains("Other"));

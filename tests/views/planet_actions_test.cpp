@@ -50,7 +50,7 @@ TEST(Conquer, SendsTheHomeFleetAgainstAPlanetAndHandsTheAttackOver) {
     EXPECT_GE(target.attack_countdown(), 100);
     EXPECT_LT(target.attack_countdown(), 500);
     EXPECT_EQ(target.attack_fleet_total(), target.attack_countdown());
-    EXPECT_EQ(target.attack_fleet(ShipType::horus), 3) << "the faction attacks with the player's fleet";
+    EXPECT_EQ(target.attack_fleet(ShipType::type_i), 3) << "the faction attacks with the player's fleet";
     EXPECT_FALSE(game.world().sector.sector_loaded);
 
     game.click(action);
@@ -183,7 +183,7 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     std::copy(tracks.begin(), tracks.end(), planet.research_tracks().begin());
     planet.attack_countdown() = 0;
     planet.set_attacker(xahor);
-    planet.attack_fleet(ShipType::horus) = planet.attack_fleet(ShipType::imperator) = 7;
+    planet.attack_fleet(ShipType::type_i) = planet.attack_fleet(ShipType::type_vii) = 7;
     const std::size_t trade_ships = game.units().trade_ships.size();
 
     game.click(action);
@@ -200,8 +200,8 @@ TEST(Decolonize, TheThirdReleaseGivesThePlanetUp) {
     EXPECT_TRUE(std::equal(garrison.begin(), garrison.end(), planet.ships().begin()));
     const std::array<double, 4> halved{10, 5, 4, 3};
     EXPECT_TRUE(std::equal(halved.begin(), halved.end(), planet.research_tracks().begin()));
-    EXPECT_EQ(planet.attack_fleet(ShipType::horus), 7);
-    EXPECT_EQ(planet.attack_fleet(ShipType::imperator), 0);
+    EXPECT_EQ(planet.attack_fleet(ShipType::type_i), 7);
+    EXPECT_EQ(planet.attack_fleet(ShipType::type_vii), 0);
 
     ASSERT_EQ(game.network.posted_to(update_planet_file).size(), 1u);
     const PostedRequest written = game.network.posted_to(update_planet_file).back();

@@ -89,7 +89,7 @@ TEST(PlanetPages, ShowEveryLineWithItsWordsAndUnits) {
     home.set_attacker(dominion);
     std::ranges::copy(std::array{0.0, 0.0, 0.0, 25.0}, home.gauges().begin());
     fill(home.ships(), 0);
-    home.ships(ShipType::horus) = 1200;
+    home.ships(ShipType::type_i) = 1200;
     world.economy.pass_row = 250;  // No pass of the home planet recounts it meanwhile.
 
     const struct {
@@ -133,7 +133,7 @@ TEST(HangarPage, HoldingAHullGivesAllTheWorkToBuildingIt) {
     menus.page = PlanetPage::hangar;
     open_planet_menu(game);
     EXPECT_EQ(menus.scroll, 1);
-    EXPECT_TRUE(game.shows_text("II.Eagle  (0 / " + number_text(game.home().ships(ShipType::eagle)) + ")"));
+    EXPECT_TRUE(game.shows_text("II.Eagle  (0 / " + number_text(game.home().ships(ShipType::type_ii)) + ")"));
     EXPECT_TRUE(game.shows_text("Price : 10 800 000"));
 
     const double picture_x = text_column + 1920 - 1920 / 1.4;
@@ -160,7 +160,7 @@ TEST(HangarPage, AnotherOwnersHangarShowsItsTotalsOnly) {
     TestGame game;
     const Planet planet = look_at_planet_of(game, other_player);
     fill(planet.ships(), 0);
-    planet.ships(ShipType::horus) = planet.ship_total() = 1234;
+    planet.ships(ShipType::type_i) = planet.ship_total() = 1234;
     game.world().menus.page = PlanetPage::hangar;
     open_planet_menu(game);
     EXPECT_TRUE(game.shows_text("Total ships : 1 234"));

@@ -58,7 +58,7 @@ TEST(PlanetView, TilesStandRoundTheRimInTheirOrderAndTurnWithThePlanet) {
             EXPECT_NEAR(distance(centre, tile.at), 235 * scale, 1e-6);
             EXPECT_EQ(tile.frame, entry % 30);
             EXPECT_DOUBLE_EQ(tile.look.scale, (entry % 2 == 0 ? 0.7 : 0.5) * scale);
-            EXPECT_EQ(tile.look.tint, entry % 2 == 0 ? game.planet(2).dark_color() : game.planet(2).light_color());
+            EXPECT_EQ(tile.look.tint, entry % 2 == 0 ? game.planet(2).second_color() : game.planet(2).first_color());
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(PlanetView, TheHomePlanetHasItsHaloMoonAndRing) {
     EXPECT_NEAR(view.moon_angle - angle, 10 * spin_per_frame, 1e-9) << "at the planet's own spin";
     for (const marks::Picture& rock : game.pictures_of(asteroid_image)) {
         EXPECT_THAT(distance(rock.at, centre), testing::AllOf(testing::Ge(240 + 550), testing::Lt(240 + 900)));
-        EXPECT_EQ(rock.look.tint, home.light_color());
+        EXPECT_EQ(rock.look.tint, home.first_color());
     }
 }
 
@@ -105,7 +105,7 @@ TEST(PlanetView, ADestroyedPlanetIsAFieldOfRocksInItsTwoColours) {
     const std::vector<marks::Picture> rocks = game.pictures_of(asteroid_image);
     EXPECT_EQ(rocks.size(), 120u);
     for (const marks::Picture& rock : rocks) {
-        EXPECT_TRUE(rock.look.tint == wreck.light_color() || rock.look.tint == wreck.dark_color());
+        EXPECT_TRUE(rock.look.tint == wreck.first_color() || rock.look.tint == wreck.second_color());
     }
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.2);
     ASSERT_EQ(halos.size(), 1u);
@@ -166,7 +166,7 @@ TEST(StarView, TheStarBurnsInSparksWithinAThirdOfItsRadiusAndAJetOnTheRim) {
     EXPECT_THAT(effects.star_surface.size(), testing::AllOf(testing::Gt(72u * 14), testing::Lt(180u * 16)))
         << "about a hundred sparks a frame, each for 14 or 15 frames";
     EXPECT_GT(effects.star_jet.size(), 0u);
-    EXPECT_EQ(game.world().view.light_color, game.planet(2).light_color());
+    EXPECT_EQ(game.world().view.first_color, game.planet(2).first_color());
     const std::vector<marks::Disc> halos = discs_of_alpha(game.game().canvas, 0.3);
     ASSERT_EQ(halos.size(), 1u);
     EXPECT_NEAR(halos[0].radius, 2 * (100 + game.planet(2).magnetosphere() * 100), 1e-9);

@@ -13,7 +13,7 @@ void settle(TestGame& game) { game.run(300); }
 
 /// The zoom button, near the top right corner of what the camera shows.
 Vec2 zoom_button(const World& world) {
-    const double zoom_target = world.zoom.zoom_target;
+    const double zoom_target = world.zoom.target;
     return world.camera.corner + Vec2{1920 / zoom_target - 220 / zoom_target, 40 / zoom_target};
 }
 
@@ -26,16 +26,16 @@ TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
     } steps[] = {{1.5, {320, 180}}, {2, {480, 270}}, {2.5, {576, 324}}};
     for (const auto& [zoom_target, corner_target] : steps) {
         game.click(zoom_button(world));
-        EXPECT_EQ(world.zoom.zoom_target, zoom_target);
+        EXPECT_EQ(world.zoom.target, zoom_target);
         EXPECT_EQ(world.zoom.corner_target, corner_target);
         settle(game);
-        EXPECT_NEAR(world.zoom.zoom, zoom_target, 1e-3);
+        EXPECT_NEAR(world.zoom.factor, zoom_target, 1e-3);
         EXPECT_EQ(game.pictures_of(arrow_image).size(), 4u);
     }
 
     game.click(zoom_button(world));
-    EXPECT_EQ(world.zoom.zoom_target, 1);
-    EXPECT_EQ(world.zoom.zoom, 1) << "at once";
+    EXPECT_EQ(world.zoom.target, 1);
+    EXPECT_EQ(world.zoom.factor, 1) << "at once";
     EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
     EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
     EXPECT_TRUE(game.pictures_of(arrow_image).empty());
@@ -44,7 +44,7 @@ TEST(ViewFrame, TheZoomButtonCyclesThroughFourZoomsCentredOnThePlanet) {
 TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoom_target = 2;
+    world.zoom.target = 2;
     settle(game);
     ASSERT_EQ(game.pictures_of(arrow_image).size(), 4u);
 
@@ -59,24 +59,24 @@ TEST(ViewFrame, ThePanArrowsMoveTheCameraUpToTheRoomsEdge) {
 TEST(ViewFrame, AnOpenOverlayHoldsTheWholeRoomInView) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoom_target = 2.5;
+    world.zoom.target = 2.5;
     settle(game);
     world.menus.overlay = Overlay::settings;
     game.run();
     EXPECT_EQ(world.camera.corner, (Vec2{0, 0}));
     EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
-    EXPECT_EQ(world.zoom.zoom_target, 2.5);
+    EXPECT_EQ(world.zoom.target, 2.5);
 }
 
 TEST(ViewFrame, TheMapsShowTheWholeRoomWhateverTheZoom) {
     TestGame game;
     World& world = game.world();
-    world.zoom.zoom_target = 2;
+    world.zoom.target = 2;
     for (const ViewLevel level : {ViewLevel::galaxy, ViewLevel::system}) {
         world.view.level = level;
         settle(game);
         EXPECT_EQ(world.camera.size, (Vec2{1920, 1080}));
-        EXPECT_LT(world.zoom.zoom, 1.2) << "reset at each step, eased a tenth of the way after";
+        EXPECT_LT(world.zoom.factor, 1.2) << "reset at each step, eased a tenth of the way after";
     }
 }
 
@@ -122,14 +122,14 @@ TEST(ViewFrame, InEveryRoomATapWorksTheZoomButtonOrTheBackButtonNeverBoth) {
             back_game.click(back + (zoom - back) / distance(zoom, back) * 49.5);
             back_game.run();
             EXPECT_EQ(back_game.world().view.level, ViewLevel::system) << room;
-            EXPECT_EQ(back_game.world().zoom.zoom_target, 1) << room;
+            EXPECT_EQ(back_game.world().zoom.target, 1) << room;
 
             TestGame zoom_game;
             start(zoom_game);
             zoom_game.click(zoom + (back - zoom) / distance(zoom, back) * 39.5);
             zoom_game.run();
             EXPECT_EQ(zoom_game.world().view.level, ViewLevel::planet) << room;
-            EXPECT_EQ(zoom_game.world().zoom.zoom_target, 1.5) << room;
+            EXPECT_EQ(zoom_game.world().zoom.target, 1.5) << room;
         }
     }
 }
@@ -173,7 +173,7 @@ TEST(ViewFrame, ADragOnThePlanetDrawsItsRectangleAndOnTheMapsNothing) {
         int count = 0;
         for (const Mark& mark : game.game().canvas.marks()) {
             const auto* box = std::get_if<marks::Box>(&mark);
-            count += box && box->paint.color == world.view.light_color;
+            count += box && box->paint.color == world.view.first_color;
         }
         return count;
     };
