@@ -12,6 +12,7 @@ enum class HttpStatus {
     method_not_allowed = 405,
     content_too_large = 413,
     internal_error = 500,
+    not_implemented = 501,
 };
 
 /// What the sector says to a request. The text is never empty, which a game would take for a failure.
