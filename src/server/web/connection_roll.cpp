@@ -74,6 +74,11 @@ std::size_t ConnectionRoll::size() const {
     return size_;
 }
 
+bool ConnectionRoll::is_cutting_too_many() const {
+    const std::scoped_lock lock(mutex_);
+    return cut_ >= most_cut_;
+}
+
 std::string numeric_address(const sockaddr& address) {
     std::array<char, NI_MAXHOST> host{};
     const socklen_t size = address.sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);

@@ -31,8 +31,9 @@ public:
     };
 
     /// At most `per_source` from each source (0 for no limit), and `room` in all, not counting those cut and not
-    /// yet closed.
-    ConnectionRoll(std::size_t per_source, std::size_t room) : per_source_(per_source), room_(room) {}
+    /// yet closed, which should be fewer than `most_cut`.
+    ConnectionRoll(std::size_t per_source, std::size_t room, std::size_t most_cut = 64)
+        : per_source_(per_source), room_(room), most_cut_(most_cut) {}
 
     /// Rolls a connection just accepted on `socket` from `address`, in digits, or gives null when its source holds all it may. At full room
     /// it also cuts another connection: its socket is shut down, and its owner sees it end and closes it.
@@ -46,6 +47,9 @@ public:
 
     /// Those not yet closed, cut or not.
     std::size_t size() const;
+
+    /// Whether so many are cut and not yet closed that a newcomer should wait for them.
+    bool is_cutting_too_many() const;
 
     struct Source {
         std::string name;
@@ -61,6 +65,7 @@ private:
 
     std::size_t per_source_;
     std::size_t room_;
+    std::size_t most_cut_;
     mutable std::mutex mutex_;
     std::size_t size_ = 0;
     std::size_t cut_ = 0;

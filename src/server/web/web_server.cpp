@@ -38,7 +38,13 @@ using namespace std::chrono_literals;
 // cut to make room and are not closed yet.
 constexpr rlim_t files_kept_aside = 64;
 constexpr rlim_t files_kept_aside_per_thread = 8;
-constexpr rlim_t margin_per_thousand = 20;
+constexpr rlim_t least_margin = 32;
+constexpr rlim_t margin_share = 16;
+/// Of the margin, the share of connections cut and not yet closed beyond which new ones wait to be accepted.
+constexpr std::size_t margin_for_cuts = 2;
+
+/// Each TLS session takes some tens of kilobytes, which a crowd of handshakes must not multiply by every file.
+constexpr std::size_t most_secure_connections = 8192;
 
 /// How often each thread looks for connections past their time; one is cut at most this much late.
 constexpr auto look_every = 100ms;
@@ -56,14 +62,20 @@ std::string read_pem(const std::string& file) {
     return content.str();
 }
 
-/// As many connections as the process may open files for, less those that it needs for other things.
-std::size_t room_for_connections(unsigned threads) {
+/// As many connections as the process may open files for, less those that it needs for other things, and the margin.
+struct Room {
+    std::size_t connections;
+    std::size_t margin;
+};
+
+Room room_for_connections(unsigned threads) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     const rlim_t aside = files_kept_aside + files_kept_aside_per_thread * threads;
     const rlim_t room = files.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : files.rlim_cur;
     const rlim_t left = std::max<rlim_t>(room, aside + threads) - aside;
-    return static_cast<std::size_t>(std::max<rlim_t>(left - left * margin_per_thousand / 1000, 1));
+    const rlim_t margin = std::max(least_margin, left / margin_share);
+    return {static_cast<std::size_t>(std::max<rlim_t>(left, margin + 1) - margin), static_cast<std::size_t>(margin)};
 }
 
 std::string_view reason_of(HttpStatus status) {
@@ -170,7 +182,7 @@ Flow send_some(Connection& connection) {
 struct ServerCore {
     class Worker;
 
-    ServerCore(const WebSettings& settings, WebServer::Handler handler, int listener);
+    ServerCore(const WebSettings& settings, WebServer::Handler handler, int listener, Room room);
     ~ServerCore();
     ServerCore(const ServerCore&) = delete;
     ServerCore& operator=(const ServerCore&) = delete;
@@ -286,6 +298,9 @@ void ServerCore::Worker::run() {
             void* source = events[at].data.ptr;
             if (source == &core_) {
                 core_.accept_into(*this);
+            } else if (source != this && (events[at].events & (EPOLLHUP | EPOLLERR))) {
+                // Cut to make room, or gone both ways: nothing more can be said on it.
+                close(*static_cast<Connection*>(source));
             } else if (source != this) {
                 mark_ready(*static_cast<Connection*>(source));
             }
@@ -441,13 +456,15 @@ std::string_view ServerCore::Worker::date(std::time_t now) {
     return date_;
 }
 
-ServerCore::ServerCore(const WebSettings& settings, WebServer::Handler handler, int listener)
+ServerCore::ServerCore(const WebSettings& settings, WebServer::Handler handler, int listener, Room room)
     : handler(std::move(handler)),
       listener(listener),
       request_allowed(std::chrono::seconds(settings.request_seconds)),
       idle_allowed(std::chrono::seconds(settings.idle_seconds)),
       most_unread(settings.unread_answer_bytes),
-      roll(settings.connections_per_address, room_for_connections(std::max(settings.threads, 1U))),
+      roll(settings.connections_per_address,
+           settings.cert.empty() ? room.connections : std::min(room.connections, most_secure_connections),
+           room.margin / margin_for_cuts),
       tls(settings.cert.empty() ? nullptr : std::make_unique<TlsCredentials>(settings)),
       spare_file(open("/dev/null", O_RDONLY | O_CLOEXEC)) {
     for (unsigned made = 0; made < std::max(settings.threads, 1U); ++made)
@@ -466,6 +483,9 @@ ServerCore::~ServerCore() {
 void ServerCore::accept_into(Worker& worker) {
     constexpr int batch = 64;
     for (int accepted = 0; accepted < batch; ++accepted) {
+        // The connections cut to make room must close before more come in, or they could take every file. Those
+        // that wait meanwhile are taken in as soon as they have.
+        if (roll.is_cutting_too_many()) return;
         sockaddr_storage address{};
         socklen_t size = sizeof address;
         const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -490,7 +510,9 @@ void ServerCore::accept_into(Worker& worker) {
 }
 
 WebServer::WebServer(const WebSettings& settings, Handler handler)
-    : listener_(settings.listen), core_(std::make_unique<ServerCore>(settings, std::move(handler), listener_.descriptor())) {}
+    : listener_(settings.listen),
+      core_(std::make_unique<ServerCore>(settings, std::move(handler), listener_.descriptor(),
+                                         room_for_connections(std::max(settings.threads, 1U)))) {}
 
 WebServer::~WebServer() = default;
 

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/desktop/curl_http.h"
+#include "protocol/requests.h"
+#include "support/child_process.h"
+#include "support/http_wait.h"
+#include "support/raw_connection.h"
+#include "support/temporary_folder.h"
+
+namespace suns {
+namespace {
+
+using namespace std::chrono_literals;
+using Words = std::vector<std::string>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// Connections from many addresses that each crowd member opens again as soon as it is cut: some lie idle, some
+/// drip a byte now and then, some are closed and opened anew all the time.
+class Crowd {
+public:
+    Crowd(int port, int sources, int per_source) : port_(port) {
+        for (int source = 0; source < sources; ++source) {
+            for (int opened = 0; opened < per_source; ++opened)
+                members_.push_back({fmt::format("127.1.{}.{}", source / 200, source % 200 + 1), -1});
+        }
+        for (Member& member : members_) open(member);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Crowd() {
+        is_leaving_ = true;
+        thread_.join();
+        for (const Member& member : members_) close(member.socket);
+    }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    int reopened() const { return reopened_; }
+
+private:
+    struct Member {
+        std::string source;
+        int socket;
+    };
+
+    void open(Member& member) {
+        if (member.socket >= 0) close(member.socket);
+        member.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in from{.sin_family = AF_INET};
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port_))};
+        inet_pton(AF_INET, member.source.c_str(), &from.sin_addr);
+        inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        if (bind(member.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0)
+            static_cast<void>(connect(member.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to));
+    }
+
+    void run() {
+        std::vector<pollfd> watched(members_.size());
+        for (int turn = 0; !is_leaving_ && turn < 100000; ++turn) {
+            for (std::size_t at = 0; at < members_.size(); ++at) watched[at] = {members_[at].socket, POLLIN, 0};
+            poll(watched.data(), watched.size(), 50);
+            for (std::size_t at = 0; at < members_.size(); ++at) {
+                Member& member = members_[at];
+                std::array<char, 256> piece{};
+                const bool is_cut =
+                    (watched[at].revents & (POLLIN | POLLHUP | POLLERR)) && recv(member.socket, piece.data(), 256, 0) <= 0;
+                const bool churns = at % 3 == 2 && static_cast<std::size_t>(turn % 4) == at % 4;
+                if (is_cut || churns) {
+                    open(member);
+                    ++reopened_;
+                } else if (at % 3 == 1 && turn % 4 == 0) {
+                    static_cast<void>(send(member.socket, "P", 1, MSG_NOSIGNAL));
+                }
+            }
+        }
+    }
+
+    int port_;
+    std::vector<Member> members_;
+    std::atomic<int> reopened_{0};
+    std::atomic<bool> is_leaving_{false};
+    std::thread thread_;
+};
+
+struct ServerCrowdTest : testing::Test {
+    /// The server with room for about 190 connections on its four threads, whatever the test's own limit.
+    Words command(const Words& flags = {}) const {
+        Words words{"prlimit", "--nofile=300:300", server_program, "--db", folder.path() / "sector.db",
+                    "--listen", "127.0.0.1:0", "--threads", "4"};
+        words.insert(words.end(), flags.begin(), flags.end());
+        return words;
+    }
+
+    static std::string base_of(ChildProcess& server) {
+        const std::string line = server.read_line();
+        EXPECT_THAT(line, testing::StartsWith("Fifty Suns sector listening on http"));
+        return line.substr(line.rfind(' ') + 1);
+    }
+
+    Words secure() const {
+        const std::string pem = folder.path() / "own.pem";
+        ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                              "-nodes", "-subj", "/CN=own", "-addext", "subjectAltName=IP:127.0.0.1", "-out", pem,
+                              "-keyout", folder.path() / "own.key"});
+        EXPECT_EQ(openssl.wait(), 0) << openssl.read_all();
+        return {"--cert", pem, "--key", folder.path() / "own.key"};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ServerCrowdTest, ACrowdThatHoldsTheServerAtItsCapShutsNoGameOutOverHttpOrHttps) {
+    for (const bool is_secure : {false, true}) {
+        ChildProcess server(command(is_secure ? secure() : Words{}));
+        const std::string base = base_of(server);
+        const Crowd crowd(port_of(base), 16, 20);
+        std::this_thread::sleep_for(500ms);
+
+        // A new game every try, and one that keeps its connection.
+        CurlHttp kept(is_secure ? folder.path() / "own.pem" : "");
+        for (int asked = 0; asked < 6; ++asked) {
+            CurlHttp fresh(is_secure ? folder.path() / "own.pem" : "");
+            CurlHttp& http = asked % 2 ? fresh : kept;
+            const auto asking = SteadyClock::now();
+            EXPECT_EQ(await_answer(http, Requests(http, base, "5050").get_planet(1)), "none")
+                << is_secure << " ask " << asked;
+            EXPECT_LT(SteadyClock::now() - asking, 1s) << is_secure << " ask " << asked;
+            std::this_thread::sleep_for(200ms);
+        }
+        EXPECT_GT(crowd.reopened(), 100) << "the crowd never filled the server";
+
+    }
+}
+
+}  // namespace
+}  // namespace suns
