@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/curl_http.h"
+#include "protocol/ids.h"
 #include "protocol/requests.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
@@ -93,6 +94,15 @@ private:
     std::thread thread_;
 };
 
+/// The memory that a process holds now, in bytes.
+std::size_t resident_size_of(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
 struct ServerCrowdTest : testing::Test {
     /// The server with room for about 190 connections on its four threads, whatever the test's own limit.
     Words command(const Words& flags = {}) const {
@@ -141,6 +151,87 @@ TEST_F(ServerCrowdTest, ACrowdThatHoldsTheServerAtItsCapShutsNoGameOutOverHttpOr
         EXPECT_GT(crowd.reopened(), 100) << "the crowd never filled the server";
 
     }
+}
+
+TEST_F(ServerCrowdTest, FramingInDoubtIsRefusedAtOnceWithOneAnswerAndAnEndpointOnlyUnderItsExactName) {
+    ChildProcess server(command());
+    const int port = port_of(base_of(server));
+    const std::string start = "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n";
+    const std::string body = "id=1&hash=5050";
+    const struct {
+        std::string request;
+        std::string status;
+    } cases[] = {
+        {start + "Content-Length: +14\r\n\r\n" + body, "400"},
+        {start + "Content-Length: 14,14\r\n\r\n" + body, "400"},
+        {start + "Content-Length: 0x0e\r\n\r\n" + body, "400"},
+        {start + "Content-Length: -1\r\n\r\n" + body, "400"},
+        {start + "Content-Length: 14\t\r\n\r\n" + body, "400"},
+        {start + "Content-Length: 99999999999999999999\r\n\r\n" + body, "400"},
+        {start + std::string("Content-Length: 14\0 99\r\n\r\n", 27) + body, "400"},
+        {start + "Transfer-Encoding: gzip, chunked\r\n\r\ne\r\n" + body + "\r\n0\r\n\r\n", "501"},
+        {start + "Transfer-Encoding: xchunked\r\n\r\ne\r\n" + body + "\r\n0\r\n\r\n", "501"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawConnection connection(port);
+        ASSERT_TRUE(connection.send(request));
+        const std::string answer = connection.receive(2s).value_or("");
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 " + status + " ")) << request;
+        EXPECT_EQ(answer.find("HTTP/", 1), std::string::npos) << "more than one answer: " << answer;
+        EXPECT_TRUE(answer.ends_with("\r\n\r\n") || answer.find("\r\n\r\n") != std::string::npos) << answer;
+        EXPECT_TRUE(connection.is_hung_up_within(1s)) << request;
+    }
+
+    const auto answer_to = [&](const std::string& path) {
+        RawConnection connection(port);
+        connection.send("POST " + path + " HTTP/1.1\r\nContent-Length: 14\r\nConnection: close\r\n\r\n" + body);
+        return connection.receive(2s).value_or("no answer");
+    };
+    EXPECT_THAT(answer_to("/OnlineHighscores/getplanet.php%00.x"), testing::StartsWith("HTTP/1.1 404 "));
+    EXPECT_THAT(answer_to("/OnlineHighscores/getplanet%2Ephp"), testing::StartsWith("HTTP/1.1 404 "));
+    EXPECT_THAT(answer_to("/OnlineHighscores/getplanet.php"),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("none")));
+}
+
+TEST_F(ServerCrowdTest, ReadersThatNeverReadTheirAnswersAreCutAndTheirMemoryIsGivenBack) {
+    ChildProcess server(command());
+    const std::string base = base_of(server);
+    const int port = port_of(base);
+    // Thirty long messages make the global channel's list the longest answer there is.
+    CurlHttp http("");
+    Requests requests(http, base, "5050");
+    for (int sent = 1; sent <= 30; ++sent) {
+        requests.send_message(std::string(200, 'x'), no_player, sent, PlayerId{7}, "", "Ann", ChatChannel::global_chat);
+    }
+    const std::string list = await_answer(http, requests.get_chat(no_player, ChatChannel::global_chat));
+    ASSERT_GT(list.size(), 5000U);
+    std::this_thread::sleep_for(300ms);
+    const std::size_t at_rest = resident_size_of(server.pid());
+
+    const std::string chat_body = "id=0&type=1&hash=5050";
+    std::string pipelined;
+    for (int asked = 0; asked < 200; ++asked) {
+        pipelined += fmt::format("POST /OnlineHighscores/displaychat.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                 chat_body.size(), chat_body);
+    }
+    std::vector<RawConnection> readers;
+    for (int opened = 0; opened < 150; ++opened) {
+        RawConnection& reader = readers.emplace_back(port, fmt::format("127.1.0.{}", opened / 30 + 1));
+        reader.send(pipelined, 2s);
+    }
+    std::this_thread::sleep_for(2s);
+    const std::size_t while_held = resident_size_of(server.pid());
+    EXPECT_EQ(await_answer(http, requests.get_planet(1)), "none") << "an honest game is still answered";
+
+    // Cut within the deadline of a request, though each is still "being answered".
+    const auto is_open = [](RawConnection& reader) { return !reader.is_hung_up_within(10ms); };
+    std::this_thread::sleep_for(9s);
+    EXPECT_EQ(std::ranges::count_if(readers, is_open), 0);
+    readers.clear();
+    std::this_thread::sleep_for(1s);
+    const std::size_t once_gone = resident_size_of(server.pid());
+    EXPECT_LT(while_held, at_rest + (100U << 20));
+    EXPECT_LT(once_gone, at_rest + (4U << 20)) << "at rest " << at_rest << ", while held " << while_held;
 }
 
 }  // namespace
