@@ -214,20 +214,38 @@ TEST_F(ServerCrowdTest, ReadersThatNeverReadTheirAnswersAreCutAndTheirMemoryIsGi
         pipelined += fmt::format("POST /OnlineHighscores/displaychat.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
                                  chat_body.size(), chat_body);
     }
-    std::vector<RawConnection> readers;
+    // Each reader's buffer is small, so that the server soon holds what it cannot send.
+    std::vector<int> readers;
     for (int opened = 0; opened < 150; ++opened) {
-        RawConnection& reader = readers.emplace_back(port, fmt::format("127.1.0.{}", opened / 30 + 1));
-        reader.send(pipelined, 2s);
+        const int reader = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int buffer = 4096;
+        setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in from{.sin_family = AF_INET};
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, fmt::format("127.1.0.{}", opened / 30 + 1).c_str(), &from.sin_addr);
+        inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        ASSERT_EQ(bind(reader, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        ASSERT_EQ(connect(reader, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        ASSERT_EQ(send(reader, pipelined.data(), pipelined.size(), MSG_NOSIGNAL), std::ssize(pipelined));
+        readers.push_back(reader);
     }
+    const auto sent = SteadyClock::now();
     std::this_thread::sleep_for(2s);
     const std::size_t while_held = resident_size_of(server.pid());
     EXPECT_EQ(await_answer(http, requests.get_planet(1)), "none") << "an honest game is still answered";
 
-    // Cut within the deadline of a request, though each is still "being answered".
-    const auto is_open = [](RawConnection& reader) { return !reader.is_hung_up_within(10ms); };
-    std::this_thread::sleep_for(9s);
-    EXPECT_EQ(std::ranges::count_if(readers, is_open), 0);
-    readers.clear();
+    // Cut within the deadline of a request, though each is still being answered; nothing of the answers is read.
+    std::size_t cut = 0;
+    while (cut < readers.size() && SteadyClock::now() - sent < 12s) {
+        cut = std::ranges::count_if(readers, [](int reader) {
+            pollfd hang_up{.fd = reader, .events = POLLRDHUP};
+            return poll(&hang_up, 1, 0) == 1;
+        });
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(cut, readers.size());
+    EXPECT_LT(SteadyClock::now() - sent, 11500ms);
+    for (const int reader : readers) close(reader);
     std::this_thread::sleep_for(1s);
     const std::size_t once_gone = resident_size_of(server.pid());
     EXPECT_LT(while_held, at_rest + (100U << 20));

@@ -222,13 +222,17 @@ public:
 private:
     void run();
     void serve(Connection& connection);
+    /// Whether the connection's first bytes have come, so that its TLS session has begun.
+    bool begin_handshake(Connection& connection);
     /// Whether the connection may go on: false once it waits for the client, or is closed.
     bool flush(Connection& connection);
     void answer(Connection& connection, Request request);
     void queue(Connection& connection, const Reply& reply, bool hangs_up);
     void count_unread(Connection& connection, std::size_t unread);
     void look_for_the_late(WebClock::time_point now);
-    void close(Connection& connection);
+    /// Abandoning drops what the client has not taken of the answers, and tells it at once, where a plain close would
+    /// leave the system holding them behind the client's full buffer, and the client none the wiser.
+    void close(Connection& connection, bool is_abandoned = false);
     void mark_ready(Connection& connection);
     std::string_view date(std::time_t now);
 
@@ -269,13 +273,7 @@ void ServerCore::Worker::wake() const {
 void ServerCore::Worker::take(int socket, ConnectionRoll::Entry* entry, std::string peer) {
     auto* connection = new Connection{.socket = socket, .entry = entry, .peer = std::move(peer)};
     connection->started = connection->heard = WebClock::now();
-    if (core_.tls) {
-        gnutls_init(&connection->tls, GNUTLS_SERVER | GNUTLS_NONBLOCK);
-        gnutls_set_default_priority(connection->tls);
-        gnutls_credentials_set(connection->tls, GNUTLS_CRD_CERTIFICATE, core_.tls->get());
-        gnutls_transport_set_int(connection->tls, socket);
-        connection->is_shaken = false;
-    }
+    connection->is_shaken = !core_.tls;
     connections_.insert(connection);
     epoll_event event{.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, .data = {.ptr = connection}};
     epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &event);
@@ -300,7 +298,7 @@ void ServerCore::Worker::run() {
                 core_.accept_into(*this);
             } else if (source != this && (events[at].events & (EPOLLHUP | EPOLLERR))) {
                 // Cut to make room, or gone both ways: nothing more can be said on it.
-                close(*static_cast<Connection*>(source));
+                close(*static_cast<Connection*>(source), true);
             } else if (source != this) {
                 mark_ready(*static_cast<Connection*>(source));
             }
@@ -327,6 +325,7 @@ void ServerCore::Worker::run() {
 
 void ServerCore::Worker::serve(Connection& connection) {
     for (int turn = 0; turn < turns_per_connection; ++turn) {
+        if (!connection.is_shaken && !connection.tls && !begin_handshake(connection)) return;
         if (!connection.is_shaken) {
             const int shaken = gnutls_handshake(connection.tls);
             if (shaken == GNUTLS_E_AGAIN || shaken == GNUTLS_E_INTERRUPTED) return;
@@ -359,6 +358,22 @@ void ServerCore::Worker::serve(Connection& connection) {
     mark_ready(connection);  // The others of this thread have their turn first.
 }
 
+bool ServerCore::Worker::begin_handshake(Connection& connection) {
+    // A TLS session takes memory that a connection which sends nothing, as a crowd's may not, need not be given.
+    char first = 0;
+    const ssize_t peeked = recv(connection.socket, &first, 1, MSG_PEEK);
+    if (peeked < 0 && (errno == EAGAIN || errno == EINTR)) return false;
+    if (peeked <= 0) {
+        close(connection);
+        return false;
+    }
+    gnutls_init(&connection.tls, GNUTLS_SERVER | GNUTLS_NONBLOCK);
+    gnutls_set_default_priority(connection.tls);
+    gnutls_credentials_set(connection.tls, GNUTLS_CRD_CERTIFICATE, core_.tls->get());
+    gnutls_transport_set_int(connection.tls, connection.socket);
+    return true;
+}
+
 bool ServerCore::Worker::flush(Connection& connection) {
     while (connection.sent < connection.out.size()) {
         const Flow flow = send_some(connection);
@@ -370,7 +385,7 @@ bool ServerCore::Worker::flush(Connection& connection) {
             // The system holds what it can of an answer that is not read; the rest is the server's to hold, and a
             // crowd that reads nothing must not make it hold more than its bound.
             count_unread(connection, connection.out.size() - connection.sent);
-            if (core_.unread > core_.most_unread) close(connection);
+            if (core_.unread > core_.most_unread) close(connection, true);
             return false;
         }
         connection.heard = WebClock::now();
@@ -430,11 +445,15 @@ void ServerCore::Worker::look_for_the_late(WebClock::time_point now) {
         if (now - connection->started > core_.request_allowed || now - connection->heard > core_.idle_allowed)
             late.push_back(connection);
     }
-    for (Connection* connection : late) close(*connection);
+    for (Connection* connection : late) close(*connection, true);
 }
 
-void ServerCore::Worker::close(Connection& connection) {
+void ServerCore::Worker::close(Connection& connection, bool is_abandoned) {
     if (connection.is_closed) return;
+    if (is_abandoned) {
+        const linger at_once{.l_onoff = 1, .l_linger = 0};
+        setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    }
     connection.is_closed = true;
     count_unread(connection, 0);
     connections_.erase(&connection);
