@@ -58,8 +58,8 @@ TEST(RequestReader, RefusesEveryLengthOrCodingThatCouldBeReadTwoWays) {
 
 TEST(RequestReader, RefusesARequestLineOrHeaderThatIsNotHttp) {
     for (const std::string& bytes :
-         {"POST /x\0.php HTTP/1.1\r\n\r\n"s, "POST  /x HTTP/1.1\r\n\r\n"s, "POST /x HTTP/2.0\r\n\r\n"s, "POST /x\r\n\r\n"s,
-          "POST /x HTTP/1.1\r\nNo colon\r\n\r\n"s, "POST /x HTTP/1.1\r\n: empty name\r\n\r\n"s,
+         {"POST /x\0.php HTTP/1.1\r\n\r\n"s, "POST  /x HTTP/1.1\r\n\r\n"s, "POST /x HTTP/2.0\r\n\r\n"s,
+          "POST /x\r\n\r\n"s, "POST /x HTTP/1.1\r\nNo colon\r\n\r\n"s, "POST /x HTTP/1.1\r\n: empty name\r\n\r\n"s,
           "POST /x HTTP/1.1\r\nX: " + std::string(RequestReader::longest_header, 'a') + "\r\n\r\n"}) {
         RequestReader reader(100);
         reader.take(bytes);
@@ -86,8 +86,8 @@ TEST(RequestReader, ReadsPipelinedRequestsAlikeWhetherTheyComeWholeOrByteByByte)
         for (std::size_t at = 0; at < stream.size(); at += piece) {
             reader.take(stream.substr(at, piece));
             while (std::optional<Request> request = reader.next()) {
-                seen.push_back(fmt::format("{} {} {} {}", request->method, request->path, request->body,
-                                           request->keeps_alive));
+                seen.push_back(
+                    fmt::format("{} {} {} {}", request->method, request->path, request->body, request->keeps_alive));
             }
         }
         EXPECT_FALSE(reader.refusal());

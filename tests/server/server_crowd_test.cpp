@@ -15,6 +15,7 @@
 #include "platform/desktop/curl_http.h"
 #include "protocol/ids.h"
 #include "protocol/requests.h"
+#include "support/certificate.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
 #include "support/raw_connection.h"
@@ -24,6 +25,7 @@ namespace suns {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Words = std::vector<std::string>;
 using SteadyClock = std::chrono::steady_clock;
 
@@ -74,8 +76,8 @@ private:
             for (std::size_t at = 0; at < members_.size(); ++at) {
                 Member& member = members_[at];
                 std::array<char, 256> piece{};
-                const bool is_cut =
-                    (watched[at].revents & (POLLIN | POLLHUP | POLLERR)) && recv(member.socket, piece.data(), 256, 0) <= 0;
+                const bool is_cut = (watched[at].revents & (POLLIN | POLLHUP | POLLERR)) &&
+                                    recv(member.socket, piece.data(), 256, 0) <= 0;
                 const bool churns = at % 3 == 2 && static_cast<std::size_t>(turn % 4) == at % 4;
                 if (is_cut || churns) {
                     open(member);
@@ -106,8 +108,8 @@ std::size_t resident_size_of(int pid) {
 struct ServerCrowdTest : testing::Test {
     /// The server with room for about 190 connections on its four threads, whatever the test's own limit.
     Words command(const Words& flags = {}) const {
-        Words words{"prlimit", "--nofile=300:300", server_program, "--db", folder.path() / "sector.db",
-                    "--listen", "127.0.0.1:0", "--threads", "4"};
+        Words words{"prlimit",  "--nofile=300:300", server_program, "--db", folder.path() / "sector.db",
+                    "--listen", "127.0.0.1:0",      "--threads",    "4"};
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
     }
@@ -120,11 +122,9 @@ struct ServerCrowdTest : testing::Test {
 
     Words secure() const {
         const std::string pem = folder.path() / "own.pem";
-        ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                              "-nodes", "-subj", "/CN=own", "-addext", "subjectAltName=IP:127.0.0.1", "-out", pem,
-                              "-keyout", folder.path() / "own.key"});
-        EXPECT_EQ(openssl.wait(), 0) << openssl.read_all();
-        return {"--cert", pem, "--key", folder.path() / "own.key"};
+        const std::string key = folder.path() / "own.key";
+        EXPECT_EQ(make_certificate("own", pem, key), "");
+        return {"--cert", pem, "--key", key};
     }
 
     TemporaryFolder folder;
@@ -149,7 +149,6 @@ TEST_F(ServerCrowdTest, ACrowdThatHoldsTheServerAtItsCapShutsNoGameOutOverHttpOr
             std::this_thread::sleep_for(200ms);
         }
         EXPECT_GT(crowd.reopened(), 100) << "the crowd never filled the server";
-
     }
 }
 
@@ -168,7 +167,7 @@ TEST_F(ServerCrowdTest, FramingInDoubtIsRefusedAtOnceWithOneAnswerAndAnEndpointO
         {start + "Content-Length: -1\r\n\r\n" + body, "400"},
         {start + "Content-Length: 14\t\r\n\r\n" + body, "400"},
         {start + "Content-Length: 99999999999999999999\r\n\r\n" + body, "400"},
-        {start + std::string("Content-Length: 14\0 99\r\n\r\n", 27) + body, "400"},
+        {start + "Content-Length: 14\0 99\r\n\r\n"s + body, "400"},
         {start + "Transfer-Encoding: gzip, chunked\r\n\r\ne\r\n" + body + "\r\n0\r\n\r\n", "501"},
         {start + "Transfer-Encoding: xchunked\r\n\r\ne\r\n" + body + "\r\n0\r\n\r\n", "501"},
     };

@@ -19,6 +19,7 @@
 #include "protocol/requests.h"
 #include "protocol/wire.h"
 #include "server/web/web_server.h"
+#include "support/certificate.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
 #include "support/raw_connection.h"
@@ -103,10 +104,7 @@ struct ServerProgramTest : testing::Test {
 
     /// Makes NAME.pem and NAME.key, good for 127.0.0.1 alone.
     void make_certificate(const std::string& name) const {
-        ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                              "-nodes", "-subj", "/CN=" + name, "-addext", "subjectAltName=IP:127.0.0.1", "-out",
-                              file(name + ".pem"), "-keyout", file(name + ".key")});
-        ASSERT_EQ(openssl.wait(), 0) << openssl.read_all();
+        ASSERT_EQ(suns::make_certificate(name, file(name + ".pem"), file(name + ".key")), "");
     }
 
     static std::string planet(const std::string& base, const std::string& ca_file, const std::string& token) {

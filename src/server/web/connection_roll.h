@@ -35,8 +35,9 @@ public:
     ConnectionRoll(std::size_t per_source, std::size_t room, std::size_t most_cut = 64)
         : per_source_(per_source), room_(room), most_cut_(most_cut) {}
 
-    /// Rolls a connection just accepted on `socket` from `address`, in digits, or gives null when its source holds all it may. At full room
-    /// it also cuts another connection: its socket is shut down, and its owner sees it end and closes it.
+    /// Rolls a connection just accepted on `socket` from `address`, in digits, or gives null when its source holds all
+    /// it may. At full room it also cuts another connection: its socket is shut down, and its owner sees it end and
+    /// closes it.
     Entry* admit(int socket, std::string_view address);
 
     /// Busy connections are cut only where no idle one is left.

@@ -48,7 +48,8 @@ std::vector<std::string_view> split(std::string_view text, std::string_view betw
 /// Digits and nothing else, and few enough of them that the length is not absurd.
 std::optional<std::size_t> length_in(std::string_view text) {
     constexpr std::size_t most_digits = 15;
-    if (text.empty() || text.size() > most_digits || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > most_digits ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::size_t length = 0;
     std::from_chars(text.data(), text.data() + text.size(), length);

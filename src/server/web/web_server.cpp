@@ -131,14 +131,14 @@ struct Connection {
     std::string peer;
     RequestReader reader{longest_body};
     gnutls_session_t tls = nullptr;
-    bool is_shaken = true;     ///< Whether the TLS handshake is done, or there is none.
-    std::string out;           ///< Bytes to send, from `sent` on.
+    bool is_shaken = true;  ///< Whether the TLS handshake is done, or there is none.
+    std::string out;        ///< Bytes to send, from `sent` on.
     std::size_t sent = 0;
-    std::size_t unread = 0;    ///< Of `out`, as counted against the server's whole.
-    bool is_answer = false;    ///< Whether `out` is an answer, and not a go-ahead for a body.
-    bool hangs_up = false;     ///< After `out` has gone.
-    bool is_parting = false;   ///< Its last answer has gone, and what the client still sends is dropped.
-    bool is_ready = false;     ///< In its thread's list of connections with work to do.
+    std::size_t unread = 0;   ///< Of `out`, as counted against the server's whole.
+    bool is_answer = false;   ///< Whether `out` is an answer, and not a go-ahead for a body.
+    bool hangs_up = false;    ///< After `out` has gone.
+    bool is_parting = false;  ///< Its last answer has gone, and what the client still sends is dropped.
+    bool is_ready = false;    ///< In its thread's list of connections with work to do.
     bool is_closed = false;
     WebClock::time_point started;  ///< Of the request under way: the connection's opening, or its last answer.
     WebClock::time_point heard;    ///< Bytes last came or went.
@@ -212,7 +212,9 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    void start() { thread_ = std::thread([this] { run(); }); }
+    void start() {
+        thread_ = std::thread([this] { run(); });
+    }
     void wake() const;
     void join() { thread_.join(); }
 
@@ -226,7 +228,7 @@ private:
     bool begin_handshake(Connection& connection);
     /// Whether the connection may go on: false once it waits for the client, or is closed.
     bool flush(Connection& connection);
-    void answer(Connection& connection, Request request);
+    void answer(Connection& connection, const Request& request);
     void queue(Connection& connection, const Reply& reply, bool hangs_up);
     void count_unread(Connection& connection, std::size_t unread);
     void look_for_the_late(WebClock::time_point now);
@@ -336,7 +338,7 @@ void ServerCore::Worker::serve(Connection& connection) {
         if (connection.sent < connection.out.size() && !flush(connection)) return;
         if (!connection.is_parting && connection.out.empty()) {
             if (std::optional<Request> request = connection.reader.next()) {
-                answer(connection, std::move(*request));
+                answer(connection, *request);
                 continue;
             }
             if (const std::optional<Reply>& refusal = connection.reader.refusal()) {
@@ -412,7 +414,7 @@ bool ServerCore::Worker::flush(Connection& connection) {
     return true;
 }
 
-void ServerCore::Worker::answer(Connection& connection, Request request) {
+void ServerCore::Worker::answer(Connection& connection, const Request& request) {
     core_.roll.set_busy(*connection.entry, true);
     const Reply reply = core_.handler(request.method, request.path, request.body, connection.peer);
     queue(connection, reply, !request.keeps_alive);
@@ -507,7 +509,8 @@ void ServerCore::accept_into(Worker& worker) {
         if (roll.is_cutting_too_many()) return;
         sockaddr_storage address{};
         socklen_t size = sizeof address;
-        const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket =
+            accept4(listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0 && (errno == EMFILE || errno == ENFILE)) {
             // Every file is taken, by connections cut and not yet closed: this one is turned away rather than left
             // to wake every thread again and again.
