@@ -16,9 +16,11 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gnutls/gnutls.h>
+#include <linux/sockios.h>
 #include <malloc.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -174,6 +176,12 @@ Flow send_some(Connection& connection) {
     if (gone < 0) return Flow::ended;
     connection.sent += static_cast<std::size_t>(gone);
     return Flow::moved;
+}
+
+/// Whether the client has been sent all that was meant for it, down to what the system still held.
+bool is_all_sent(const Connection& connection) {
+    int unsent = 0;
+    return connection.sent >= connection.out.size() && ioctl(connection.socket, SIOCOUTQ, &unsent) == 0 && unsent == 0;
 }
 
 }  // namespace
@@ -447,7 +455,7 @@ void ServerCore::Worker::look_for_the_late(WebClock::time_point now) {
         if (now - connection->started > core_.request_allowed || now - connection->heard > core_.idle_allowed)
             late.push_back(connection);
     }
-    for (Connection* connection : late) close(*connection, true);
+    for (Connection* connection : late) close(*connection, !is_all_sent(*connection));
 }
 
 void ServerCore::Worker::close(Connection& connection, bool is_abandoned) {
