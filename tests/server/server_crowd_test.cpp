@@ -15,10 +15,10 @@
 #include "platform/desktop/curl_http.h"
 #include "protocol/ids.h"
 #include "protocol/requests.h"
-#include "support/certificate.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
 #include "support/raw_connection.h"
+#include "support/server_program.h"
 #include "support/temporary_folder.h"
 
 namespace suns {
@@ -114,12 +114,6 @@ struct ServerCrowdTest : testing::Test {
         return words;
     }
 
-    static std::string base_of(ChildProcess& server) {
-        const std::string line = server.read_line();
-        EXPECT_THAT(line, testing::StartsWith("Fifty Suns sector listening on http"));
-        return line.substr(line.rfind(' ') + 1);
-    }
-
     Words secure() const {
         const std::string pem = folder.path() / "own.pem";
         const std::string key = folder.path() / "own.key";
@@ -133,7 +127,8 @@ struct ServerCrowdTest : testing::Test {
 TEST_F(ServerCrowdTest, ACrowdThatHoldsTheServerAtItsCapShutsNoGameOutOverHttpOrHttps) {
     for (const bool is_secure : {false, true}) {
         ChildProcess server(command(is_secure ? secure() : Words{}));
-        const std::string base = base_of(server);
+        const std::string base = listening_base(server);
+        ASSERT_FALSE(base.empty());
         const Crowd crowd(port_of(base), 16, 20);
         std::this_thread::sleep_for(500ms);
 
@@ -154,7 +149,9 @@ TEST_F(ServerCrowdTest, ACrowdThatHoldsTheServerAtItsCapShutsNoGameOutOverHttpOr
 
 TEST_F(ServerCrowdTest, FramingInDoubtIsRefusedAtOnceWithOneAnswerAndAnEndpointOnlyUnderItsExactName) {
     ChildProcess server(command());
-    const int port = port_of(base_of(server));
+    const std::string base = listening_base(server);
+    ASSERT_FALSE(base.empty());
+    const int port = port_of(base);
     const std::string start = "POST /OnlineHighscores/getplanet.php HTTP/1.1\r\nHost: sector\r\n";
     const std::string body = "id=1&hash=5050";
     const struct {
@@ -194,7 +191,8 @@ TEST_F(ServerCrowdTest, FramingInDoubtIsRefusedAtOnceWithOneAnswerAndAnEndpointO
 
 TEST_F(ServerCrowdTest, ReadersThatNeverReadTheirAnswersAreCutAndTheirMemoryIsGivenBack) {
     ChildProcess server(command());
-    const std::string base = base_of(server);
+    const std::string base = listening_base(server);
+    ASSERT_FALSE(base.empty());
     const int port = port_of(base);
     // Thirty long messages make the global channel's list the longest answer there is.
     CurlHttp http("");

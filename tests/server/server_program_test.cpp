@@ -1,3 +1,5 @@
+#include "support/server_program.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -19,7 +21,6 @@
 #include "protocol/requests.h"
 #include "protocol/wire.h"
 #include "server/web/web_server.h"
-#include "support/certificate.h"
 #include "support/child_process.h"
 #include "support/http_wait.h"
 #include "support/raw_connection.h"
@@ -97,9 +98,9 @@ struct ServerProgramTest : testing::Test {
     }
 
     static std::string base_of(ChildProcess& server) {
-        const std::string line = server.read_line();
-        EXPECT_THAT(line, testing::StartsWith("Fifty Suns sector listening on http"));
-        return line.substr(line.rfind(' ') + 1);
+        std::string base = listening_base(server);
+        EXPECT_THAT(base, testing::StartsWith("http")) << "the server did not say where it listens";
+        return base;
     }
 
     /// Makes NAME.pem and NAME.key, good for 127.0.0.1 alone.

@@ -1,8 +1,14 @@
-#include "support/certificate.h"
+#include "support/server_program.h"
 
 #include "support/child_process.h"
 
 namespace suns {
+
+std::string listening_base(ChildProcess& server) {
+    const std::string line = server.read_line();
+    if (!line.starts_with("Fifty Suns sector listening on http")) return "";
+    return line.substr(line.rfind(' ') + 1);
+}
 
 std::string make_certificate(const std::string& name, const std::string& pem, const std::string& key) {
     ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
