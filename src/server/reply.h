@@ -13,6 +13,7 @@ enum class HttpStatus {
     content_too_large = 413,
     too_many_requests = 429,
     internal_error = 500,
+    not_implemented = 501,
 };
 
 /// What the sector says to a request. The text is never empty, which a game would take for a failure.

@@ -1,3 +1,5 @@
+#include "support/server_program.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -97,17 +99,14 @@ struct ServerProgramTest : testing::Test {
     }
 
     static std::string base_of(ChildProcess& server) {
-        const std::string line = server.read_line();
-        EXPECT_THAT(line, testing::StartsWith("Fifty Suns sector listening on http"));
-        return line.substr(line.rfind(' ') + 1);
+        std::string base = listening_base(server);
+        EXPECT_THAT(base, testing::StartsWith("http")) << "the server did not say where it listens";
+        return base;
     }
 
     /// Makes NAME.pem and NAME.key, good for 127.0.0.1 alone.
     void make_certificate(const std::string& name) const {
-        ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                              "-nodes", "-subj", "/CN=" + name, "-addext", "subjectAltName=IP:127.0.0.1", "-out",
-                              file(name + ".pem"), "-keyout", file(name + ".key")});
-        ASSERT_EQ(openssl.wait(), 0) << openssl.read_all();
+        ASSERT_EQ(suns::make_certificate(name, file(name + ".pem"), file(name + ".key")), "");
     }
 
     static std::string planet(const std::string& base, const std::string& ca_file, const std::string& token) {

@@ -9,8 +9,6 @@
 #include "server/source.h"
 #include "server/web/listener.h"
 
-struct MHD_Daemon;
-
 namespace suns {
 
 struct WebSettings {
@@ -22,11 +20,15 @@ struct WebSettings {
     /// From a connection's opening, or its last answer, to the next answer; a trickle of bytes does not stretch it.
     unsigned request_seconds = 10;
     unsigned connections_per_address = 32;  ///< From one IPv4 address or IPv6 /64 network; 0 for no limit.
+    /// The answers that clients do not read, over all connections, beyond what the system's buffers take. The
+    /// connection whose answer would pass it is closed.
+    std::size_t unread_answer_bytes = std::size_t{64} << 20;
 };
 
-struct ConnectionWatch;
+struct ServerCore;
 
-/// Serves HTTP for as long as it lives, on threads of its own.
+/// Serves HTTP, or HTTPS, for as long as it lives, on threads of its own. Each thread waits on its own connections and
+/// answers their requests one after the other.
 class WebServer {
 public:
     /// A body above `longest_body` reaches it cut short, but still too long. The peer is where the client is.
@@ -41,11 +43,8 @@ public:
     std::string base() const;
 
 private:
-    Handler handler_;
-    std::unique_ptr<ConnectionWatch> watch_;
     Listener listener_;
-    bool is_secure_;
-    MHD_Daemon* daemon_ = nullptr;
+    std::unique_ptr<ServerCore> core_;
 };
 
 }  // namespace suns
