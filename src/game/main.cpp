@@ -71,6 +71,8 @@ bool play() {
     if (sector.own_sector_closed) {
         unsaved << "Your own sector, which is kept in " << (can_save ? save_folder.string() : "that folder")
                 << ", cannot be opened" << (can_save ? "" : " either") << ": its planets will not load.\n";
+        // Left as it is, a damaged database would keep the sector closed at every start.
+        if (can_save) unsaved << "To begin a new one, close the game and move " << sector_database_name << " away.\n";
     }
     tell(can_save ? sector_closed_title : not_saved_title, unsaved.str());
 

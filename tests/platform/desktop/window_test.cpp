@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr Image tile{"tile"};
@@ -316,6 +317,7 @@ TEST(Program, SavesThatCannotBeWrittenAreNamedInABoxAtTheStartAndAgainInOneAtThe
                                     ": permission denied.\n"
                                     "You can play, but this game will not be saved when it ends.\n"
                                     "Your own sector, which is kept in that folder, cannot be opened either"));
+        EXPECT_THAT(said, Not(HasSubstr("move sector.db away")));  // Nothing can be moved out of that folder.
         EXPECT_THAT(said, HasSubstr("The saves could not be written into " + folder.string() +
                                     ": permission denied.\nThis game was not saved"));
         EXPECT_EQ(read_file(folder / game_save_name), game_save_before);
@@ -337,7 +339,8 @@ TEST(Program, AnOwnSectorThatCannotOpenIsNamedInABoxAndTheGameIsStillSaved) {
     const std::string said = game->read_all();
     EXPECT_EQ(game->wait(), 0) << said;
     EXPECT_THAT(said, HasSubstr("Your own sector, which is kept in " + folder.string() +
-                                ", cannot be opened: its planets will not load.\n"));
+                                ", cannot be opened: its planets will not load.\n"
+                                "To begin a new one, close the game and move sector.db away.\n"));
     EXPECT_TRUE(fs::exists(folder / galaxy_save_name));
 }
 
