@@ -142,9 +142,10 @@ TEST_F(StorageBoundsTest, AnAddressAddsWhatAFewGamesWouldAndNoMore) {
 
     for (int message = 0; message < message_limits.burst; ++message)
         ASSERT_EQ(say("hi", 1, 1, global_chat, crowd), 200);
-    EXPECT_EQ(say("hi", 1, 1, global_chat, crowd), 429);
-    EXPECT_EQ(say("hi", 1, 1, global_chat, "198.51.100.8"), 200);
-    EXPECT_EQ(stored("type = 1"), message_limits.burst + 1);
+    EXPECT_EQ(say("refused", 1, 1, global_chat, crowd), 429);
+    EXPECT_EQ(say("other", 1, 1, global_chat, "198.51.100.8"), 200);
+    EXPECT_EQ(stored("str = 'refused'"), 0);
+    EXPECT_EQ(stored("str = 'other'"), 1);
 
     clock.advance(message_limits.seconds_each);
     EXPECT_EQ(say("hi", 1, 1, global_chat, crowd), 200);
