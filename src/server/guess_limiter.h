@@ -47,7 +47,7 @@ public:
     struct Judgement {
         Verdict verdict = Verdict::held_back;
         bool holds_back_from_now = false;  ///< The address is held back for the first time since it owed nothing.
-        bool spends_the_budget = false;    ///< The whole server's budget is spent, for the first time since it was whole.
+        bool spends_the_budget = false;    ///< The first to spend all of the budget since it was whole.
         bool fills_the_memory = false;     ///< The first address held back because the memory was full.
     };
 

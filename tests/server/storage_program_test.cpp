@@ -125,12 +125,9 @@ TEST_F(StorageProgramTest, ARoomOfNewPlayersBehindOneAddressJoinsAndChatsUnrefus
             << player;
     }
     for (int line = 0; line < 100; ++line) {
-        const int player = line % 30 + 1;
-        EXPECT_EQ(status_of(port, "127.3.0.2", "addmessage.php",
-                            fmt::format("id=5&strd=gg&destid={0}&dated=5&envoyeurid={0}&destname=&envoyeurname=N&type=1",
-                                        player)),
-                  200)
-            << line;
+        const std::string message = fmt::format(
+            "id=5&strd=gg&destid={0}&dated=5&envoyeurid={0}&destname=&envoyeurname=N&type=1", line % 30 + 1);
+        EXPECT_EQ(status_of(port, "127.3.0.2", "addmessage.php", message), 200) << line;
     }
     server.send(SIGTERM);
     ASSERT_EQ(server.wait(), 0);
