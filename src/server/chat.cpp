@@ -28,18 +28,24 @@ constexpr std::string_view forget_older_in_guild = R"(
 constexpr std::string_view forget_oldest =
     "DELETE FROM messages WHERE arrival <= (SELECT max(arrival) FROM messages) - ?1";
 
-// A private message is in two players' lists, those of its sender and its receiver, and goes only once it has fallen
-// out of the newest of both. Only those that have fallen out of the newest of player ?3 are looked at.
+// A private message is in two players' lists, those of its sender and its receiver, and goes once it has fallen out
+// of the newest of both. A new message pushes out of a player's newest only the one that ?2 newer ones now follow, so
+// only that one is looked at, and the work stays the same however long the lists are.
 constexpr std::string_view forget_older_private = R"(
-    DELETE FROM messages AS old WHERE old.arrival IN (
+    DELETE FROM messages AS old WHERE old.arrival = (
         SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 UNION
-        SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?3 ORDER BY arrival DESC LIMIT -1 OFFSET ?2)
-    AND (SELECT count(*) FROM messages WHERE type = ?1 AND destid = old.destid AND arrival > old.arrival) +
-        (SELECT count(*) FROM messages
-         WHERE type = ?1 AND envoyeurid = old.destid AND destid <> old.destid AND arrival > old.arrival) >= ?2
-    AND (SELECT count(*) FROM messages WHERE type = ?1 AND destid = old.envoyeurid AND arrival > old.arrival) +
-        (SELECT count(*) FROM messages
-         WHERE type = ?1 AND envoyeurid = old.envoyeurid AND destid <> old.envoyeurid AND arrival > old.arrival) >= ?2)";
+        SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?3 ORDER BY arrival DESC LIMIT 1 OFFSET ?2)
+    AND old.arrival <= (
+        SELECT arrival FROM messages WHERE type = ?1 AND destid = iif(old.envoyeurid = ?3, old.destid, old.envoyeurid)
+        UNION
+        SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = iif(old.envoyeurid = ?3, old.destid, old.envoyeurid)
+        ORDER BY arrival DESC LIMIT 1 OFFSET ?2))";
+
+// Messages from ever new senders stay among the newest of each sender, and would fill one player's list without end.
+constexpr std::string_view forget_beyond_private_list = R"(
+    DELETE FROM messages WHERE arrival IN (
+        SELECT arrival FROM messages WHERE type = ?1 AND destid = ?3 UNION
+        SELECT arrival FROM messages WHERE type = ?1 AND envoyeurid = ?3 ORDER BY arrival DESC LIMIT -1 OFFSET ?2))";
 
 constexpr std::string_view delete_message = "DELETE FROM messages WHERE type = ?1 AND envoyeurid = ?2 AND dated = ?3";
 
@@ -84,8 +90,11 @@ Reply add_message(Database& database, const Form& form, const SourceAllowances& 
             case ChatChannel::global_chat: writing.run(forget_older_in_channel, {type, kept_messages}); break;
             case ChatChannel::guild_chat: writing.run(forget_older_in_guild, {type, kept_messages, destination}); break;
             case ChatChannel::private_chat:
-                writing.run(forget_older_private, {type, kept_messages, sender});
-                if (destination != sender) writing.run(forget_older_private, {type, kept_messages, destination});
+                for (const std::int64_t player : {sender, destination}) {
+                    writing.run(forget_older_private, {type, kept_messages, player});
+                    writing.run(forget_beyond_private_list, {type, longest_private_list, player});
+                    if (destination == sender) break;
+                }
                 break;
         }
         writing.run(forget_oldest, {most_messages});

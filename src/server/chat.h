@@ -11,6 +11,9 @@ namespace suns::endpoint {
 /// to him and by him. The oldest go as new ones come.
 inline constexpr std::int64_t kept_messages = 100;
 
+/// How many of a player's private messages are kept even while they are among the newest of the other players.
+inline constexpr std::int64_t longest_private_list = 1000;
+
 /// How many all channels keep together, whatever the number of channels, the oldest going first: a few hundred
 /// megabytes at most, which only a crowd of addresses could fill.
 inline constexpr std::int64_t most_messages = 100'000;

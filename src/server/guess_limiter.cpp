@@ -28,6 +28,7 @@ GuessLimiter::Judgement GuessLimiter::judge(const Source& source, std::optional<
     const std::scoped_lock lock(mutex_);
     const double now = seconds_now();
     budget_free_at_ = std::min(budget_free_at_, now + whole_budget_seconds());
+    is_told_budget_spent_ = is_told_budget_spent_ && budget_free_at_ > now;
     const auto found = debts_.find(source);
     Debt* debt = found == debts_.end() ? nullptr : &settled(found->second, now);
     const double owed = debt ? debt->free_at - now : 0;
@@ -114,13 +115,14 @@ bool GuessLimiter::has_room_for_debts(double now) {
     return has_room;
 }
 
-/// Whether this wrong token spent the last of the budget. A game left with an old token sends the same one over and
-/// over, which spends nothing after the first.
+/// Whether this wrong token spent the last of the budget, and is the first to since the budget was whole: a crowd that
+/// stays spends each guess that the budget regains, and that is the same attack. A game left with an old token sends
+/// the same one over and over, which spends nothing after the first.
 bool GuessLimiter::spend_budget_on(Debt& debt, std::optional<std::string_view> sent, double now) {
     const std::size_t hash = sent ? std::hash<std::string_view>{}(*sent) : 0;
     if (std::exchange(debt.last_wrong, hash) == hash || is_budget_spent(now)) return false;
     budget_free_at_ = std::max(budget_free_at_, now) + limits_.seconds_per_budgeted_guess;
-    return is_budget_spent(now);
+    return is_budget_spent(now) && !std::exchange(is_told_budget_spent_, true);
 }
 
 }  // namespace suns

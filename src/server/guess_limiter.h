@@ -47,7 +47,7 @@ public:
     struct Judgement {
         Verdict verdict = Verdict::held_back;
         bool holds_back_from_now = false;  ///< The address is held back for the first time since it owed nothing.
-        bool spends_the_budget = false;    ///< The wrong token was the last that the whole server could look at.
+        bool spends_the_budget = false;    ///< The first to spend all of the budget since it was whole.
         bool fills_the_memory = false;     ///< The first address held back because the memory was full.
     };
 
@@ -91,6 +91,7 @@ private:
     double debts_cleared_at_ = 0;
     double trust_cleared_at_ = 0;
     bool is_told_memory_full_ = false;
+    bool is_told_budget_spent_ = false;  ///< Since the budget was last whole.
 };
 
 }  // namespace suns

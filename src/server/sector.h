@@ -24,12 +24,13 @@ inline constexpr std::string_view sector_database_name = "sector.db";
 
 inline constexpr std::size_t longest_body = 8 * 1024;  ///< Bytes. Room for a message and two names of any script.
 
-/// A game makes one player id when it first starts; a few games may share an address, and a game may be started
-/// anew. An address may make ten, and after them one every ten minutes.
-inline constexpr AllowanceLimits new_player_limits{.burst = 10, .seconds_each = 10 * 60};
+/// A game makes one player id when it is first installed, but a whole room of new players may share an address, as at
+/// a school or a party behind one router. An address may make thirty, and after them one a minute.
+inline constexpr AllowanceLimits new_player_limits{.burst = 30, .seconds_each = 60};
 
-/// Typed by hand, one at a time: thirty at once, and after them one every ten seconds.
-inline constexpr AllowanceLimits message_limits{.burst = 30, .seconds_each = 10};
+/// Typed by hand, and sent with Enter as fast as one types "gg", by several players behind one address: a hundred at
+/// once, and after them one every two seconds.
+inline constexpr AllowanceLimits message_limits{.burst = 100, .seconds_each = 2};
 
 /// The planets, scores, guilds and chat that players share, and the sixteen endpoints through which they do.
 class Sector {

@@ -51,6 +51,24 @@ TEST_F(GuessingCrowdTest, IsToldOfInAFewLinesAMinute) {
     EXPECT_EQ(log.str(), "holding back 29 more addresses, which send wrong tokens too fast\n");
 }
 
+TEST_F(GuessingCrowdTest, SaysOnceThatTheBudgetIsSpentWhileTheSameCrowdStaysForHours) {
+    guess(1000);
+    for (int minute = 0; minute < 180; ++minute) {
+        clock.advance(60);
+        guess(100);  // Spends each guess that the budget has regained meanwhile.
+    }
+    EXPECT_EQ(log.str(),
+              "holding back 10.0.0.0, which sends wrong tokens too fast\n"
+              "no room left for wrong tokens: serving only the addresses that sent the right one in the last day\n"
+              "holding back 29 more addresses, which send wrong tokens too fast\n");
+
+    // A crowd that comes back once the budget has been whole again is told of anew.
+    log.str("");
+    clock.advance(9000);
+    guess(1000);
+    EXPECT_THAT(log.str(), testing::HasSubstr("no room left for wrong tokens: serving only"));
+}
+
 /// The status and the text with which the server answers a planet request on `connection`, which stays open. The
 /// waiting ends with `ending`, or after five seconds, which fails the test.
 std::string planet_answer(RawConnection& connection, std::string_view token, const std::string& ending) {

@@ -117,6 +117,17 @@ TEST_F(StorageBoundsTest, APrivateMessageStaysWhileItIsAmongTheNewestOfEitherPla
     EXPECT_THAT(chat(ann, private_chat), ElementsAre("to bob"));
 }
 
+TEST_F(StorageBoundsTest, APlayerWrittenToByEverNewSendersKeepsALongListAndNoLonger) {
+    constexpr int bob = 9;
+    say("from bob", bob, 10, private_chat);
+    for (int sender = 1000; sender < 1000 + endpoint::longest_private_list + 50; ++sender) {
+        ASSERT_EQ(say("hi", sender, bob, private_chat), 200);
+    }
+    EXPECT_EQ(stored("type = 2"), endpoint::longest_private_list);
+    EXPECT_EQ(stored("str = 'from bob'"), 0);
+    EXPECT_EQ(chat(bob, private_chat).size(), 30U);
+}
+
 TEST_F(StorageBoundsTest, AllChannelsTogetherKeepTheirNewestAtMost) {
     {
         SQLite::Database filler(file, SQLite::OPEN_READWRITE);
@@ -142,9 +153,10 @@ TEST_F(StorageBoundsTest, AnAddressAddsWhatAFewGamesWouldAndNoMore) {
 
     for (int message = 0; message < message_limits.burst; ++message)
         ASSERT_EQ(say("hi", 1, 1, global_chat, crowd), 200);
-    EXPECT_EQ(say("hi", 1, 1, global_chat, crowd), 429);
-    EXPECT_EQ(say("hi", 1, 1, global_chat, "198.51.100.8"), 200);
-    EXPECT_EQ(stored("type = 1"), message_limits.burst + 1);
+    EXPECT_EQ(say("refused", 1, 1, global_chat, crowd), 429);
+    EXPECT_EQ(say("other", 1, 1, global_chat, "198.51.100.8"), 200);
+    EXPECT_EQ(stored("str = 'refused'"), 0);
+    EXPECT_EQ(stored("str = 'other'"), 1);
 
     clock.advance(message_limits.seconds_each);
     EXPECT_EQ(say("hi", 1, 1, global_chat, crowd), 200);

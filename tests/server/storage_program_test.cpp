@@ -115,6 +115,24 @@ TEST_F(StorageProgramTest, AFloodFromOneAddressBarelyGrowsTheFileWhileAGameOnAno
     EXPECT_EQ(sector.execAndGet("SELECT count(*) FROM players WHERE id < 1000").getInt(), 1);
 }
 
+TEST_F(StorageProgramTest, ARoomOfNewPlayersBehindOneAddressJoinsAndChatsUnrefused) {
+    ChildProcess server(command());
+    const int port = port_of_server(server);
+
+    // Thirty newly installed games behind one router, whose players then all talk at once.
+    for (int player = 1; player <= 30; ++player) {
+        EXPECT_EQ(status_of(port, "127.3.0.2", "addscore.php", fmt::format("name=QW5u&score=0&id={}", player)), 200)
+            << player;
+    }
+    for (int line = 0; line < 100; ++line) {
+        const std::string message = fmt::format(
+            "id=5&strd=gg&destid={0}&dated=5&envoyeurid={0}&destname=&envoyeurname=N&type=1", line % 30 + 1);
+        EXPECT_EQ(status_of(port, "127.3.0.2", "addmessage.php", message), 200) << line;
+    }
+    server.send(SIGTERM);
+    ASSERT_EQ(server.wait(), 0);
+}
+
 TEST_F(StorageProgramTest, ChecksTheWholeFileOnceAStartHoweverManyThreadsItHas) {
     make_sector();
     {
