@@ -35,7 +35,11 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 }  // namespace
 
 void send_row(World& world, Planet planet, Stamp stamp) {
-    if (stamp == Stamp::renew) planet.date() = stamp_now(world.platform.clock);
+    if (stamp == Stamp::renew) {
+        planet.date() = stamp_now(world.platform.clock);
+        // The row now holds this game's copy, no longer the one its date was once cut back from.
+        world.sector.stamps_cut_from[planet.row()] = 0;
+    }
     if (planet.owner() == world.player.id) planet.owner_name() = world.player.name;
     world.requests.update_planet(record_of(planet));
 
