@@ -271,29 +271,13 @@ TEST_F(Sweep, ARecordAheadWithinTheSectorsAllowanceIsTakenOnce) {
     sweep_past(row);
     EXPECT_EQ(planet.owner(), rival) << "a record stamped later is newer, however far ahead";
     EXPECT_EQ(planet.resources(), 1800);
-}
-
-TEST_F(Sweep, ARecordAheadIsNewerAgainOnceThisGameHasWrittenTheRowAnew) {
-    constexpr Row row = 30;
-    constexpr double three_minutes = 180;
-    PlanetRecord ahead{.id = row,
-                       .attack_countdown = 100'000,
-                       .date = std::floor(stamp_now(game.clock) + three_minutes / seconds_per_day * stamps_per_day),
-                       .resources = 9000,
-                       .ships = {5},
-                       .owner = rival,
-                       .owner_name = "Ada"};
-    game.world().requests.update_planet(ahead);
-    sweep_past(row);
-    ASSERT_EQ(game.planet(row).owner(), rival);
 
     // This game takes the planet and writes it with its own stamp; then the rival's game, whose clock runs ahead,
-    // writes its copy again under the stamp it has held all along.
-    const Planet planet = game.planet(row);
+    // writes its copy again under the stamp that it has held all along.
     planet.set_owner(game.player());
     send_row(game.world(), planet, Stamp::renew);
-    ahead.resources = 4500;
-    game.world().requests.update_planet(ahead);
+    next.resources = 4500;
+    game.world().requests.update_planet(next);
     sweep_past(row);
     EXPECT_EQ(planet.owner(), rival) << "the row no longer holds the copy that its date was once cut from";
     EXPECT_EQ(planet.resources(), 4500);
