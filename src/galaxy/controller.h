@@ -209,7 +209,8 @@ struct SectorLink {
     Row sweep_row = home_row;    ///< The row that the sweep is asking for.
     bool sector_loaded = false;  ///< The sweep has been round once, which opens the actions between planets.
     double record_age_days = 0;  ///< Age in days of the last record merged.
-    /// For each row whose date was cut back to the allowance, the record's own stamp that it was cut from; else 0.
+    /// For each row whose date was cut back to the allowance, the record's own stamp that it was cut from, until the
+    /// row's date is set anew; else 0.
     std::array<double, row_count> stamps_cut_from{};
 
     bool carrier_dismissed = false;  ///< The carrier asks for the wrong thing now: the next step replaces it.

@@ -35,7 +35,11 @@ bool is_among(const std::vector<Row>& rows, Row row) { return std::find(rows.beg
 }  // namespace
 
 void send_row(const RowPost& post, Planet planet, Stamp stamp) {
-    if (stamp == Stamp::renew) planet.date() = stamp_now(post.clock);
+    if (stamp == Stamp::renew) {
+        planet.date() = stamp_now(post.clock);
+        // The row now holds this game's copy, no longer the one its date was once cut back from.
+        post.sector.stamps_cut_from[planet.row()] = 0;
+    }
     if (planet.owner() == post.player.id) planet.owner_name() = post.player.name;
     post.requests.update_planet(record_of(planet));
 

@@ -272,6 +272,16 @@ TEST_F(Sweep, ARecordAheadWithinTheSectorsAllowanceIsTakenOnce) {
     sweep_past(row);
     EXPECT_EQ(planet.owner(), rival) << "a record stamped later is newer, however far ahead";
     EXPECT_EQ(planet.resources(), 1800);
+
+    // This game takes the planet and writes it with its own stamp; then the rival's game, whose clock runs ahead,
+    // writes its copy again under the stamp that it has held all along.
+    planet.set_owner(game.player());
+    send_row(game.world().row_post(), planet, Stamp::renew);
+    next.resources = 4500;
+    game.world().requests.update_planet(next);
+    sweep_past(row);
+    EXPECT_EQ(planet.owner(), rival) << "the row no longer holds the copy that its date was once cut from";
+    EXPECT_EQ(planet.resources(), 4500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, StampsAhead, testing::Values(StampAhead::in_an_answer, StampAhead::in_the_save),

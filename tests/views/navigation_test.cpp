@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "galaxy/images.h"
+#include "galaxy/star_systems.h"
 #include "support/test_game.h"
 
 namespace suns {
@@ -211,21 +212,42 @@ TEST(Navigation, NamesOnTheMapStayWithinTheRoom) {
 }
 
 TEST(Navigation, TheMapChainsNeighboursOnly) {
-    TestGame game;
-    open_galaxy_map(game.world());
-    game.run(2);
-    std::vector<std::pair<Vec2, Vec2>> links;
-    for (const Mark& mark : game.game().canvas.marks()) {
-        if (const auto* line = std::get_if<marks::Line>(&mark)) links.emplace_back(line->from, line->to);
-    }
-    const auto has_link = [&](Vec2 from, Vec2 to) {
-        return std::find(links.begin(), links.end(), std::pair{from, to}) != links.end();
+    // Apart on the landscape map; the portrait map is the same turned a quarter and shrunk 1.777 times.
+    struct Case {
+        int system;  ///< Linked, or not, to the one before it.
+        double apart;
+        bool in_landscape, in_portrait;  ///< Under 350 apart, and under 200 apart.
     };
-    EXPECT_TRUE(has_link({1516, 264}, {1704, 120})) << "237 apart";
-    EXPECT_TRUE(has_link({1244, 940}, {1372, 1044})) << "165 apart";
-    EXPECT_FALSE(has_link({1736, 976}, {1220, 632})) << "620 apart";
-    EXPECT_TRUE(has_link({1780, 660}, {1544, 820})) << "285 apart";
-    EXPECT_FALSE(has_link({1852, 160}, {1624, 488})) << "399 apart";
+    constexpr std::array<Case, 6> cases{{{2, 237, true, true},
+                                         {11, 165, true, true},
+                                         {8, 285, true, true},
+                                         {36, 353.8, false, true},
+                                         {5, 399.5, false, false},
+                                         {14, 620, false, false}}};
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        TestGame game;
+        if (portrait) game.window.pixels = {1080, 1920};
+        open_galaxy_map(game.world());
+        game.run(2);
+        std::vector<marks::Line> links;
+        for (const Mark& mark : game.game().canvas.marks()) {
+            if (const auto* line = std::get_if<marks::Line>(&mark)) links.push_back(*line);
+        }
+        const auto link_to = [&](int system) {
+            const Vec2 from = constellation(system - 1, portrait);
+            const Vec2 to = constellation(system, portrait);
+            return std::find_if(links.begin(), links.end(),
+                                [&](const auto& l) { return l.from == from && l.to == to; });
+        };
+        for (const Case& c : cases) {
+            const auto link = link_to(c.system);
+            EXPECT_EQ(link != links.end(), portrait ? c.in_portrait : c.in_landscape) << c.apart << " apart";
+            if (link != links.end()) {
+                EXPECT_EQ(link->width, portrait ? 1 : 3);
+            }
+        }
+    }
 }
 
 }  // namespace
