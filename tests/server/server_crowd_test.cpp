@@ -191,6 +191,12 @@ TEST_F(ServerCrowdTest, FramingInDoubtIsRefusedAtOnceWithOneAnswerAndAnEndpointO
                 testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("none")));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool measures_memory = false;
+#else
+constexpr bool measures_memory = true;
+#endif
+
 TEST_F(ServerCrowdTest, ReadersThatNeverReadTheirAnswersAreCutAndTheirMemoryIsGivenBack) {
     ChildProcess server(command());
     const std::string base = listening_base(server);
@@ -249,6 +255,8 @@ TEST_F(ServerCrowdTest, ReadersThatNeverReadTheirAnswersAreCutAndTheirMemoryIsGi
     for (const int reader : readers) close(reader);
     std::this_thread::sleep_for(1s);
     const std::size_t once_gone = resident_size_of(server.pid());
+    // The address sanitizer's allocator keeps what is freed in quarantine, so only a plain build shows the bound.
+    if (!measures_memory) return;
     EXPECT_LT(while_held, at_rest + (100U << 20));
     EXPECT_LT(once_gone, at_rest + (4U << 20)) << "at rest " << at_rest << ", while held " << while_held;
 }
