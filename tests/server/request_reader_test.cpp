@@ -123,8 +123,9 @@ TEST(RequestReader, RefusesAtOnceWhatItWouldOtherwiseWaitOnInVain) {
     }
     // Up to the longest, whether in one piece or in chunks, with bare line feeds in the body itself.
     RequestReader reader(10);
-    reader.take("POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\n\n12345678\n"
-                "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n4\r\nghij\r\n0\r\n\r\n");
+    reader.take(
+        "POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\n\n12345678\n"
+        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n4\r\nghij\r\n0\r\n\r\n");
     EXPECT_EQ(reader.next().value().body, "\n12345678\n");
     EXPECT_EQ(reader.next().value().body, "abcdefghij");
     EXPECT_FALSE(reader.refusal());

@@ -69,7 +69,8 @@ bool RequestReader::read_header() {
     // such a client never sends.
     for (std::size_t feed = pending_.find('\n', searched_); feed < std::min(end, pending_.size());
          feed = pending_.find('\n', feed + 1)) {
-        if (feed == 0 || pending_[feed - 1] != '\r') return refuse(HttpStatus::bad_request, "a header line is malformed");
+        if (feed == 0 || pending_[feed - 1] != '\r')
+            return refuse(HttpStatus::bad_request, "a header line is malformed");
     }
     if (end == std::string::npos) {
         searched_ = pending_.size();
