@@ -56,6 +56,14 @@ std::optional<std::size_t> length_in(std::string_view text) {
     return length;
 }
 
+/// Whether a line feed in [from, to) of `text` comes without the carriage return before it.
+bool has_bare_feed(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t feed = text.find('\n', from); feed < to; feed = text.find('\n', feed + 1)) {
+        if (feed == 0 || text[feed - 1] != '\r') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RequestReader::refuse(HttpStatus status, std::string text) {
@@ -67,11 +75,8 @@ bool RequestReader::read_header() {
     const std::size_t end = pending_.find("\r\n\r\n", searched_ < 3 ? 0 : searched_ - 3);
     // A line that ends in a bare line feed is refused as soon as it comes, rather than waited on for an end that
     // such a client never sends.
-    for (std::size_t feed = pending_.find('\n', searched_); feed < std::min(end, pending_.size());
-         feed = pending_.find('\n', feed + 1)) {
-        if (feed == 0 || pending_[feed - 1] != '\r')
-            return refuse(HttpStatus::bad_request, "a header line is malformed");
-    }
+    if (has_bare_feed(pending_, searched_, std::min(end, pending_.size())))
+        return refuse(HttpStatus::bad_request, "a header line is malformed");
     if (end == std::string::npos) {
         searched_ = pending_.size();
         if (pending_.size() > longest_header) return refuse(HttpStatus::bad_request, "the header is too long");
