@@ -79,7 +79,7 @@ TEST(RequestReader, ReadsPipelinedRequestsAlikeWhetherTheyComeWholeOrByteByByte)
         "POST /OnlineHighscores/getplanet.php%00.x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
         "2;name=value\r\nde\r\n1\r\nf\r\n0\r\nTrailer: t\r\n\r\n"
         "GET / HTTP/1.0\r\n\r\n"
-        "POST / HTTP/1.1\r\nConnection: keep-alive, Close\r\nContent-Length: 12\r\n\r\n0123456789ab";
+        "POST / HTTP/1.1\r\nConnection: keep-alive, Close\r\nContent-Length: 10\r\n\r\n0123456789";
     const auto read = [&](std::size_t piece) {
         RequestReader reader(10);
         std::vector<std::string> seen;
@@ -97,9 +97,38 @@ TEST(RequestReader, ReadsPipelinedRequestsAlikeWhetherTheyComeWholeOrByteByByte)
     const std::vector<std::string> whole = read(stream.size());
     EXPECT_THAT(whole, testing::ElementsAre("POST /OnlineHighscores/getplanet.php abc true",
                                             "POST /OnlineHighscores/getplanet.php%00.x def true", "GET /  false",
-                                            "POST / 0123456789a false"));
+                                            "POST / 0123456789 false"));
     EXPECT_EQ(read(1), whole);
     EXPECT_EQ(read(7), whole);
+}
+
+TEST(RequestReader, RefusesAtOnceWhatItWouldOtherwiseWaitOnInVain) {
+    const struct {
+        std::string bytes;
+        HttpStatus status;
+    } cases[] = {
+        {"POST / HTTP/1.1\nHost: sector\n", HttpStatus::bad_request},
+        {"POST / HTTP/1.1\r\nHost: sector\nContent-Length: 2\r\n", HttpStatus::bad_request},
+        {"POST / HTTP/1.1\r\nContent-Length: 11\r\n\r\n", HttpStatus::content_too_large},
+        {"POST / HTTP/1.1\r\nContent-Length: 999999999999999\r\n\r\n", HttpStatus::content_too_large},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nb\r\n", HttpStatus::content_too_large},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n5\r\n", HttpStatus::content_too_large},
+    };
+    for (const auto& [bytes, status] : cases) {
+        RequestReader reader(10);
+        reader.take(bytes);
+        EXPECT_FALSE(reader.next());
+        ASSERT_TRUE(reader.refusal()) << bytes;
+        EXPECT_EQ(reader.refusal()->status, status) << bytes;
+    }
+    // Up to the longest, whether in one piece or in chunks, with bare line feeds in the body itself.
+    RequestReader reader(10);
+    reader.take(
+        "POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\n\n12345678\n"
+        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n4\r\nghij\r\n0\r\n\r\n");
+    EXPECT_EQ(reader.next().value().body, "\n12345678\n");
+    EXPECT_EQ(reader.next().value().body, "abcdefghij");
+    EXPECT_FALSE(reader.refusal());
 }
 
 TEST(RequestReader, TellsAClientThatAwaitsItToSendTheBody) {

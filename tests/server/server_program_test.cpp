@@ -1,8 +1,10 @@
 #include "support/server_program.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -375,6 +377,35 @@ TEST(WebServer, HangsUpOnARequestThatTricklesButNotOnAKeptConnectionInUse) {
 TEST(WebServer, HangsUpOnAnIdleConnection) {
     const WebServer server({.listen = "127.0.0.1:0", .idle_seconds = 1}, [](auto...) { return Reply{}; });
     EXPECT_EQ(talk_to(server.base(), "POST / HT"), "");
+}
+
+TEST(WebServer, AClientThatStopsSendingWhileItReadsGetsAllOfItsLastAnswer) {
+    const std::string text(1 << 20, 'x');
+    const WebServer server({.listen = "127.0.0.1:0"}, [&](auto...) { return Reply{HttpStatus::ok, text}; });
+    // It reads slowly, and says that it will send nothing more once the server has sent its answer and hung up on
+    // its side: the rest of the answer is still on its way.
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port_of(server.base())))};
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    const std::string request = "POST / HTTP/1.0\r\nContent-Length: 2\r\n\r\nid";
+    ASSERT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    ASSERT_EQ(send(descriptor, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    std::this_thread::sleep_for(200ms);
+    shutdown(descriptor, SHUT_WR);
+    std::this_thread::sleep_for(200ms);
+    std::string answer;
+    std::array<char, 4096> piece{};
+    ssize_t size = 0;
+    while ((size = recv(descriptor, piece.data(), piece.size(), 0)) > 0) answer.append(piece.data(), size);
+    close(descriptor);
+    EXPECT_EQ(size, 0) << "the answer ended in " << std::strerror(errno);
+    const std::size_t header = answer.find("\r\n\r\n");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(answer.size() - header - 4, text.size());
 }
 
 }  // namespace

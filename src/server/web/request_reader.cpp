@@ -56,6 +56,14 @@ std::optional<std::size_t> length_in(std::string_view text) {
     return length;
 }
 
+/// Whether a line feed in [from, to) of `text` comes without the carriage return before it.
+bool has_bare_feed(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t feed = text.find('\n', from); feed < to; feed = text.find('\n', feed + 1)) {
+        if (feed == 0 || text[feed - 1] != '\r') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RequestReader::refuse(HttpStatus status, std::string text) {
@@ -63,12 +71,12 @@ bool RequestReader::refuse(HttpStatus status, std::string text) {
     return false;
 }
 
-void RequestReader::keep(std::string_view piece) {
-    request_.body.append(piece.substr(0, std::min(piece.size(), longest_body_ + 1 - request_.body.size())));
-}
-
 bool RequestReader::read_header() {
     const std::size_t end = pending_.find("\r\n\r\n", searched_ < 3 ? 0 : searched_ - 3);
+    // A line that ends in a bare line feed is refused as soon as it comes, rather than waited on for an end that
+    // such a client never sends.
+    if (has_bare_feed(pending_, searched_, std::min(end, pending_.size())))
+        return refuse(HttpStatus::bad_request, "a header line is malformed");
     if (end == std::string::npos) {
         searched_ = pending_.size();
         if (pending_.size() > longest_header) return refuse(HttpStatus::bad_request, "the header is too long");
@@ -129,6 +137,8 @@ bool RequestReader::read_header() {
     } else {
         left_ = length ? *length_in(*length) : 0;
         stage_ = Stage::body;
+        // Told at once, so that no thread spends its time reading what would only be thrown away.
+        if (left_ > longest_body_) return refuse(HttpStatus::content_too_large, "the body is too long");
     }
     awaits_go_ahead_ = expects_go_ahead && (coding || left_ > 0);
     return true;
@@ -136,7 +146,7 @@ bool RequestReader::read_header() {
 
 bool RequestReader::read_body() {
     const std::size_t taken = std::min(left_, pending_.size());
-    keep(std::string_view(pending_).substr(0, taken));
+    request_.body.append(pending_, 0, taken);
     pending_.erase(0, taken);
     left_ -= taken;
     return left_ == 0;
@@ -171,6 +181,8 @@ bool RequestReader::read_chunks() {
             if (size.empty() || size.size() > most_digits || error != std::errc{} || after != size.end() ||
                 has_control(line))
                 return refuse(HttpStatus::bad_request, "a chunk is malformed");
+            if (bytes > longest_body_ - request_.body.size())
+                return refuse(HttpStatus::content_too_large, "the body is too long");
             left_ = bytes;
             stage_ = bytes == 0 ? Stage::trailer : Stage::chunk;
         }

@@ -13,7 +13,7 @@ namespace suns {
 struct Request {
     std::string method;
     std::string path;  ///< As it was sent, up to any query; nothing in it is decoded.
-    std::string body;  ///< Cut short one byte past the longest that is kept, so that it is still too long.
+    std::string body;
     bool keeps_alive = true;
 };
 
@@ -22,7 +22,7 @@ struct Request {
 /// another request out of the same bytes.
 class RequestReader {
 public:
-    /// Keeps at most `longest_body` + 1 bytes of each body; the rest is read and dropped.
+    /// Refuses a body longer than `longest_body` as soon as its length is known.
     explicit RequestReader(std::size_t longest_body) : longest_body_(longest_body) {}
 
     /// Takes in bytes that came; those after a whole request wait for the next.
@@ -53,7 +53,6 @@ private:
     bool read_body();
     bool read_chunks();
     bool refuse(HttpStatus status, std::string text);
-    void keep(std::string_view piece);
 
     std::size_t longest_body_;
     std::string pending_;

@@ -308,8 +308,15 @@ void ServerCore::Worker::run() {
             if (source == &core_) {
                 core_.accept_into(*this);
             } else if (source != this && (events[at].events & (EPOLLHUP | EPOLLERR))) {
-                // Cut to make room, or gone both ways: nothing more can be said on it.
-                close(*static_cast<Connection*>(source), true);
+                auto& connection = *static_cast<Connection*>(source);
+                if (connection.is_parting && !(events[at].events & EPOLLERR)) {
+                    // The client has stopped sending after the server's last answer, which may still be on its way:
+                    // it is given its farewell to arrive rather than thrown away.
+                    if (is_all_sent(connection)) close(connection);
+                } else {
+                    // Cut to make room, or gone both ways: nothing more can be said on it.
+                    close(connection, true);
+                }
             } else if (source != this) {
                 mark_ready(*static_cast<Connection*>(source));
             }

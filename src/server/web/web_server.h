@@ -31,7 +31,7 @@ struct ServerCore;
 /// answers their requests one after the other.
 class WebServer {
 public:
-    /// A body above `longest_body` reaches it cut short, but still too long. The peer is where the client is.
+    /// A body above `longest_body` is refused before it reaches it. The peer is where the client is.
     using Handler =
         std::function<Reply(std::string_view method, std::string_view path, std::string_view body, const Source& peer)>;
 
