@@ -69,8 +69,8 @@ void strike_with_asteroids(World& world, Units& units) {
     for (Asteroid& asteroid : units.asteroids) {
         const bool is_seen = world.view.shows(asteroid.planet_row);
         if (const std::optional<Vec2> body = struck_body(world, asteroid)) {
+            world.battle_sounds().play(asteroid.planet_row, explosion_a);
             if (is_seen) {
-                world.battle_sounds().play(asteroid.planet_row, explosion_a);
                 const double away = direction(*body, asteroid.body.at);
                 shatter(world, asteroid, {away - 90, away + 90});
             }

@@ -8,20 +8,21 @@
 namespace suns {
 namespace {
 
-// Distances in room pixels at every scale of the view, unless multiplied by it.
-constexpr double fly_in_reach = 900;  ///< x scale
-constexpr double fly_in_speed = 10;
-constexpr double colonist_start = 1500;
-constexpr double colonist_beams_from = 101;
-constexpr double move_point_reach = 50;
-constexpr double warp_out_clock = 700;
-constexpr double most_warp = 50;
-constexpr double slow_warp_within = 2000;    ///< x scale: nearer the planet, a ship leaving gathers speed slowly.
-constexpr double warped_away_beyond = 5000;  ///< x scale: a ship leaving is gone past this.
-constexpr double idle_gone_beyond = 4500;    ///< x scale: an attacker with no battle to fight is gone past this.
-constexpr double idle_warps_beyond = 1000;   ///< x scale, besides its propulsion: where it goes to warp.
-constexpr double landing_depth = 10;         ///< x scale, within the planet's rim: a defender lands there.
-constexpr double colonist_restart_below = 20;
+// Distances in room pixels, the same at every scale of the view unless marked "x scale", which are multiplied by it.
+constexpr double fly_in_reach = 900;           ///< x scale: an incoming wave stops flying in this near the centre.
+constexpr double move_point_reach = 50;        ///< A ship sent to a point has come there this near to it.
+constexpr double slow_warp_within = 2000;      ///< x scale: nearer the planet, a ship leaving gathers speed slowly.
+constexpr double warped_away_beyond = 5000;    ///< x scale: a ship leaving is gone past this.
+constexpr double idle_gone_beyond = 4500;      ///< x scale: an attacker with no battle to fight is gone past this.
+constexpr double idle_warps_beyond = 1000;     ///< x scale, besides its propulsion: where it goes to warp.
+constexpr double landing_depth = 10;           ///< x scale, within the planet's rim: a defender lands there.
+constexpr double colonist_start = 1500;        ///< A colonist ship's height over the rim when it comes down anew,
+constexpr double colonist_restart_below = 20;  ///< which it does when found lower than this,
+constexpr double colonist_beams_from = 101;    ///< and stops sinking to beam at this height.
+
+constexpr double fly_in_speed = 10;     ///< Room pixels a frame of an incoming wave.
+constexpr double warp_out_clock = 700;  ///< Frames left on the battle clock when an attacker starts to leave.
+constexpr double most_warp = 50;        ///< The warp goal of a ship rises no higher.
 
 /// How close to the rim a ship circles the planet, in room pixels from it at every scale.
 struct Range {

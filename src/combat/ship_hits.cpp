@@ -89,10 +89,8 @@ bool strike(World& world, Units& units, Ship& ship, const Striker& partner, doub
     if (!ship.armour.is_destroyed()) return true;
 
     book_loss(world, ship, kind);
-    if (is_viewed) {
-        explode(world, ship.position, Blast::scaled(world.scale()));
-        world.battle_sounds().play(ship.planet_row, *hull_of(ship.type).explosion);
-    }
+    if (is_viewed) explode(world, ship.position, Blast::scaled(world.scale()));
+    world.battle_sounds().play(ship.planet_row, *hull_of(ship.type).explosion);
     remove_ship(world, units, ship);
     return true;
 }

@@ -40,7 +40,7 @@ constexpr const char* invited_by_key = "GameSaves8";
 constexpr const char* invited_by_name_key = "GameSaves9";
 constexpr const char* rank_key = "GameSaves10";
 /// The red, green and blue of the player's first colour, and of his second.
-constexpr std::array<const char*, 3> color_keys{"rcolor", "gcolor", "bcolor"};
+constexpr std::array<const char*, 3> first_color_keys{"rcolor", "gcolor", "bcolor"};
 constexpr std::array<const char*, 3> second_color_keys{"rcolor2", "gcolor2", "bcolor2"};
 
 constexpr const char* server_section = "server";
@@ -61,7 +61,8 @@ void for_each_game_key(auto& save, auto key) {
     key(invited_by_key, save.player.invited_by);
     key(invited_by_name_key, save.player.invited_by_name);
     key(rank_key, save.player.rank);
-    for (std::size_t at = 0; at < color_keys.size(); ++at) key(color_keys[at], save.settings.first_color[at]);
+    for (std::size_t at = 0; at < first_color_keys.size(); ++at)
+        key(first_color_keys[at], save.settings.first_color[at]);
     for (std::size_t at = 0; at < second_color_keys.size(); ++at)
         key(second_color_keys[at], save.settings.second_color[at]);
 }

@@ -230,6 +230,21 @@ TEST_F(ShipLosses, ARocketThatKillsOnViewBurstsTwiceAndTheHullSoundsItsSize) {
 namespace suns {
 namespace {
 
+TEST_F(ShipLosses, AKillIsSeenAndHeardOnlyOnThePlanetOnView) {
+    for (const Row row : {home_row, far_row}) {
+        const int plays = game.audio.of(explosion_d).plays;
+        const std::size_t sparks = world.effects.explosions.size();
+        Ship& ship = ready(row, xahor, ShipType::type_v);
+        ship.armour = {1, 0};
+        bolt_at(ship, game.player(), 1);
+        collide_units(world, units);
+        const bool is_on_view = row == home_row;
+        EXPECT_FALSE(units.ships.holds(ship)) << row;
+        EXPECT_EQ(world.effects.explosions.size() > sparks, is_on_view) << row;
+        EXPECT_EQ(game.audio.of(explosion_d).plays, plays + (is_on_view ? 1 : 0)) << row;
+    }
+}
+
 TEST_F(ShipLosses, ABoltsOwnAccountOfItsHitIsTheShipsRule) {
     Ship& ship = ready(home_row, game.player(), ShipType::type_v);
     ship.armour = {100, 2};
