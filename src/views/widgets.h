@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "galaxy/world.h"
 #include "platform/canvas.h"
@@ -88,7 +90,19 @@ inline constexpr BackButton back_to_galaxy{1, 0.3, 40};
 /// Draws the button. True when the pointer is released on it with no overlay open.
 [[nodiscard]] bool back_button(const World& world, Canvas& canvas, const BackButton& button);
 
-/// A name on one of the two maps. It shows while the pointer is held and fades a while after.
-void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color);
+/// A name beside a dot on one of the two maps.
+struct MapLabel {
+    Vec2 at;  ///< The dot.
+    std::string_view name;
+    Color color;
+};
+
+/// Where each label's top left corner goes. A label stands below and right of its dot unless that runs off the room
+/// or onto a label placed before it: then it takes the first free one of the dot's other corners, and failing all,
+/// the first. Whichever corner it takes, it is shifted to lie inside the room, a little way from its edges.
+std::vector<Vec2> place_map_labels(const Typeface& typeface, std::span<const MapLabel> labels, Vec2 room);
+
+/// The names on one of the two maps. They show while the pointer is held and fade a while after.
+void draw_map_labels(const World& world, Canvas& canvas, std::span<const MapLabel> labels);
 
 }  // namespace suns
