@@ -30,6 +30,7 @@ void draw_systems(Canvas& canvas, bool portrait) {
 
 void draw_names(World& world, Canvas& canvas) {
     std::vector<MapLabel> names;
+    names.reserve(system_count);
     for (int system = 1; system <= system_count; ++system) {
         names.push_back(
             {constellation(system, world.view.portrait), star_name(system), world.grid[system].second_color()});

@@ -74,6 +74,7 @@ void run_system_view(World& world, Canvas& canvas) {
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);
     std::vector<MapLabel> labels;
+    labels.reserve(orbiters.size());
     for (const auto& [planet, at] : orbiters)
         labels.push_back({at, owner_name(planet, world.player), planet.second_color()});
     draw_map_labels(world, canvas, labels);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "galaxy/fonts.h"
 #include "galaxy/images.h"
@@ -27,6 +28,39 @@ Rect shifted_inside(Rect box, const Rect& room) {
     const double left = std::max(std::min(box.left, room.right - size.x), room.left);
     const double top = std::max(std::min(box.top, room.bottom - size.y), room.top);
     return {left, top, left + size.x, top + size.y};
+}
+
+/// Where each label's top left corner goes. A label stands below and right of its dot where it lies there inside the
+/// room, clear of its edges, and off the labels placed before it; else at the first of the dot's other corners where
+/// it does; failing all, below right, shifted into the room.
+std::vector<Vec2> place_map_labels(const Typeface& typeface, std::span<const MapLabel> labels, Vec2 room) {
+    const Rect inside = Rect{0, 0, room.x, room.y}.grown(-label_margin);
+    const double height = label_font.line_height();
+    std::vector<Rect> placed;
+    std::vector<Vec2> corners;
+    corners.reserve(labels.size());
+    for (const MapLabel& label : labels) {
+        const double width = typeface.width(label.name, label_font);
+        const Vec2 dot = label.at;
+        // Below right, as the maps have it; then below left, above right and above left of the dot.
+        const double above = dot.y - height - label_lift;
+        const std::array<Vec2, 4> tries{dot, {dot.x - width, dot.y}, {dot.x, above}, {dot.x - width, above}};
+        std::optional<Rect> chosen;
+        for (const Vec2 corner : tries) {
+            const Rect box{corner.x, corner.y, corner.x + width, corner.y + height};
+            const bool fits = box.left >= inside.left && box.right <= inside.right && box.top >= inside.top &&
+                              box.bottom <= inside.bottom;
+            if (fits &&
+                std::none_of(placed.begin(), placed.end(), [&](const Rect& other) { return overlap(box, other); })) {
+                chosen = box;
+                break;
+            }
+        }
+        if (!chosen) chosen = shifted_inside({dot.x, dot.y, dot.x + width, dot.y + height}, inside);
+        if (width > 0) placed.push_back(*chosen);
+        corners.push_back({chosen->left, chosen->top});
+    }
+    return corners;
 }
 
 }  // namespace
@@ -96,35 +130,6 @@ bool back_button(const World& world, Canvas& canvas, const BackButton& button) {
     const Vec2 place{world.centre().x, 50};
     canvas.image(system_button, button.frame, place, {.scale = button.scale});
     return !world.menus.has_overlay() && world.touch().released_near(place, button.reach);
-}
-
-std::vector<Vec2> place_map_labels(const Typeface& typeface, std::span<const MapLabel> labels, Vec2 room) {
-    const Rect inside = Rect{0, 0, room.x, room.y}.grown(-label_margin);
-    const double height = label_font.line_height();
-    std::vector<Rect> placed;
-    std::vector<Vec2> corners;
-    for (const MapLabel& label : labels) {
-        const double width = typeface.width(label.name, label_font);
-        const Vec2 dot = label.at;
-        // Below right, as the maps have it; then below left, above right and above left of the dot.
-        const double above = dot.y - height - label_lift;
-        const std::array<Vec2, 4> tries{dot, {dot.x - width, dot.y}, {dot.x, above}, {dot.x - width, above}};
-        std::optional<Rect> chosen;
-        for (const Vec2 corner : tries) {
-            const Rect box{corner.x, corner.y, corner.x + width, corner.y + height};
-            const bool fits = box.left >= inside.left && box.right <= inside.right && box.top >= inside.top &&
-                              box.bottom <= inside.bottom;
-            if (fits &&
-                std::none_of(placed.begin(), placed.end(), [&](const Rect& other) { return overlap(box, other); })) {
-                chosen = box;
-                break;
-            }
-        }
-        if (!chosen) chosen = shifted_inside({dot.x, dot.y, dot.x + width, dot.y + height}, inside);
-        if (width > 0) placed.push_back(*chosen);
-        corners.push_back({chosen->left, chosen->top});
-    }
-    return corners;
 }
 
 void draw_map_labels(const World& world, Canvas& canvas, std::span<const MapLabel> labels) {

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "galaxy/world.h"
 #include "platform/canvas.h"
@@ -96,11 +95,6 @@ struct MapLabel {
     std::string_view name;
     Color color;
 };
-
-/// Where each label's top left corner goes. A label stands below and right of its dot unless that runs off the room
-/// or onto a label placed before it: then it takes the first free one of the dot's other corners, and failing all,
-/// the first. Whichever corner it takes, it is shifted to lie inside the room, a little way from its edges.
-std::vector<Vec2> place_map_labels(const Typeface& typeface, std::span<const MapLabel> labels, Vec2 room);
 
 /// The names on one of the two maps. They show while the pointer is held and fade a while after.
 void draw_map_labels(const World& world, Canvas& canvas, std::span<const MapLabel> labels);
