@@ -29,10 +29,13 @@ void draw_systems(Canvas& canvas, bool portrait) {
 }
 
 void draw_names(World& world, Canvas& canvas) {
+    std::vector<MapLabel> names;
+    names.reserve(system_count);
     for (int system = 1; system <= system_count; ++system) {
-        draw_map_label(world, canvas, constellation(system, world.view.portrait), star_name(system),
-                       world.grid[system].second_color());
+        names.push_back(
+            {constellation(system, world.view.portrait), star_name(system), world.grid[system].second_color()});
     }
+    draw_map_labels(world, canvas, names);
 }
 
 /// Of two systems within reach, the one with the higher number is entered.

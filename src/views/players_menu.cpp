@@ -69,13 +69,15 @@ void draw_players_menu(World& world, Ui& ui) {
 }
 
 void draw_players_lists(World& world, const Carrier& carrier, Canvas& canvas) {
-    const TextStyle waiting{.color = colors::black};
+    // In the font of the menu's other texts: the small one of a portrait room leaves the corner buttons room enough.
+    const TextStyle waiting{.font = Ui::of(world, canvas).font, .color = colors::black};
     if (world.menus.tab == OnlineTab::scores) {
         if (carrier.is_ready()) return draw_highscores(world, canvas, carrier);
         // Centred: begun a fixed way left of the centre, as a short text would be, the longest of these texts runs
         // past the right edge of a portrait room.
-        canvas.text({world.camera.room.x / 2, list_corner.y}, carrier.text,
-                    {.color = colors::black, .align = Align::centre});
+        TextStyle centred = waiting;
+        centred.align = Align::centre;
+        canvas.text({world.camera.room.x / 2, list_corner.y}, carrier.text, centred);
     } else {
         if (carrier.is_ready()) return draw_chat(world, canvas, carrier);
         canvas.text(list_corner, carrier.text, waiting);

@@ -73,9 +73,11 @@ void run_system_view(World& world, Canvas& canvas) {
 
     draw_sky_and_star(world, canvas);
     for (const Orbiter& orbiter : orbiters) draw_planet(world, canvas, orbiter);
-    for (const auto& [planet, at] : orbiters) {
-        draw_map_label(world, canvas, at, owner_name(planet, world.player), planet.second_color());
-    }
+    std::vector<MapLabel> labels;
+    labels.reserve(orbiters.size());
+    for (const auto& [planet, at] : orbiters)
+        labels.push_back({at, owner_name(planet, world.player), planet.second_color()});
+    draw_map_labels(world, canvas, labels);
 
     pick_body(world, orbiters);
     if (back_button(world, canvas, back_to_galaxy)) open_galaxy_map(world);

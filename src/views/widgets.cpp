@@ -1,5 +1,10 @@
 #include "views/widgets.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "galaxy/fonts.h"
 #include "galaxy/images.h"
 
@@ -8,6 +13,55 @@ namespace {
 
 constexpr double narrow_room = 1400;  ///< Below this width, texts are set in the small font.
 constexpr double scroll_reach = 70;
+
+constexpr Font label_font = main_font;
+constexpr double label_margin = 5;  ///< Between a label and the room's edge, so that the glyphs' rims stay inside too.
+constexpr double label_lift = 4;    ///< Between the dot and a label drawn above it.
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The rectangle moved the least way that puts it inside `room`, or against its left or top edge if too big.
+Rect shifted_inside(Rect box, const Rect& room) {
+    const Vec2 size{box.width(), box.height()};
+    const double left = std::max(std::min(box.left, room.right - size.x), room.left);
+    const double top = std::max(std::min(box.top, room.bottom - size.y), room.top);
+    return {left, top, left + size.x, top + size.y};
+}
+
+/// Where each label's top left corner goes. A label stands below and right of its dot where it lies there inside the
+/// room, clear of its edges, and off the labels placed before it; else at the first of the dot's other corners where
+/// it does; failing all, below right, shifted into the room.
+std::vector<Vec2> place_map_labels(const Typeface& typeface, std::span<const MapLabel> labels, Vec2 room) {
+    const Rect inside = Rect{0, 0, room.x, room.y}.grown(-label_margin);
+    const double height = label_font.line_height();
+    std::vector<Rect> placed;
+    std::vector<Vec2> corners;
+    corners.reserve(labels.size());
+    for (const MapLabel& label : labels) {
+        const double width = typeface.width(label.name, label_font);
+        const Vec2 dot = label.at;
+        // Below right, as the maps have it; then below left, above right and above left of the dot.
+        const double above = dot.y - height - label_lift;
+        const std::array<Vec2, 4> tries{dot, {dot.x - width, dot.y}, {dot.x, above}, {dot.x - width, above}};
+        std::optional<Rect> chosen;
+        for (const Vec2 corner : tries) {
+            const Rect box{corner.x, corner.y, corner.x + width, corner.y + height};
+            const bool fits = box.left >= inside.left && box.right <= inside.right && box.top >= inside.top &&
+                              box.bottom <= inside.bottom;
+            if (fits &&
+                std::none_of(placed.begin(), placed.end(), [&](const Rect& other) { return overlap(box, other); })) {
+                chosen = box;
+                break;
+            }
+        }
+        if (!chosen) chosen = shifted_inside({dot.x, dot.y, dot.x + width, dot.y + height}, inside);
+        if (width > 0) placed.push_back(*chosen);
+        corners.push_back({chosen->left, chosen->top});
+    }
+    return corners;
+}
 
 }  // namespace
 
@@ -78,14 +132,16 @@ bool back_button(const World& world, Canvas& canvas, const BackButton& button) {
     return !world.menus.has_overlay() && world.touch().released_near(place, button.reach);
 }
 
-void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color) {
+void draw_map_labels(const World& world, Canvas& canvas, std::span<const MapLabel> labels) {
     constexpr double fade_frames = 100;
-    const Timer& labels = world.timers.labels;
-    if (!labels.is_running()) return;
-    // A name that would run off the room's right edge ends there instead.
-    const double width = world.platform.typeface.width(name, main_font);
-    const Vec2 corner{std::max(std::min(at.x, world.camera.room.x - width), 0.0), at.y};
-    canvas.text(corner, name, {.font = main_font, .color = color, .alpha = std::min(labels.left() / fade_frames, 1.0)});
+    const Timer& timer = world.timers.labels;
+    if (!timer.is_running()) return;
+    const std::vector<Vec2> corners = place_map_labels(world.platform.typeface, labels, world.camera.room);
+    const double alpha = std::min(timer.left() / fade_frames, 1.0);
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        canvas.text(corners[index], labels[index].name,
+                    {.font = label_font, .color = labels[index].color, .alpha = alpha});
+    }
 }
 
 }  // namespace suns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "galaxy/world.h"
@@ -88,7 +89,14 @@ inline constexpr BackButton back_to_galaxy{1, 0.3, 40};
 /// Draws the button. True when the pointer is released on it with no overlay open.
 [[nodiscard]] bool back_button(const World& world, Canvas& canvas, const BackButton& button);
 
-/// A name on one of the two maps. It shows while the pointer is held and fades a while after.
-void draw_map_label(const World& world, Canvas& canvas, Vec2 at, std::string_view name, Color color);
+/// A name beside a dot on one of the two maps.
+struct MapLabel {
+    Vec2 at;  ///< The dot.
+    std::string_view name;
+    Color color;
+};
+
+/// The names on one of the two maps. They show while the pointer is held and fade a while after.
+void draw_map_labels(const World& world, Canvas& canvas, std::span<const MapLabel> labels);
 
 }  // namespace suns

@@ -14,6 +14,7 @@ using testing::ElementsAreArray;
 
 constexpr Vec2 room_centre{960, 540};
 constexpr Vec2 back_button{960, 50};
+constexpr Vec2 back_button_portrait{303.75, 50};
 
 std::vector<marks::Disc> discs(const Canvas& canvas) {
     std::vector<marks::Disc> found;
@@ -193,22 +194,84 @@ TEST(Navigation, OwnersAreNamedWhileThePointerIsDownAndFadeAfterwards) {
     EXPECT_FALSE(game.shows_text("Xahor"));
 }
 
-TEST(Navigation, NamesOnTheMapStayWithinTheRoom) {
+/// The boxes of the texts drawn in this frame, in the default font.
+std::vector<std::pair<std::string, Rect>> text_boxes(TestGame& game) {
+    const Canvas& canvas = game.game().canvas;
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const Mark& mark : canvas.marks()) {
+        const auto* text = std::get_if<marks::Text>(&mark);
+        if (!text) continue;
+        const std::string name(canvas.text_of(*text));
+        const double width = game.world().platform.typeface.width(name, text->style.font);
+        boxes.emplace_back(
+            name, Rect{text->at.x, text->at.y, text->at.x + width, text->at.y + text->style.font.line_height()});
+    }
+    return boxes;
+}
+
+/// Inside the room and clear of its edges.
+void expect_clear_of_the_edges(const std::string& name, const Rect& box, Vec2 room) {
+    constexpr double clearance = 2;
+    EXPECT_GE(box.left, clearance) << name;
+    EXPECT_GE(box.top, clearance) << name;
+    EXPECT_LE(box.right, room.x - clearance) << name;
+    EXPECT_LE(box.bottom, room.y - clearance) << name;
+}
+
+TEST(Navigation, NamesOnTheMapStayWithinTheRoomAndApart) {
+    for (const auto& [pixels, room] : {std::pair{Vec2{1920, 1080}, Vec2{1920, 1080}}, {{1080, 1920}, {607.5, 1080}}}) {
+        SCOPED_TRACE(room.x);
+        TestGame game;
+        game.window.pixels = pixels;
+        open_galaxy_map(game.world());
+        game.press({10, 10});
+        game.run(2);
+        const auto boxes = text_boxes(game);
+        ASSERT_EQ(boxes.size(), 50u);
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            expect_clear_of_the_edges(boxes[one].first, boxes[one].second, room);
+            for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+                const Rect& a = boxes[one].second;
+                const Rect& b = boxes[other].second;
+                const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                EXPECT_FALSE(overlap) << boxes[one].first << " and " << boxes[other].first;
+            }
+        }
+    }
+}
+
+TEST(Navigation, NamesOnTheMapStandBelowRightOfTheirDotWhereThereIsRoom) {
     TestGame game;
-    game.window.pixels = {1080, 1920};
     open_galaxy_map(game.world());
     game.press({10, 10});
     game.run(2);
-    int names = 0;
-    for (const Mark& mark : game.game().canvas.marks()) {
-        const auto* text = std::get_if<marks::Text>(&mark);
-        if (!text) continue;
-        ++names;
-        // Every character of the test's typeface is half an em wide.
-        const double width = 0.5 * 23 * static_cast<double>(game.game().canvas.text_of(*text).size());
-        EXPECT_LE(text->at.x + width, 607.5) << game.game().canvas.text_of(*text);
+    int at_their_dot = 0;
+    for (const auto& [name, box] : text_boxes(game)) {
+        for (int system = 1; system <= system_count; ++system) {
+            if (star_name(system) == name && distance({box.left, box.top}, constellation(system, false)) < 1e-9)
+                ++at_their_dot;
+        }
     }
-    EXPECT_EQ(names, 50);
+    EXPECT_GE(at_their_dot, 40) << "only a crowded or edge name moves";
+}
+
+TEST(Navigation, AnOwnerNearTheRightEdgeOfThePortraitSystemViewStaysInside) {
+    TestGame game;
+    game.window.pixels = {1080, 1920};
+    game.run(2);
+    game.planet(4).star_distance() = 240'000'000;  // 213 from the centre, and "Dominion" is 92 wide
+    game.world().orbits.slot_angles[4] = 0;
+    go(game, back_button_portrait);
+    ASSERT_EQ(game.world().view.level, ViewLevel::system);
+    game.press({10, 1000});
+    game.run(2);
+    bool seen = false;
+    for (const auto& [name, box] : text_boxes(game)) {
+        if (name != "Dominion") continue;
+        seen = true;
+        expect_clear_of_the_edges(name, box, {607.5, 1080});
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST(Navigation, TheMapChainsNeighboursOnly) {

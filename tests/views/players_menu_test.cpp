@@ -238,7 +238,7 @@ TEST_F(PlayersLists, AFailedListBlamesTheConnectionOnlyWhenThereIsOne) {
     }
 }
 
-TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
+TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInTheMenusFontInBothOrientations) {
     world.server.base = "https://sector.example";  // Whose text is the longest.
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");
@@ -249,11 +249,16 @@ TEST_F(PlayersLists, TheHighscoresWaitingTextIsCentredInBothOrientations) {
         show(OnlineTab::scores, "IOException");
         const Canvas& canvas = game.game().canvas;
         const marks::Text* waiting = nullptr;
+        const marks::Text* name_bar = nullptr;
         for (const Mark& mark : canvas.marks()) {
             const auto* text = std::get_if<marks::Text>(&mark);
             if (text && canvas.text_of(*text) == text_no_connection) waiting = text;
+            if (text && canvas.text_of(*text).starts_with("Name User = ")) name_bar = text;
         }
         ASSERT_NE(waiting, nullptr);
+        ASSERT_NE(name_bar, nullptr);
+        // In the menu's own font: the large one would reach the corner buttons of a portrait room.
+        EXPECT_EQ(waiting->style.font.size, name_bar->style.font.size);
         // Its longest text, 400-odd px, would begin 110 px left of the centre and leave a portrait room.
         EXPECT_EQ(waiting->style.align, Align::centre);
         EXPECT_EQ(waiting->at.x, world.camera.room.x / 2);
