@@ -71,6 +71,18 @@ bool RequestReader::refuse(HttpStatus status, std::string text) {
     return false;
 }
 
+bool RequestReader::take_request_line(std::string_view line) {
+    const std::vector<std::string_view> words = split(line, " ");
+    if (words.size() != 3 || !is_token(words[0]) || words[1].empty())
+        return refuse(HttpStatus::bad_request, "the request line is malformed");
+    if (words[2] != "HTTP/1.1" && words[2] != "HTTP/1.0")
+        return refuse(HttpStatus::bad_request, "the HTTP version is not served");
+    request_.method = words[0];
+    request_.path = words[1].substr(0, words[1].find('?'));
+    request_.keeps_alive = words[2] == "HTTP/1.1";
+    return true;
+}
+
 bool RequestReader::read_header() {
     const std::size_t end = pending_.find("\r\n\r\n", searched_ < 3 ? 0 : searched_ - 3);
     // A line that ends in a bare line feed is refused as soon as it comes, rather than waited on for an end that
@@ -90,14 +102,8 @@ bool RequestReader::read_header() {
         return refuse(HttpStatus::bad_request, "the header holds a control character");
 
     const std::vector<std::string_view> lines = split(header, line_end);
-    const std::vector<std::string_view> first = split(lines[0], " ");
-    if (first.size() != 3 || !is_token(first[0]) || first[1].empty())
-        return refuse(HttpStatus::bad_request, "the request line is malformed");
-    if (first[2] != "HTTP/1.1" && first[2] != "HTTP/1.0")
-        return refuse(HttpStatus::bad_request, "the HTTP version is not served");
-    request_.method = first[0];
-    request_.path = first[1].substr(0, first[1].find('?'));
-    request_.keeps_alive = first[2] == "HTTP/1.1";
+    if (!take_request_line(lines[0])) return false;
+    const bool is_version_1_1 = request_.keeps_alive;
 
     std::optional<std::string_view> length;
     std::optional<std::string_view> coding;
@@ -128,7 +134,7 @@ bool RequestReader::read_header() {
                 if (is_named(trimmed(option), "keep-alive")) request_.keeps_alive = true;
             }
         } else if (is_named(name, "Expect")) {
-            expects_go_ahead = is_named(trimmed(value), "100-continue") && first[2] == "HTTP/1.1";
+            expects_go_ahead = is_named(trimmed(value), "100-continue") && is_version_1_1;
         }
     }
     if (length && coding) return refuse(HttpStatus::bad_request, "the body's end is in doubt");

@@ -50,6 +50,8 @@ private:
     enum class Stage { header, body, chunk_size, chunk, chunk_end, trailer };
 
     bool read_header();
+    /// The method, the path and the version; keeping the connection alive is what HTTP/1.1 does unless told.
+    bool take_request_line(std::string_view line);
     bool read_body();
     bool read_chunks();
     bool refuse(HttpStatus status, std::string text);
