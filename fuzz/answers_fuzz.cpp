@@ -7,6 +7,7 @@
 #include "support/test_game.h"
 #include "views/galaxy_map.h"
 #include "views/players_menu.h"
+#include "views/rule_contexts.h"
 #include "views/system_view.h"
 
 namespace suns {
@@ -22,7 +23,7 @@ void merge_planet(TestGame& game, Row row, std::string_view answer) {
     std::optional<PlanetRecord> record = read_planet_record(answer);
     if (record) record->id = row;  // A wrong row is only compared and dropped.
     world.sector.sweep_row = row;
-    merge_swept_planet(world, record);
+    merge_swept_planet(merge_context(world), record);
 
     const Planet planet = world.grid[row];
     world.view.system_on_view = planet.star_system();
